@@ -1,0 +1,78 @@
+#include "platform/window/Window.h"
+
+#include <GLES3/gl3.h>
+#include <SDL.h>
+#include <fmt/core.h>
+#include <string_view>
+
+#include "platform/PlatformError.h"
+
+namespace brix::platform {
+namespace {
+
+constexpr PixelSize kSmallestSize{640, 360};
+
+SDL_Window* Open(Window::Kind kind, const char* title) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE, SDL_GL_STENCIL_SIZE}) {
+        SDL_GL_SetAttribute(channel, 8);
+    }
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    const Uint32 flags = kind == Window::Kind::OnScreen ? SDL_WINDOW_RESIZABLE : SDL_WINDOW_HIDDEN;
+    return SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, Window::kDefaultSize.width,
+                            Window::kDefaultSize.height, SDL_WINDOW_OPENGL | flags);
+}
+
+bool IsSoftwareRenderer(std::string_view name) {
+    return name.find("llvmpipe") != name.npos || name.find("softpipe") != name.npos;
+}
+
+}  // namespace
+
+Window::Video::Video(Kind kind) {
+    if (kind == Kind::OffScreen) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // Nobody would read the quit event they send.
+    } else if (!SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
+        // Left to itself, SDL would settle for a driver that shows nothing.
+        const bool hasWayland = SDL_getenv("WAYLAND_DISPLAY");
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, hasWayland ? "x11,wayland" : "x11");
+    }
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        throw PlatformError(fmt::format("no display to open a window on ({})", SDL_GetError()));
+    }
+}
+
+Window::Video::~Video() {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+Window::Window(Kind kind, const char* title)
+    : video(kind),
+      window(Open(kind, title), SDL_DestroyWindow),
+      context(window ? SDL_GL_CreateContext(window.get()) : nullptr, SDL_GL_DeleteContext) {
+    if (!context) throw PlatformError(fmt::format("OpenGL ES 3 is not available ({})", SDL_GetError()));
+    SDL_SetWindowMinimumSize(window.get(), kSmallestSize.width, kSmallestSize.height);
+    SDL_StopTextInput();
+    const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    drawsInSoftware = renderer && IsSoftwareRenderer(renderer);
+    SDL_GL_SetSwapInterval(drawsInSoftware ? 0 : 1);
+}
+
+PixelSize Window::Size() const {
+    PixelSize size;
+    SDL_GL_GetDrawableSize(window.get(), &size.width, &size.height);
+    return size;
+}
+
+void Window::Present() {
+    SDL_GL_SwapWindow(window.get());
+}
+
+}  // namespace brix::platform
