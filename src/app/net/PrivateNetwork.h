@@ -1,0 +1,14 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/net/Network.h"
+#include "server/ServerOptions.h"
+
+namespace brix {
+
+/// A network in memory, on which every address leads to one server of its own. The server runs inside `Poll`, so what
+/// is sent in one frame is answered at the top of the next, however fast frames pass. Host and port are not used.
+std::unique_ptr<Network> MakePrivateNetwork(server::ServerOptions options);
+
+}  // namespace brix
