@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+
+/// The clocks of the main loop, in seconds. Game time stretches with the time scale; real time does not.
+namespace brix::Time {
+
+inline constexpr float kPhysicsStep = 0.005F;
+/// A longer frame counts as this much game time, so that a stall cannot skip part of a match.
+inline constexpr float kLongestFrame = 0.1F;
+
+/// The game time of this frame; inside a physics step, kPhysicsStep.
+float Delta();
+float RealDelta();
+/// Game time since the engine started; inside a physics step, that step's time.
+double Now();
+double RealNow();
+std::int64_t FrameCount();
+
+float Scale();
+void SetScale(float scale);
+
+/// The device's wall clock, in Unix seconds.
+double WallClock();
+
+}  // namespace brix::Time

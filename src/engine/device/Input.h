@@ -1,0 +1,47 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/math/Vector.h"
+
+namespace brix {
+
+/// Something that the player did. Positions are canvas units from the bottom left.
+struct InputEvent {
+    enum class Kind { FingerDown, FingerMove, FingerUp, Wheel, KeyDown, KeyUp, Text };
+
+    Kind kind = Kind::FingerDown;
+    int finger = 0;
+    Vector2 position;
+    /// Notches, positive away from the player.
+    float wheel = 0;
+    /// Typed UTF-8, or a key's name: "A", "1", "Space", "Backspace", "Return", "Escape", "Left" and so on.
+    std::string text;
+};
+
+struct Touch {
+    enum class Phase { Began, Moved, Stationary, Ended };
+
+    int finger = 0;
+    Phase phase = Phase::Began;
+    Vector2 position;
+    /// Since the last frame.
+    Vector2 delta;
+};
+
+/// The platform posts events at any time; the next frame sees them, in order.
+namespace Input {
+
+void Post(InputEvent event);
+
+const std::vector<InputEvent>& Events();
+/// The fingers that are down or were lifted in this frame, oldest first.
+const std::vector<Touch>& Touches();
+bool WasKeyPressed(std::string_view key);
+bool IsKeyHeld(std::string_view key);
+
+}  // namespace Input
+
+}  // namespace brix
