@@ -30,10 +30,8 @@ public:
     };
 
     /// From the lowest up; read when the sky is first drawn.
-    std::vector<SkyStop> sky = {{0, Color::Hex(0xF2A66B)},
-                                {12, Color::Hex(0xB8689A)},
-                                {25, Color::Hex(0x40438F)},
-                                {55, Color::Hex(0x121B4D)}};
+    std::vector<SkyStop> sky = {
+        {0, Color::Hex(0xF2A66B)}, {12, Color::Hex(0xB8689A)}, {25, Color::Hex(0x40438F)}, {55, Color::Hex(0x121B4D)}};
     Color fogColor = Color::Hex(0x6F6FA8);
     float fogStart = 30;
     float fogEnd = 110;

@@ -7,8 +7,11 @@ MaterialPtr Material::Lit(Color color) {
 }
 
 MaterialPtr Material::Overlay(Color color, Texture texture) {
-    return std::make_shared<Material>(Material{
-        .color = color, .texture = std::move(texture), .blend = Blend::Transparent, .unlit = true, .doubleSided = true});
+    return std::make_shared<Material>(Material{.color = color,
+                                               .texture = std::move(texture),
+                                               .blend = Blend::Transparent,
+                                               .unlit = true,
+                                               .doubleSided = true});
 }
 
 }  // namespace brix

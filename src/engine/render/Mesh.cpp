@@ -19,7 +19,9 @@ BoundingSphere BoundingSphere::Including(const BoundingSphere& other) const {
 }
 
 std::array<std::uint8_t, 4> Vertex::Pack(Color color) {
-    const auto byte = [](float channel) { return static_cast<std::uint8_t>(std::lround(math::Clamp01(channel) * 255)); };
+    const auto byte = [](float channel) {
+        return static_cast<std::uint8_t>(std::lround(math::Clamp01(channel) * 255));
+    };
     return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
 }
 

@@ -10,8 +10,8 @@
 
 namespace brix {
 
-/// A tree of meshes and bones with its clips, read from a binary glTF file. x is mirrored on the way in, which keeps the
-/// model's look in left-handed space.
+/// A tree of meshes and bones with its clips, read from a binary glTF file. x is mirrored on the way in, which keeps
+/// the model's look in left-handed space.
 ///
 /// A material's name can ask for more than glTF says: "Unlit", "Additive" and "Crowd" (it hops) count anywhere in it.
 class Model {
@@ -36,7 +36,8 @@ public:
     /// when it is missing or faulty.
     static std::shared_ptr<const Model> Load(const std::string& file);
 
-    /// A new object, named after the file, with the nodes below it and materials of its own. Skinned meshes cast shadows.
+    /// A new object, named after the file, with the nodes below it and materials of its own. Skinned meshes cast
+    /// shadows.
     GameObject& Instantiate(GameObject* parent = nullptr) const;
     /// Copies that are given the same materials, from CopyMaterials, change their look together.
     GameObject& Instantiate(GameObject* parent, const std::vector<MaterialPtr>& sharedMaterials) const;

@@ -62,7 +62,8 @@ void ParticleSystem::OnLateUpdate() {
 void ParticleSystem::Burst() {
     const auto within = [this](float extent) { return random.Range(-extent, extent); };
     const auto pick = [this](ParticleStyle::Range range) { return random.Range(range.low, range.high); };
-    const Vector3 origin = gameObject->TransformPoint({within(style.area.x), within(style.area.y), within(style.area.z)});
+    const Vector3 origin =
+        gameObject->TransformPoint({within(style.area.x), within(style.area.y), within(style.area.z)});
     const Quaternion rotation = gameObject->Rotation();
     const Color color = style.colors.at(random.Range(0, static_cast<int>(style.colors.size())));
     for (int i = 0; i < style.burstSize; ++i) {
@@ -111,9 +112,9 @@ void ParticleSystem::AddSpark(const Particle& particle, const Matrix& viewToWorl
 void ParticleSystem::AddFlake(const Particle& particle) {
     // Counting from the end of its life gives each flake of a burst an angle of its own.
     const float left = particle.lifetime - particle.age;
-    const Matrix frame = Matrix::Compose(particle.position,
-                                         Quaternion::AngleAxis(left * kFlakeDegreesPerSecond, particle.spinAxis),
-                                         Vector3{1, kFlakeAspect, 1} * (particle.size / 2));
+    const Matrix frame =
+        Matrix::Compose(particle.position, Quaternion::AngleAxis(left * kFlakeDegreesPerSecond, particle.spinAxis),
+                        Vector3{1, kFlakeAspect, 1} * (particle.size / 2));
     const float glint = math::Lerp(0.7F, 1, std::abs(frame.z.Normalized().z));
     const auto color = Vertex::Pack((particle.color * glint).WithAlpha(left / kFlakeFadeSeconds));
 

@@ -80,7 +80,8 @@ void RenderQueue::Add(const MeshPtr& mesh, std::span<const MaterialPtr> material
         isShadowSeen = isShadowSeen || (castsShadow && SeesShadowOf(bounds));
         if (!material || !Sees(bounds)) continue;
 
-        Item item{mesh, part.firstIndex, part.indexCount, material, toWorld, Distance(bounds.centre, viewToWorld.origin)};
+        Item item{mesh,     part.firstIndex, part.indexCount,
+                  material, toWorld,         Distance(bounds.centre, viewToWorld.origin)};
         if (material->blend == Material::Blend::Opaque || material->blend == Material::Blend::CutOut) {
             item.distance += bounds.radius;  // By its far side, the ground comes after what stands on it.
             opaque.push_back(std::move(item));
