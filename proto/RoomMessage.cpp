@@ -139,7 +139,8 @@ std::optional<Message> Decode(std::string_view bytes) {
     try {
         const msgpack::unpack_limit limit(kMaxItems, kMaxItems, kMaxBytes, 0, 0, kMaxDepth);
         std::size_t used = 0;
-        const msgpack::object_handle parsed = msgpack::unpack(bytes.data(), bytes.size(), used, nullptr, nullptr, limit);
+        const msgpack::object_handle parsed =
+            msgpack::unpack(bytes.data(), bytes.size(), used, nullptr, nullptr, limit);
         Require(used == bytes.size());
         return ReadMessage(parsed.get());
     } catch (const std::exception&) {

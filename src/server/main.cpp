@@ -41,7 +41,8 @@ void SetAddress(ServerOptions& options, const std::string& address) {
 
 int main(int argc, char** argv) {
     ServerOptions options{.dataDir = DefaultDataDir(), .questTable = FindQuestTable()};
-    CLI::App app("The gateway and room relay of Brix Pro 2. It checks no credentials: use it on trusted networks only.");
+    CLI::App app(
+        "The gateway and room relay of Brix Pro 2. It checks no credentials: use it on trusted networks only.");
     app.add_option_function<std::string>(
            "--listen", [&](const std::string& address) { SetAddress(options, address); }, "Where to listen")
         ->type_name("HOST:PORT")

@@ -23,7 +23,8 @@ public:
     }
 
     void Get(LinkId link, const Url& url) override {
-        pending.push_back({link, Kind::Response, server::Server::PageAt(url.target, server::kDefaultHost).value_or("")});
+        pending.push_back(
+            {link, Kind::Response, server::Server::PageAt(url.target, server::kDefaultHost).value_or("")});
     }
 
     void Send(LinkId link, std::string bytes) override {

@@ -83,7 +83,8 @@ public:
     void Close(std::uint16_t code, const std::string& reason) {
         if (stage != Stage::Open) return Cut();
         if (closeReason) return;
-        closeReason.emplace(static_cast<websocket::close_code>(code), reason.substr(0, websocket::reason_string::max_size_n));
+        closeReason.emplace(static_cast<websocket::close_code>(code),
+                            reason.substr(0, websocket::reason_string::max_size_n));
         FailAfter(kCloseTimeoutSeconds);
         if (outbox.empty()) WriteNext();
     }

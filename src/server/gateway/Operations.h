@@ -21,7 +21,8 @@ class Operations {
 public:
     Operations(const std::string& dataDir, const std::string& questTable, std::int64_t now);
 
-    /// Returns the reply's payload fields once the changes are on the disk. Throws a `Refusal`, and then stores nothing.
+    /// Returns the reply's payload fields once the changes are on the disk. Throws a `Refusal`, and then stores
+    /// nothing.
     proto::GatewayResponse Run(const proto::GatewayRequest& request, std::int64_t now);
     /// The account that sent a request; a `Refusal` when there is none.
     Account SenderOf(const proto::GatewayRequest& request);

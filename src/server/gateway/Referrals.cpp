@@ -50,7 +50,8 @@ std::string StatisticsJson(const Account& account) {
     std::string friends;
     for (const proto::StoredReferral& referral : account.referred()) {
         if (!friends.empty()) friends += ',';
-        friends += fmt::format(R"({{"rid":{},"reward_collected":0,"timestamp":{}}})", referral.rid(), referral.timestamp());
+        friends +=
+            fmt::format(R"({{"rid":{},"reward_collected":0,"timestamp":{}}})", referral.rid(), referral.timestamp());
     }
     return fmt::format(R"({{"no_of_times_used":{},"is_already_referred":{},"referred_rids":[{}]}})",
                        account.referred_size(), account.referrer() == 0 ? 0 : 1, friends);

@@ -71,8 +71,9 @@ std::vector<Account> AccountStore::All() {
 }
 
 std::vector<Account> AccountStore::Standings(int league, int firstRank, int count) {
-    return Parse(database.Run("SELECT record FROM accounts WHERE league = ? ORDER BY trophies DESC, rid LIMIT ? OFFSET ?",
-                              {league, count, firstRank - 1}));
+    return Parse(
+        database.Run("SELECT record FROM accounts WHERE league = ? ORDER BY trophies DESC, rid LIMIT ? OFFSET ?",
+                     {league, count, firstRank - 1}));
 }
 
 int AccountStore::RankOf(const Account& account) {
