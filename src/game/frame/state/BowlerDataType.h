@@ -1,0 +1,8 @@
+#pragma once
+
+namespace brix {
+
+/// The kinds of bowler.
+enum class BowlerDataType { Fast, OffSpin, LegSpin };
+
+}  // namespace brix
