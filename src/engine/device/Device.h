@@ -17,6 +17,8 @@ public:
     std::string uniqueId = "device";
     std::string profileName = "player";
     bool isNetworkReachable = true;
+    /// The route is the carrier's data network rather than Wi-Fi or a cable.
+    bool isOnCarrierData = false;
     /// Frames a second that the game asks for; 0 leaves it to the display.
     int targetFrameRate = 0;
     bool isQuitRequested = false;

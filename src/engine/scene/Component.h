@@ -33,6 +33,9 @@ public:
     RoutineHandle StartRoutine(Routine routine);
     void StopAllRoutines();
 
+    /// Runs `undo` once, right after the next OnDisable: for what OnEnable sets up, such as subscriptions.
+    void AtNextDisable(Action<> undo) { undoAtDisable.push_back(std::move(undo)); }
+
 private:
     friend class Lifecycle;
 
@@ -65,6 +68,7 @@ private:
     virtual void OnApplicationQuit() {}
 
     std::vector<RoutineHandle> routines;
+    std::vector<Action<>> undoAtDisable;
     bool enabled = true;
     bool created = false;
     bool running = false;

@@ -32,7 +32,7 @@ namespace brix {
     X(EVENT_ON_CUT_SHOT_COLLIDER_FOLLOWER_TRIGGER) \
     X(EVENT_BOTH_READY_DELIVERY) /* nothing, or in a two-player match the confirmed score */ \
     X(EVENT_BALL2_INPUT_RECEIVED) /* text: the delivery key */ \
-    X(EVENT_BOWLER_AT_RELEASE_FRAME) /* Vec3: local position of the releasing finger */ \
+    X(EVENT_BOWLER_AT_RELEASE_FRAME) /* Vector3: local position of the releasing finger */ \
     X(EVENT_BOWLER_AT_PAUSE_FRAME) \
     X(EVENT_BALL2_CONTACT_WITH_BAT) /* {"FinalBall3Force", "Ball3Direction", "Ball2ContactPoint", "ContactQuality"} */ \
     X(EVENT_BALL2_CONTACT_WITH_BODY) \

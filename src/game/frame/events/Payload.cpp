@@ -53,7 +53,7 @@ std::string Payload::ToJson() const {
     if (Is<double>()) return Number(Get<double>());
     if (Is<std::string>()) return Quoted(Get<std::string>());
     if (Is<PayloadTable>()) return TableToJson(Get<PayloadTable>());
-    if (const auto* v = Find<Vec3>()) return fmt::format("[{},{},{}]", Number(v->x), Number(v->y), Number(v->z));
+    if (const auto* v = Find<Vector3>()) return fmt::format("[{},{},{}]", Number(v->x), Number(v->y), Number(v->z));
     if (const auto* box = std::get_if<Box>(&value)) return Quoted(NameOf(*box->type));
     return "null";
 }

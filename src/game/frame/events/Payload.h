@@ -10,7 +10,7 @@
 #include <variant>
 #include <vector>
 
-#include "engine/math/Vec3.h"
+#include "engine/math/Vector.h"
 
 namespace brix {
 
@@ -29,7 +29,7 @@ public:
     Payload(int value) : value(value) {}
     Payload(float value) : value(value) {}
     Payload(double value) : value(value) {}
-    Payload(Vec3 value) : value(value) {}
+    Payload(Vector3 value) : value(value) {}
     Payload(std::string text) : value(std::move(text)) {}
     Payload(std::string_view text) : value(std::string(text)) {}
     Payload(const char* text) : value(std::string(text)) {}
@@ -89,7 +89,7 @@ private:
 
     template <class T>
     static constexpr bool kIsPlain =
-        std::is_arithmetic_v<T> || std::is_same_v<T, Vec3> || std::is_same_v<T, std::string>;
+        std::is_arithmetic_v<T> || std::is_same_v<T, Vector3> || std::is_same_v<T, std::string>;
     template <class T>
     static constexpr bool kIsNumbered = std::is_enum_v<T> || std::is_same_v<T, int>;
 
@@ -105,7 +105,7 @@ private:
     const void* FindObject(const std::type_info& wanted) const;
     [[noreturn]] void ThrowMismatch(const std::type_info& wanted) const;
 
-    std::variant<std::monostate, bool, int, float, double, Vec3, std::string, Member, Box> value;
+    std::variant<std::monostate, bool, int, float, double, Vector3, std::string, Member, Box> value;
 };
 
 /// A payload of several values under fixed text keys, kept in the order given.

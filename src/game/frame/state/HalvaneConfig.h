@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "engine/math/Vec2.h"
+#include "engine/math/Vector.h"
 
 namespace brix {
 
@@ -32,7 +32,7 @@ public:
     // Interface.
     static constexpr float MENU_SCREEN_FADE_IN_DURATION = 0.3f;
     static constexpr float MENU_SCREEN_FADE_OUT_DURATION = 0.5f;
-    static constexpr Vec2 MAP_UNLOCKED_TEXT_POS_ADJUSTMENT{0.0f, 50.0f};
+    static constexpr Vector2 MAP_UNLOCKED_TEXT_POS_ADJUSTMENT{0.0f, 50.0f};
     static constexpr float GAMEOVER_UI_SHOW_DELAY = 3.0f;
     static constexpr float TUTORIAL_FIRST_INSTRUCTION_DELAY = 2.2f;
     static constexpr float TUTORIAL_SECOND_INSTRUCTION_DELAY = 2.3f;

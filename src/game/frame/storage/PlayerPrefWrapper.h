@@ -16,7 +16,7 @@ struct PlayerPrefsStringKey {
     static constexpr char TeamConfigurationString[] = "TeamConfigurationKey";
 };
 
-/// The game's front to the device's preferences. Every setter saves; the deletions wait for the next save.
+/// The game's front to the device's preferences. Every setter saves at once; a deletion is saved with the frame.
 class PlayerPrefWrapper {
 public:
     /// A `PlayerPrefKeys` member, or a text for values kept per account.

@@ -1,0 +1,20 @@
+#include "game/frame/startup/PersistentSceneLoader.h"
+
+#include "engine/async/Waits.h"
+#include "engine/scene/Scenes.h"
+#include "game/frame/scenes/PersistentSceneManager.h"
+#include "game/frame/startup/ProjectSetting.h"
+
+namespace brix {
+
+Task PersistentSceneLoader::LoadPersistentScene() {
+    co_await EndOfFrame();
+    co_await WaitUntil(&ProjectSetting::IsProjectSettingInitialized);
+    if (!PersistentSceneManager::Instance) {
+        Scenes::Load(kPersistentScene);
+    } else {
+        // TODO(AccountLoginManager): AccountLoginManager::Instance->InitOnRestartApp();
+    }
+}
+
+}  // namespace brix
