@@ -26,13 +26,17 @@ void AddresableTexture::GetTexture(Action<const Texture&> answer) {
     AnswerOnceLoaded(assetRefObject, std::move(answer));
 }
 
-void AddresableTexture::ReleaseTexture() { ReleaseIfLoaded(assetRefObject); }
+void AddresableTexture::ReleaseTexture() {
+    ReleaseIfLoaded(assetRefObject);
+}
 
 void AddressableSprite::GetSprite(Action<const Sprite&> answer) {
     if (!assetRefObject.handle.IsValid()) AdressableAssetLoader::Instance->LoadSprite(assetRefObject, nullptr);
     AnswerOnceLoaded(assetRefObject, std::move(answer));
 }
 
-void AddressableSprite::ReleaseSprite() { ReleaseIfLoaded(assetRefObject); }
+void AddressableSprite::ReleaseSprite() {
+    ReleaseIfLoaded(assetRefObject);
+}
 
 }  // namespace brix

@@ -10,7 +10,9 @@ ContentDelivery& ContentDelivery::Current() {
     return provided ? *provided : EngineState<ContentDelivery>();
 }
 
-ContentDelivery::Job ContentDelivery::Initialize() { return std::make_shared<Status>(); }
+ContentDelivery::Job ContentDelivery::Initialize() {
+    return std::make_shared<Status>();
+}
 
 ContentDelivery::Query<std::vector<std::string>> ContentDelivery::CheckForCatalogUpdates() {
     return std::make_shared<Answer<std::vector<std::string>>>();
@@ -24,7 +26,9 @@ ContentDelivery::Query<std::int64_t> ContentDelivery::GetDownloadSize(const std:
     return std::make_shared<Answer<std::int64_t>>();
 }
 
-ContentDelivery::Job ContentDelivery::Download(const std::string&) { return std::make_shared<Status>(); }
+ContentDelivery::Job ContentDelivery::Download(const std::string&) {
+    return std::make_shared<Status>();
+}
 
 ContentDelivery::Query<std::vector<ResourceLocation>> ContentDelivery::LoadResourceLocations(const std::string& label) {
     const auto answer = std::make_shared<Answer<std::vector<ResourceLocation>>>();

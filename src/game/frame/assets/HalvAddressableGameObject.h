@@ -6,7 +6,18 @@
 
 namespace brix {
 
-enum class AdressablesType { None, Prefab, Audio, GamePlayPrefab, UiImage, Model, Texture, Material, Scenes, TextAsset };
+enum class AdressablesType {
+    None,
+    Prefab,
+    Audio,
+    GamePlayPrefab,
+    UiImage,
+    Model,
+    Texture,
+    Material,
+    Scenes,
+    TextAsset
+};
 
 /// The key of a template. Unlike `HalvGameObject` it makes a new instance on every request, and holds the latest.
 class HalvAddressableGameObject : public Object {

@@ -11,16 +11,16 @@ namespace brix {
 
 using AudioClipDictionary = std::map<HalvAudioClip, AssetReference<AudioClip>>;
 
-/// Maps sound ids to clips, loads them on demand, and releases each group when the player leaves the scenes that use it.
-/// Releasing a clip also stops it.
+/// Maps sound ids to clips, loads them on demand, and releases each group when the player leaves the scenes that use
+/// it. Releasing a clip also stops it.
 class AudioClipAsset : public Object {
 public:
     using Completion = Action<const AudioClip&>;
 
     AudioClipAsset();
 
-    /// Completes at once for a cached clip, else when its load succeeds. A request that finds the load still running, or
-    /// failed, is dropped.
+    /// Completes at once for a cached clip, else when its load succeeds. A request that finds the load still running,
+    /// or failed, is dropped.
     void GetAudioClip(HalvAudioClip id, Completion completion);
 
     void LoadCommonDependency(Action<> completion = {}) { Preload(&commonAudioClips, completion); }

@@ -38,7 +38,9 @@ void CricketSimSoundManager::OnEnable() {
     Sounds::Play(AUDIO_CLIP_STADIUM_AMBIENCE, kAmbienceVolume, true);
 }
 
-void CricketSimSoundManager::OnDisable() { Sounds::Stop(AUDIO_CLIP_STADIUM_AMBIENCE); }
+void CricketSimSoundManager::OnDisable() {
+    Sounds::Stop(AUDIO_CLIP_STADIUM_AMBIENCE);
+}
 
 void CricketSimSoundManager::Callback_Ball2_Contact_With_Bat(const Payload& contact) {
     const auto quality = contact["ContactQuality"].Get<ContactQuality>();
@@ -56,18 +58,32 @@ void CricketSimSoundManager::Callback_Outcome_Update(const Payload& update) {
     if (outcome == kOutcomeWicket) PlayCrowdDisappointed();
 }
 
-void CricketSimSoundManager::PlayGameOverUiSound() { Sounds::Play(AUDIO_CLIP_CROWD_ClAP); }
+void CricketSimSoundManager::PlayGameOverUiSound() {
+    Sounds::Play(AUDIO_CLIP_CROWD_ClAP);
+}
 
-void CricketSimSoundManager::PlayGameOverUiVictorySound() { Sounds::Play(AUDIO_CLIP_VICTORY); }
+void CricketSimSoundManager::PlayGameOverUiVictorySound() {
+    Sounds::Play(AUDIO_CLIP_VICTORY);
+}
 
-void CricketSimSoundManager::PlayGameOverUiDefeatSound() { Sounds::Play(AUDIO_CLIP_DEFEAT); }
+void CricketSimSoundManager::PlayGameOverUiDefeatSound() {
+    Sounds::Play(AUDIO_CLIP_DEFEAT);
+}
 
-void CricketSimSoundManager::StopGameOverUiVictorySound() { Sounds::Stop(AUDIO_CLIP_VICTORY); }
+void CricketSimSoundManager::StopGameOverUiVictorySound() {
+    Sounds::Stop(AUDIO_CLIP_VICTORY);
+}
 
-void CricketSimSoundManager::STopGameOverUiDefeatSound() { Sounds::Stop(AUDIO_CLIP_DEFEAT); }
+void CricketSimSoundManager::STopGameOverUiDefeatSound() {
+    Sounds::Stop(AUDIO_CLIP_DEFEAT);
+}
 
-void CricketSimSoundManager::PlayCrowdDisappointed() { Sounds::Play(AUDIO_CLIP_CROWD_OH); }
+void CricketSimSoundManager::PlayCrowdDisappointed() {
+    Sounds::Play(AUDIO_CLIP_CROWD_OH);
+}
 
-void CricketSimSoundManager::PlayCrowdHappy() { Sounds::Play(AUDIO_CLIP_CROWD6_REACTION); }
+void CricketSimSoundManager::PlayCrowdHappy() {
+    Sounds::Play(AUDIO_CLIP_CROWD6_REACTION);
+}
 
 }  // namespace brix

@@ -7,7 +7,8 @@
 namespace brix {
 namespace {
 
-/// Hands the clip to `use` once it is there. A sound is never worth failing its caller for, so a fault is only reported.
+/// Hands the clip to `use` once it is there. A sound is never worth failing its caller for, so a fault is only
+/// reported.
 template <class Use>
 void WithClip(AudioClipAsset& clips, HalvAudioClip id, std::string_view where, Use use) {
     Guarded(where, [&] {
@@ -39,7 +40,8 @@ void HalvAudioContainer::StopSFX(HalvAudioClip id) {
 }
 
 void HalvAudioContainer::StopMusic(HalvAudioClip id) {
-    WithClip(ClipAsset, id, "StopMusic exception", [](auto& controller, auto& clip) { controller.StopMusic(clip.key); });
+    WithClip(ClipAsset, id, "StopMusic exception",
+             [](auto& controller, auto& clip) { controller.StopMusic(clip.key); });
 }
 
 void HalvAudioContainer::GetAudioClip(HalvAudioClip id, AudioClipAsset::Completion completion) {

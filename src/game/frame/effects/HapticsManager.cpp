@@ -8,7 +8,9 @@
 namespace brix {
 namespace {
 
-void Vibrate(Haptic pattern) { Device::Current().Vibrate(pattern); }
+void Vibrate(Haptic pattern) {
+    Device::Current().Vibrate(pattern);
+}
 
 }  // namespace
 
@@ -20,7 +22,9 @@ void HapticsManager::OnEnable() {
     Listen(this, EVENT_PHOTON_ALL_PLAYERS_JOINED, [] { Vibrate(Haptic::HeavyImpact); });
 }
 
-void HapticsManager::DoHapticsOnInputGettingSelected() { Vibrate(Haptic::Selection); }
+void HapticsManager::DoHapticsOnInputGettingSelected() {
+    Vibrate(Haptic::Selection);
+}
 
 void HapticsManager::Callback_Shot_Joystick_Down() {
     if (GlobalVariables::IsLocalPlayerBatting || GlobalVariables::GetIsSinglePlayer()) Vibrate(Haptic::Selection);

@@ -16,7 +16,9 @@ struct Bus {
 
 }  // namespace
 
-void HalvEventHandler::AddListener(EventID eventType, Callback handler) { Handlers(eventType).Add(std::move(handler)); }
+void HalvEventHandler::AddListener(EventID eventType, Callback handler) {
+    Handlers(eventType).Add(std::move(handler));
+}
 
 void HalvEventHandler::RemoveListener(EventID eventType, const Callback& handler) {
     Handlers(eventType).Remove(handler);
@@ -35,7 +37,9 @@ Signal<const Payload&>& HalvEventHandler::Handlers(EventID eventType) {
     return EngineState<Bus>().eventTable.at(static_cast<std::size_t>(eventType));
 }
 
-Signal<EventID, const Payload&>& HalvEventHandler::Observers() { return EngineState<Bus>().observers; }
+Signal<EventID, const Payload&>& HalvEventHandler::Observers() {
+    return EngineState<Bus>().observers;
+}
 
 void detail::RequireEnabled(const Component& listener) {
     if (listener.IsActiveAndEnabled()) return;

@@ -10,8 +10,9 @@ namespace brix {
 /// A handler of a bus event. Its function takes a `const Payload&`, or nothing.
 using Callback = Action<const Payload&>;
 
-/// The event bus. Handlers run at once, in the order in which they subscribed; a dispatch goes to the handlers that were
-/// subscribed when it began, and an exception ends it and reaches the raiser. Components subscribe through `Listen`.
+/// The event bus. Handlers run at once, in the order in which they subscribed; a dispatch goes to the handlers that
+/// were subscribed when it began, and an exception ends it and reaches the raiser. Components subscribe through
+/// `Listen`.
 class HalvEventHandler {
 public:
     HalvEventHandler() = delete;
@@ -32,8 +33,8 @@ namespace detail {
 void RequireEnabled(const Component& listener);
 }
 
-/// Subscribes a member function or a lambda until the component is next disabled. Call it from OnEnable; OnDisable needs
-/// nothing. The signal must outlive the component.
+/// Subscribes a member function or a lambda until the component is next disabled. Call it from OnEnable; OnDisable
+/// needs nothing. The signal must outlive the component.
 template <class Owner, class Handler, class... Args>
 void Listen(Owner* component, Signal<Args...>& signal, Handler handler) {
     detail::RequireEnabled(*component);

@@ -44,7 +44,9 @@ std::string TableToJson(const PayloadTable& table) {
 
 Payload::Payload(PayloadTable table) : Payload(Of(std::move(table))) {}
 
-const Payload& Payload::operator[](std::string_view key) const { return Get<PayloadTable>()[key]; }
+const Payload& Payload::operator[](std::string_view key) const {
+    return Get<PayloadTable>()[key];
+}
 
 std::string Payload::ToJson() const {
     if (Is<bool>()) return Get<bool>() ? "true" : "false";

@@ -36,8 +36,7 @@ public:
     Payload(const void*) = delete;  // A pointer would pass for a bool.
     Payload(PayloadTable table);
     template <class E>
-        requires std::is_enum_v<E>
-    Payload(E member) : value(Member{&typeid(E), static_cast<int>(member)}) {}
+    requires std::is_enum_v<E> Payload(E member) : value(Member{&typeid(E), static_cast<int>(member)}) {}
 
     /// Carries a copy of a record or of a `Ref`; read it with `Get` of exactly that type.
     template <class T>

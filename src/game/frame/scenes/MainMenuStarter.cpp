@@ -34,7 +34,8 @@ Routine MainMenuStarter::StartFirstMatch() {
 Routine MainMenuStarter::RevealCareerMap() {
     co_await Seconds(kSettleSeconds);
     if (LoadingScreenUi::Instance) LoadingScreenUi::Instance->DisableLoadingScreen();
-    // TODO(AccountLoginManager): if (AccountLoginManager::Instance) AccountLoginManager::Instance->CheckPlayerComingFromSetting();
+    // TODO(AccountLoginManager): if (AccountLoginManager::Instance)
+    // AccountLoginManager::Instance->CheckPlayerComingFromSetting();
 }
 
 }  // namespace brix

@@ -69,9 +69,13 @@ void PersistentSceneManager::UnloadAllActiveSceneOnLoadInitScene() {
     }
 }
 
-std::vector<std::string> PersistentSceneManager::GetAllActiveSceneName() const { return Scenes::LoadedNames(); }
+std::vector<std::string> PersistentSceneManager::GetAllActiveSceneName() const {
+    return Scenes::LoadedNames();
+}
 
-bool PersistentSceneManager::IsItInitScene() const { return Scenes::IsLoaded(kInitScene); }
+bool PersistentSceneManager::IsItInitScene() const {
+    return Scenes::IsLoaded(kInitScene);
+}
 
 void PersistentSceneManager::OnSceneLoaded(const std::string& sceneName) {
     const std::string left = std::exchange(currentSceneName, sceneName);

@@ -113,7 +113,9 @@ void ScreenManager::RemoveAllScreens() {
     m_PreviousScreenType = m_CurrentReplaceScreenType = m_CurrentScreenType = Screen::None;
 }
 
-Ref<GameObject> ScreenManager::GetCanvasTransform() const { return GameObject::FindWithTag(kCanvasTag); }
+Ref<GameObject> ScreenManager::GetCanvasTransform() const {
+    return GameObject::FindWithTag(kCanvasTag);
+}
 
 void ScreenManager::SetShown(Screen screen, bool shown) {
     if (!m_Screens.contains(screen)) return;
@@ -124,6 +126,8 @@ void ScreenManager::Release(Screen screen) {
     if (m_Screens.contains(screen)) DestroyScreenObject(m_Screens.at(screen));
 }
 
-bool ScreenManager::IsOnStack(Screen screen) const { return std::ranges::count(m_AdditiveScreenStack, screen) > 0; }
+bool ScreenManager::IsOnStack(Screen screen) const {
+    return std::ranges::count(m_AdditiveScreenStack, screen) > 0;
+}
 
 }  // namespace brix

@@ -8,7 +8,6 @@
 #include "game/frame/assets/HalvGameObject.h"
 #include "game/frame/screens/Screen.h"
 
-
 namespace brix {
 
 using ScreenObject = HalvGameObject;

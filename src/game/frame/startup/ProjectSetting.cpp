@@ -39,6 +39,8 @@ void ProjectSetting::InitializeProjectSetting(const NetworkAssetManager& asset) 
     isInitialized = true;
 }
 
-void ProjectSetting::EnableCoreProjectSetting(bool /*status*/) { EngineLog::SetEnabled(false); }
+void ProjectSetting::EnableCoreProjectSetting(bool /*status*/) {
+    EngineLog::SetEnabled(false);
+}
 
 }  // namespace brix

@@ -14,9 +14,13 @@ namespace {
 constexpr int kBitsPerByte = 8;
 constexpr int kBlockBytes = 16;
 
-const unsigned char* Bytes(std::string_view text) { return reinterpret_cast<const unsigned char*>(text.data()); }
+const unsigned char* Bytes(std::string_view text) {
+    return reinterpret_cast<const unsigned char*>(text.data());
+}
 
-unsigned char* Buffer(std::string& text) { return reinterpret_cast<unsigned char*>(text.data()); }
+unsigned char* Buffer(std::string& text) {
+    return reinterpret_cast<unsigned char*>(text.data());
+}
 
 const EVP_CIPHER* CipherFor(std::size_t keyBits) {
     switch (keyBits) {
@@ -67,7 +71,8 @@ std::string AesEncDec::Encrypt(std::string_view data) const {
 
 std::string AesEncDec::Decrypt(std::string_view encrypted) const {
     std::string text = Transform(FromBase64(encrypted), false);
-    std::ranges::replace_if(text, [](unsigned char byte) { return byte > 127; }, '?');
+    std::ranges::replace_if(
+        text, [](unsigned char byte) { return byte > 127; }, '?');
     return text;
 }
 

@@ -11,7 +11,9 @@ namespace {
 
 using FileResult = HalvEncryptionManager::FileResult;
 
-std::string PathOf(const std::string& fileName) { return Files::InDataFolder(fileName + ".text"); }
+std::string PathOf(const std::string& fileName) {
+    return Files::InDataFolder(fileName + ".text");
+}
 
 FileResult WriteText(const std::string& path, std::string_view text) {
     try {

@@ -35,7 +35,9 @@ std::optional<PlayerDataSaveWrapperV1> MySerializer::Load(const std::string& fil
     return std::nullopt;
 }
 
-bool MySerializer::Exists(const std::string& filename) { return Files::Exists(Files::InDataFolder(filename)); }
+bool MySerializer::Exists(const std::string& filename) {
+    return Files::Exists(Files::InDataFolder(filename));
+}
 
 void MySerializer::SetAside(const std::string& filename) {
     Guarded("setting a damaged save aside", [&] { Files::SetAside(Files::InDataFolder(filename)); });

@@ -38,7 +38,9 @@ int PlayerPrefWrapper::GetPlayerPrefsInt(const Key& key, int defaultValue) {
     return Preferences::GetInt(key.name, defaultValue);
 }
 
-void PlayerPrefWrapper::SetPlayerPrefsBool(const Key& key, bool value) { SetPlayerPrefsInt(key, value ? 1 : 0); }
+void PlayerPrefWrapper::SetPlayerPrefsBool(const Key& key, bool value) {
+    SetPlayerPrefsInt(key, value ? 1 : 0);
+}
 
 bool PlayerPrefWrapper::GetPlayerPrefsBool(const Key& key, bool defaultValue) {
     return GetPlayerPrefsInt(key, defaultValue ? 1 : 0) == 1;
@@ -75,13 +77,21 @@ std::vector<std::string> PlayerPrefWrapper::GetPlayerPrefsStringCollectionAsArra
     return items;
 }
 
-bool PlayerPrefWrapper::HasKey(const Key& key) { return Preferences::HasKey(key.name); }
+bool PlayerPrefWrapper::HasKey(const Key& key) {
+    return Preferences::HasKey(key.name);
+}
 
-void PlayerPrefWrapper::DeletePlayerPrefsKey(const Key& key) { Preferences::DeleteKey(key.name); }
+void PlayerPrefWrapper::DeletePlayerPrefsKey(const Key& key) {
+    Preferences::DeleteKey(key.name);
+}
 
-void PlayerPrefWrapper::DeletePlayerPrefs() { Preferences::DeleteAll(); }
+void PlayerPrefWrapper::DeletePlayerPrefs() {
+    Preferences::DeleteAll();
+}
 
-void PlayerPrefWrapper::SavePlayerPrefs() { Preferences::Save(); }
+void PlayerPrefWrapper::SavePlayerPrefs() {
+    Preferences::Save();
+}
 
 void PlayerPrefWrapper::InitSecurePlayerPrefs(std::shared_ptr<const HalvEncryptionManager> manager) {
     encryptionManager = std::move(manager);

@@ -46,7 +46,9 @@ void HalvaneUtils::DelayedCallback(double delayInSeconds, Action<> callBack) {
     CallAfter(std::round(delayInSeconds * kMilliseconds) / kMilliseconds, std::move(callBack));
 }
 
-std::int64_t HalvaneUtils::GetEpochTime() { return static_cast<std::int64_t>(Time::WallClock()); }
+std::int64_t HalvaneUtils::GetEpochTime() {
+    return static_cast<std::int64_t>(Time::WallClock());
+}
 
 std::int64_t HalvaneUtils::GetEpochTime(const DateTime& dateTime) {
     std::tm utc{.tm_sec = dateTime.second,
@@ -83,7 +85,9 @@ double HalvaneUtils::GetMinutesTillHour(int hour) {
     return hours * kMinutesPerHour - local.tm_min - seconds / kSecondsPerMinute;
 }
 
-bool HalvaneUtils::IsNetworkAvailable() { return Device::Current().isNetworkReachable; }
+bool HalvaneUtils::IsNetworkAvailable() {
+    return Device::Current().isNetworkReachable;
+}
 
 int HalvaneUtils::NetworkTypeConnection() {
     if (!IsNetworkAvailable()) return -1;

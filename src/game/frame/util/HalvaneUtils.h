@@ -86,7 +86,9 @@ public:
     }
 
     static constexpr Color ColorRGB(float r, float g, float b) { return ColorRGBA(r, g, b, 255); }
-    static constexpr Color ColorRGBA(float r, float g, float b, float a) { return {r / 255, g / 255, b / 255, a / 255}; }
+    static constexpr Color ColorRGBA(float r, float g, float b, float a) {
+        return {r / 255, g / 255, b / 255, a / 255};
+    }
 
     /// A negative number is cut towards zero.
     static constexpr int RoundToNearestTen(int number) { return number - number % 10 + (number % 10 < 5 ? 0 : 10); }

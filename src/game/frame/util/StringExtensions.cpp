@@ -33,13 +33,21 @@ Number ParseDecimal(std::string_view item) {
 
 }  // namespace
 
-int ToInt(std::string_view item) { return Parse<int>(item).value_or(0); }
+int ToInt(std::string_view item) {
+    return Parse<int>(item).value_or(0);
+}
 
-std::int64_t ToLong(std::string_view item) { return Parse<std::int64_t>(item).value_or(0); }
+std::int64_t ToLong(std::string_view item) {
+    return Parse<std::int64_t>(item).value_or(0);
+}
 
-float ToFloat(std::string_view item) { return ParseDecimal<float>(item); }
+float ToFloat(std::string_view item) {
+    return ParseDecimal<float>(item);
+}
 
-double ToDouble(std::string_view item) { return ParseDecimal<double>(item); }
+double ToDouble(std::string_view item) {
+    return ParseDecimal<double>(item);
+}
 
 std::int64_t ParseLong(std::string_view item) {
     if (const auto number = Parse<std::int64_t>(item)) return *number;

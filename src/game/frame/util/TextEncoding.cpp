@@ -12,7 +12,9 @@ constexpr char32_t kSurrogateMask = 0xFC00;
 constexpr char32_t kSupplementary = 0x10000;
 constexpr char32_t kLastCharacter = 0x10FFFF;
 
-bool IsSurrogate(char32_t character) { return character >= kHighSurrogate && character <= 0xDFFF; }
+bool IsSurrogate(char32_t character) {
+    return character >= kHighSurrogate && character <= 0xDFFF;
+}
 
 int Utf8Length(char32_t character) {
     return character < 0x80 ? 1 : character < 0x800 ? 2 : character < kSupplementary ? 3 : 4;
