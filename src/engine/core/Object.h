@@ -30,11 +30,12 @@ public:
     /// False once destroyed. A Task that outlives its component can ask this after a wait.
     bool IsAlive() const { return id.IsAlive(); }
 
-protected:
+private:
+    friend class Lifecycle;
+
     /// Makes every reference read as absent, though the memory may stay for a while.
     void Expire();
 
-private:
     ObjectId id;
 };
 

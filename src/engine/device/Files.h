@@ -10,6 +10,9 @@ namespace brix::Files {
 /// The path of a file in this profile's data folder.
 std::string InDataFolder(std::string_view name);
 
+/// Makes the folder if need be. Throws std::system_error, naming it, when it cannot be written.
+void PrepareFolder(const std::string& path);
+
 bool Exists(const std::string& path);
 /// Nothing when the file is missing or unreadable.
 std::optional<std::string> Read(const std::string& path);

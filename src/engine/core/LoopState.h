@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/Engine.h"
+#include "engine/core/EngineState.h"
+#include "engine/math/Random.h"
+
+namespace brix {
+
+/// What the main loop writes, and Time, Random and Files read. Private to the engine.
+struct LoopState {
+    EngineConfig config;
+    RandomGenerator random;
+    std::int64_t frame = 0;
+    std::int64_t physicsSteps = 0;
+    double gameTime = 0;
+    double realTime = 0;
+    float delta = 0;
+    float realDelta = 0;
+    float scale = 1;
+    bool isInPhysicsStep = false;
+};
+
+inline LoopState& Loop() { return EngineState<LoopState>(); }
+
+}  // namespace brix
