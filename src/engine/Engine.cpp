@@ -5,11 +5,14 @@
 
 #include "engine/animation/AnimationSystem.h"
 #include "engine/async/Scheduler.h"
+#include "engine/core/Diagnostics.h"
 #include "engine/core/LoopPhases.h"
 #include "engine/core/LoopState.h"
+#include "engine/core/Services.h"
 #include "engine/core/Time.h"
 #include "engine/device/Files.h"
 #include "engine/device/Preferences.h"
+#include "engine/net/Network.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/Lifecycle.h"
 
@@ -56,7 +59,9 @@ void RunPhysicsSteps() {
 
 }  // namespace
 
-void detail::AtEngineEnd(void (*release)()) { StateReleases().push_back(release); }
+void detail::AtEngineEnd(void (*release)()) {
+    StateReleases().push_back(release);
+}
 
 Engine::Engine(EngineConfig config) {
     if (!config.dataFolder.empty()) Files::PrepareFolder(config.dataFolder);
@@ -76,6 +81,7 @@ void Engine::Step(double realSeconds) {
     auto& scheduler = EngineState<Scheduler>();
 
     AdvanceClocks(realSeconds);
+    if (auto* network = Services::Find<Network>()) Guarded("network", [network] { network->Poll(); });
     phases::TakeInput();
     phases::CompleteSceneOperations();
     phases::CompleteAssetRequests();

@@ -17,14 +17,18 @@ TempFolder::~TempFolder() {
     std::filesystem::remove_all(path, ignored);
 }
 
-EngineTest::EngineTest() { Restart(); }
+EngineTest::EngineTest() {
+    Restart();
+}
 
 EngineTest::~EngineTest() {
     engine.reset();
     for (const std::string& error : Diagnostics::TakeErrors()) ADD_FAILURE() << "engine error: " << error;
 }
 
-void EngineTest::Step(int frames) { Run(frames * kFrame); }
+void EngineTest::Step(int frames) {
+    Run(frames * kFrame);
+}
 
 void EngineTest::Run(double seconds, double frame) {
     for (long left = std::lround(seconds / frame); left > 0; --left) {

@@ -6,7 +6,9 @@
 
 namespace brix {
 
-void AnimationSystem::Add(Animator& animator) { animators.emplace_back(animator); }
+void AnimationSystem::Add(Animator& animator) {
+    animators.emplace_back(animator);
+}
 
 // Only blanked, because a clip event can hide an animator while Advance walks the list.
 void AnimationSystem::Remove(Animator& animator) {

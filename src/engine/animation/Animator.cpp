@@ -155,7 +155,8 @@ struct Animator::Playback {
     }
 
     const LayerPlayback* Layer(int index) const {
-        return index >= 0 && index < static_cast<int>(layers.size()) ? &layers[static_cast<std::size_t>(index)] : nullptr;
+        return index >= 0 && index < static_cast<int>(layers.size()) ? &layers[static_cast<std::size_t>(index)]
+                                                                     : nullptr;
     }
 
     ControllerPtr controller;
@@ -188,7 +189,9 @@ void Animator::SetController(ControllerPtr controller) {
     }
 }
 
-const ControllerPtr& Animator::Controller() const { return playback->controller; }
+const ControllerPtr& Animator::Controller() const {
+    return playback->controller;
+}
 
 void Animator::OverrideClip(std::string_view slot, ClipPtr clip) {
     if (clip) {
@@ -205,16 +208,24 @@ void Animator::SetTrigger(std::string_view name) {
     playback->triggers.emplace_back(name);
 }
 
-void Animator::ResetTrigger(std::string_view name) { std::erase(playback->triggers, name); }
-std::vector<std::string> Animator::TriggerNames() const { return playback->triggerNames; }
+void Animator::ResetTrigger(std::string_view name) {
+    std::erase(playback->triggers, name);
+}
+std::vector<std::string> Animator::TriggerNames() const {
+    return playback->triggerNames;
+}
 
-void Animator::SetFloat(std::string_view name, float value) { playback->parameters[std::string(name)] = value; }
+void Animator::SetFloat(std::string_view name, float value) {
+    playback->parameters[std::string(name)] = value;
+}
 
 void Animator::SetFloat(std::string_view name, float value, float dampTime, float deltaTime) {
     SetFloat(name, dampTime > 0 ? math::Lerp(GetFloat(name), value, deltaTime / (dampTime + deltaTime)) : value);
 }
 
-float Animator::GetFloat(std::string_view name) const { return playback->Parameter(name); }
+float Animator::GetFloat(std::string_view name) const {
+    return playback->Parameter(name);
+}
 
 void Animator::Play(std::string_view state, float normalizedTime) {
     for (LayerPlayback& layer : playback->layers) {
@@ -227,9 +238,13 @@ bool Animator::IsInState(std::string_view state, int layer) const {
     return playback->Layer(layer) && playback->Layer(layer)->state->name == state;
 }
 
-float Animator::NormalizedTime(int layer) const { return playback->Layer(layer) ? playback->Layer(layer)->time : 0; }
+float Animator::NormalizedTime(int layer) const {
+    return playback->Layer(layer) ? playback->Layer(layer)->time : 0;
+}
 
-void Animator::OnEnable() { EngineState<AnimationSystem>().Add(*this); }
+void Animator::OnEnable() {
+    EngineState<AnimationSystem>().Add(*this);
+}
 
 void Animator::OnDisable() {
     EngineState<AnimationSystem>().Remove(*this);

@@ -13,9 +13,13 @@ constexpr float kHeadTurnSpeed = 420;
 /// An arm stops just short of straight, where the elbow's direction would be lost.
 constexpr float kLongestReach = 0.999F;
 
-void Aim(GameObject& bone, Vector3 from, Vector3 to) { bone.SetRotation(Quaternion::FromTo(from, to) * bone.Rotation()); }
+void Aim(GameObject& bone, Vector3 from, Vector3 to) {
+    bone.SetRotation(Quaternion::FromTo(from, to) * bone.Rotation());
+}
 
-std::size_t Index(Hand hand) { return static_cast<std::size_t>(hand); }
+std::size_t Index(Hand hand) {
+    return static_cast<std::size_t>(hand);
+}
 
 }  // namespace
 
@@ -25,7 +29,9 @@ void InverseKinematics::SetHead(GameObject& bone, Vector3 forward, float maxTurn
     maxHeadTurn = maxTurnDegrees;
 }
 
-void InverseKinematics::SetArm(Hand hand, const Arm& arm) { arms[Index(hand)] = arm; }
+void InverseKinematics::SetArm(Hand hand, const Arm& arm) {
+    arms[Index(hand)] = arm;
+}
 
 void InverseKinematics::LookAt(Vector3 point, float weight) {
     lookPoint = point;
@@ -58,7 +64,9 @@ void InverseKinematics::Undo() {
     animatedRotations.clear();
 }
 
-void InverseKinematics::Remember(GameObject& bone) { animatedRotations.emplace_back(bone, bone.LocalRotation()); }
+void InverseKinematics::Remember(GameObject& bone) {
+    animatedRotations.emplace_back(bone, bone.LocalRotation());
+}
 
 void InverseKinematics::TurnHead(float deltaTime) {
     Quaternion wanted;

@@ -8,7 +8,9 @@
 namespace brix {
 namespace {
 
-Vector3 Mix(Vector3 from, Vector3 to, float t) { return from + (to - from) * t; }
+Vector3 Mix(Vector3 from, Vector3 to, float t) {
+    return from + (to - from) * t;
+}
 
 /// Normalised linear blending: much cheaper than the spherical kind, and the same to the eye.
 Quaternion Mix(Quaternion a, Quaternion b, float t) {
@@ -75,7 +77,8 @@ void PoseMixer::Add(const ClipPtr& clip, float time, float weight) {
             if (indexes[i] == kNoNode) continue;
             auto& channel = nodes[static_cast<std::size_t>(indexes[i])].*field;
             const auto sample = Sample(tracks[i], time, *animator);
-            channel.value = channel.weight == 0 ? sample : Mix(channel.value, sample, weight / (channel.weight + weight));
+            channel.value =
+                channel.weight == 0 ? sample : Mix(channel.value, sample, weight / (channel.weight + weight));
             channel.weight += weight;
         }
     };

@@ -43,7 +43,9 @@ struct Library {
     std::vector<std::shared_ptr<AssetRequest>> requests;
 };
 
-Library& State() { return EngineState<Library>(); }
+Library& State() {
+    return EngineState<Library>();
+}
 
 fs::path FindAssetsFolder() {
     const fs::path program = fs::read_symlink("/proc/self/exe");
@@ -113,11 +115,21 @@ float AudioClip::Length() const {
     return lengths.at(key);
 }
 
-bool AssetHandle::IsValid() const { return request && !request->isReleased; }
-bool AssetHandle::IsDone() const { return request && request->isDone; }
-bool AssetHandle::Succeeded() const { return IsValid() && request->succeeded; }
-Ref<GameObject> AssetHandle::Instance() const { return request ? request->instance : nullptr; }
-const std::any* AssetHandle::Value() const { return Succeeded() ? &request->value : nullptr; }
+bool AssetHandle::IsValid() const {
+    return request && !request->isReleased;
+}
+bool AssetHandle::IsDone() const {
+    return request && request->isDone;
+}
+bool AssetHandle::Succeeded() const {
+    return IsValid() && request->succeeded;
+}
+Ref<GameObject> AssetHandle::Instance() const {
+    return request ? request->instance : nullptr;
+}
+const std::any* AssetHandle::Value() const {
+    return Succeeded() ? &request->value : nullptr;
+}
 
 void AssetHandle::OnDone(Action<const AssetHandle&> action) const {
     if (request && !request->isDone) {
@@ -140,7 +152,9 @@ std::string Path(std::string_view file) {
     return folder / file;
 }
 
-bool Exists(std::string_view file) { return Files::Exists(Path(file)); }
+bool Exists(std::string_view file) {
+    return Files::Exists(Path(file));
+}
 
 std::string Read(std::string_view file) {
     auto bytes = Files::Read(Path(file));
@@ -152,7 +166,9 @@ void Register(std::string key, std::any asset, std::string label) {
     State().entries[std::move(key)] = {std::move(asset), std::move(label)};
 }
 
-bool IsRegistered(std::string_view key) { return State().entries.contains(key); }
+bool IsRegistered(std::string_view key) {
+    return State().entries.contains(key);
+}
 
 std::vector<std::string> KeysWithLabel(std::string_view label) {
     std::vector<std::string> keys;
@@ -162,10 +178,18 @@ std::vector<std::string> KeysWithLabel(std::string_view label) {
     return keys;
 }
 
-AssetHandle LoadAny(std::string_view key) { return AssetHandle(Enqueue(Registered(key))); }
-AssetHandle Load(const Sprite& sprite) { return LoadFile(sprite); }
-AssetHandle Load(const Texture& texture) { return LoadFile(texture); }
-AssetHandle Load(const AudioClip& clip) { return LoadFile(clip); }
+AssetHandle LoadAny(std::string_view key) {
+    return AssetHandle(Enqueue(Registered(key)));
+}
+AssetHandle Load(const Sprite& sprite) {
+    return LoadFile(sprite);
+}
+AssetHandle Load(const Texture& texture) {
+    return LoadFile(texture);
+}
+AssetHandle Load(const AudioClip& clip) {
+    return LoadFile(clip);
+}
 
 AssetHandle Instantiate(std::string_view key, GameObject* parent) {
     const auto request = Enqueue(Registered(key));

@@ -87,7 +87,9 @@ void Task::promise_type::Finish::await_suspend(std::coroutine_handle<promise_typ
     const auto lastHold = std::move(fiber.self);
 }
 
-void Task::promise_type::unhandled_exception() { Diagnostics::ReportCurrentException("task"); }
+void Task::promise_type::unhandled_exception() {
+    Diagnostics::ReportCurrentException("task");
+}
 
 void Task::ResumeAtEnd(detail::Fiber& fiber, std::coroutine_handle<> waiter) const {
     EngineState<Scheduler>().SuspendUntilEnd(fiber, waiter, handle);
@@ -97,7 +99,9 @@ void Wait::Begin(detail::Fiber& fiber, std::coroutine_handle<> waiter) {
     EngineState<Scheduler>().Suspend(fiber, waiter, *this);
 }
 
-RoutineHandle CallAfter(double seconds, Action<> action) { return Delay(seconds, std::move(action)).Handle(); }
+RoutineHandle CallAfter(double seconds, Action<> action) {
+    return Delay(seconds, std::move(action)).Handle();
+}
 
 RoutineHandle CallEvery(double firstDelay, double period, Action<> action) {
     return Repeat(firstDelay, period, std::move(action)).Handle();
@@ -111,7 +115,9 @@ std::shared_ptr<detail::Fiber> Scheduler::Adopt(Routine routine, const Object& o
     return fiber;
 }
 
-void Scheduler::Start(const std::shared_ptr<detail::Fiber>& fiber) { fiber->root.resume(); }
+void Scheduler::Start(const std::shared_ptr<detail::Fiber>& fiber) {
+    fiber->root.resume();
+}
 
 void Scheduler::Suspend(detail::Fiber& fiber, std::coroutine_handle<> resumePoint, Wait& wait) {
     auto& list = wait.kind == Wait::Kind::EndOfFrame    ? endOfFrameWaiters

@@ -24,7 +24,9 @@ spdlog::logger& Logger() {
     return logger;
 }
 
-void Write(spdlog::level::level_enum level, std::string_view line) { Logger().log(level, spdlog::string_view_t(line)); }
+void Write(spdlog::level::level_enum level, std::string_view line) {
+    Logger().log(level, spdlog::string_view_t(line));
+}
 
 void Log(spdlog::level::level_enum level, std::string_view line) {
     if (isLogEnabled) Write(level, line);
@@ -51,7 +53,9 @@ void ReportCurrentException(std::string_view where) {
     }
 }
 
-int ErrorCount() { return errorCount; }
+int ErrorCount() {
+    return errorCount;
+}
 
 std::vector<std::string> TakeErrors() {
     errorCount = 0;
@@ -61,11 +65,21 @@ std::vector<std::string> TakeErrors() {
 }  // namespace Diagnostics
 
 namespace EngineLog {
-void SetEnabled(bool enabled) { isLogEnabled = enabled; }
-bool IsEnabled() { return isLogEnabled; }
-void Info(std::string_view line) { Log(spdlog::level::info, line); }
-void Warning(std::string_view line) { Log(spdlog::level::warn, line); }
-void Error(std::string_view line) { Log(spdlog::level::err, line); }
+void SetEnabled(bool enabled) {
+    isLogEnabled = enabled;
+}
+bool IsEnabled() {
+    return isLogEnabled;
+}
+void Info(std::string_view line) {
+    Log(spdlog::level::info, line);
+}
+void Warning(std::string_view line) {
+    Log(spdlog::level::warn, line);
+}
+void Error(std::string_view line) {
+    Log(spdlog::level::err, line);
+}
 }  // namespace EngineLog
 
 }  // namespace brix

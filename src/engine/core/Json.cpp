@@ -22,7 +22,9 @@ Json Json::Parse(std::string_view text, std::string source) {
     }
 }
 
-Json Json::LoadAsset(std::string_view file) { return Parse(Assets::Read(file), std::string(file)); }
+Json Json::LoadAsset(std::string_view file) {
+    return Parse(Assets::Read(file), std::string(file));
+}
 
 bool Json::Has(std::string_view key) const {
     const auto found = Raw(value).find(key);
@@ -58,11 +60,21 @@ std::vector<std::string> Json::Keys() const {
     return keys;
 }
 
-bool Json::IsNull() const { return Raw(value).is_null(); }
-bool Json::IsNumber() const { return Raw(value).is_number(); }
-bool Json::IsString() const { return Raw(value).is_string(); }
-bool Json::IsArray() const { return Raw(value).is_array(); }
-bool Json::IsObject() const { return Raw(value).is_object(); }
+bool Json::IsNull() const {
+    return Raw(value).is_null();
+}
+bool Json::IsNumber() const {
+    return Raw(value).is_number();
+}
+bool Json::IsString() const {
+    return Raw(value).is_string();
+}
+bool Json::IsArray() const {
+    return Raw(value).is_array();
+}
+bool Json::IsObject() const {
+    return Raw(value).is_object();
+}
 
 bool Json::Bool() const {
     if (!Raw(value).is_boolean()) Fail("must be true or false");
@@ -82,7 +94,9 @@ std::int64_t Json::Int64() const {
     return raw.get<std::int64_t>();
 }
 
-float Json::Float() const { return static_cast<float>(Double()); }
+float Json::Float() const {
+    return static_cast<float>(Double());
+}
 
 double Json::Double() const {
     if (!IsNumber()) Fail("must be a number");
@@ -94,9 +108,15 @@ std::string Json::String() const {
     return Raw(value).get<std::string>();
 }
 
-Vector2 Json::Vec2() const { return {At(0).Float(), At(1).Float()}; }
-Vector3 Json::Vec3() const { return {At(0).Float(), At(1).Float(), At(2).Float()}; }
+Vector2 Json::Vec2() const {
+    return {At(0).Float(), At(1).Float()};
+}
+Vector3 Json::Vec3() const {
+    return {At(0).Float(), At(1).Float(), At(2).Float()};
+}
 
-void Json::Fail(std::string_view problem) const { throw JsonError(path + " " + std::string(problem)); }
+void Json::Fail(std::string_view problem) const {
+    throw JsonError(path + " " + std::string(problem));
+}
 
 }  // namespace brix

@@ -22,6 +22,8 @@ struct LoopState {
     bool isInPhysicsStep = false;
 };
 
-inline LoopState& Loop() { return EngineState<LoopState>(); }
+inline LoopState& Loop() {
+    return EngineState<LoopState>();
+}
 
 }  // namespace brix

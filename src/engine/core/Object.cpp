@@ -35,7 +35,9 @@ Object::Object() {
     slots.free.pop_back();
 }
 
-Object::~Object() { Expire(); }
+Object::~Object() {
+    Expire();
+}
 
 void Object::Expire() {
     if (!IsAlive()) return;

@@ -26,7 +26,9 @@ void AudioSource::Stop() {
     endsAt = 0;
 }
 
-bool AudioSource::IsPlaying() const { return Time::RealNow() < endsAt; }
+bool AudioSource::IsPlaying() const {
+    return Time::RealNow() < endsAt;
+}
 
 void AudioSource::SetVolume(float value) {
     volume = math::Clamp01(value);

@@ -41,7 +41,9 @@ bool WriteAndSync(const std::string& path, std::string_view bytes) {
 
 }  // namespace
 
-std::string InDataFolder(std::string_view name) { return fs::path(Loop().config.dataFolder) / name; }
+std::string InDataFolder(std::string_view name) {
+    return fs::path(Loop().config.dataFolder) / name;
+}
 
 void PrepareFolder(const std::string& path) {
     std::error_code error;
@@ -50,7 +52,9 @@ void PrepareFolder(const std::string& path) {
     if (error) throw std::system_error(error, "cannot write to the data folder " + path);
 }
 
-bool Exists(const std::string& path) { return access(path.c_str(), F_OK) == 0; }
+bool Exists(const std::string& path) {
+    return access(path.c_str(), F_OK) == 0;
+}
 
 std::optional<std::string> Read(const std::string& path) {
     std::error_code error;
@@ -80,6 +84,8 @@ void SetAside(const std::string& path) {
     fs::rename(path, target);
 }
 
-void Remove(const std::string& path) { unlink(path.c_str()); }
+void Remove(const std::string& path) {
+    unlink(path.c_str());
+}
 
 }  // namespace brix::Files

@@ -17,7 +17,9 @@ struct InputState {
     std::set<std::string, std::less<>> heldKeys;
 };
 
-InputState& State() { return EngineState<InputState>(); }
+InputState& State() {
+    return EngineState<InputState>();
+}
 
 void Follow(const InputEvent& event) {
     for (Touch& touch : State().touches) {
@@ -54,10 +56,16 @@ void phases::TakeInput() {
 
 namespace Input {
 
-void Post(InputEvent event) { State().posted.push_back(std::move(event)); }
+void Post(InputEvent event) {
+    State().posted.push_back(std::move(event));
+}
 
-const std::vector<InputEvent>& Events() { return State().events; }
-const std::vector<Touch>& Touches() { return State().touches; }
+const std::vector<InputEvent>& Events() {
+    return State().events;
+}
+const std::vector<Touch>& Touches() {
+    return State().touches;
+}
 
 bool WasKeyPressed(std::string_view key) {
     return std::any_of(Events().begin(), Events().end(), [key](const InputEvent& event) {
@@ -65,7 +73,9 @@ bool WasKeyPressed(std::string_view key) {
     });
 }
 
-bool IsKeyHeld(std::string_view key) { return State().heldKeys.contains(key); }
+bool IsKeyHeld(std::string_view key) {
+    return State().heldKeys.contains(key);
+}
 
 }  // namespace Input
 

@@ -67,7 +67,9 @@ struct Store {
     double retryAt = 0;
 };
 
-Store& State() { return EngineState<Store>(); }
+Store& State() {
+    return EngineState<Store>();
+}
 
 }  // namespace
 
@@ -92,12 +94,20 @@ std::string GetString(std::string_view key, std::string_view fallback) {
     return value.is_string() ? value.get<std::string>() : std::string(fallback);
 }
 
-bool HasKey(std::string_view key) { return !State().Get(key).is_null(); }
+bool HasKey(std::string_view key) {
+    return !State().Get(key).is_null();
+}
 
-void SetInt(std::string_view key, int value) { State().Set(key, value); }
+void SetInt(std::string_view key, int value) {
+    State().Set(key, value);
+}
 // JSON has no way to write a number that is not finite.
-void SetFloat(std::string_view key, float value) { State().Set(key, std::isfinite(value) ? value : 0.0F); }
-void SetString(std::string_view key, std::string_view value) { State().Set(key, value); }
+void SetFloat(std::string_view key, float value) {
+    State().Set(key, std::isfinite(value) ? value : 0.0F);
+}
+void SetString(std::string_view key, std::string_view value) {
+    State().Set(key, value);
+}
 
 void DeleteKey(std::string_view key) {
     if (State().values.erase(std::string(key)) > 0) State().isChanged = true;

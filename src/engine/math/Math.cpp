@@ -18,6 +18,8 @@ float MoveTowards(float from, float to, float maxStep) {
     return std::abs(to - from) <= maxStep ? to : from + std::copysign(maxStep, to - from);
 }
 
-int RoundToInt(float value) { return static_cast<int>(std::lrint(value)); }
+int RoundToInt(float value) {
+    return static_cast<int>(std::lrint(value));
+}
 
 }  // namespace brix::math

@@ -8,9 +8,15 @@
 namespace brix {
 namespace {
 
-glm::quat ToGlm(Quaternion q) { return {q.w, q.x, q.y, q.z}; }
-glm::vec3 ToGlm(Vector3 v) { return {v.x, v.y, v.z}; }
-Quaternion FromGlm(glm::quat q) { return {q.x, q.y, q.z, q.w}; }
+glm::quat ToGlm(Quaternion q) {
+    return {q.w, q.x, q.y, q.z};
+}
+glm::vec3 ToGlm(Vector3 v) {
+    return {v.x, v.y, v.z};
+}
+Quaternion FromGlm(glm::quat q) {
+    return {q.x, q.y, q.z, q.w};
+}
 
 Vector3 AnyPerpendicular(Vector3 v) {
     return Cross(std::abs(v.y) < 0.9F ? Vector3::Up() : Vector3::Forward(), v).Normalized();
@@ -63,7 +69,9 @@ Quaternion Quaternion::Normalized() const {
     return length > 0 ? Quaternion{x / length, y / length, z / length, w / length} : Quaternion{};
 }
 
-Quaternion Slerp(Quaternion from, Quaternion to, float t) { return SlerpUnclamped(from, to, math::Clamp01(t)); }
+Quaternion Slerp(Quaternion from, Quaternion to, float t) {
+    return SlerpUnclamped(from, to, math::Clamp01(t));
+}
 
 Quaternion SlerpUnclamped(Quaternion from, Quaternion to, float t) {
     return FromGlm(glm::slerp(ToGlm(from), ToGlm(to), t)).Normalized();

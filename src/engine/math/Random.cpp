@@ -23,13 +23,23 @@ int RandomGenerator::Range(int low, int high) {
     return static_cast<int>(low + static_cast<std::int64_t>(Next() % span));
 }
 
-float RandomGenerator::Range(float low, float high) { return low + (high - low) * Value(); }
+float RandomGenerator::Range(float low, float high) {
+    return low + (high - low) * Value();
+}
 
 namespace Random {
-float Value() { return Loop().random.Value(); }
-int Range(int low, int high) { return Loop().random.Range(low, high); }
-float Range(float low, float high) { return Loop().random.Range(low, high); }
-RandomGenerator NewGenerator() { return RandomGenerator(Loop().random.Next()); }
+float Value() {
+    return Loop().random.Value();
+}
+int Range(int low, int high) {
+    return Loop().random.Range(low, high);
+}
+float Range(float low, float high) {
+    return Loop().random.Range(low, high);
+}
+RandomGenerator NewGenerator() {
+    return RandomGenerator(Loop().random.Next());
+}
 }  // namespace Random
 
 }  // namespace brix

@@ -13,22 +13,36 @@ constexpr float kShortestDirection = 1e-5F;
 
 }  // namespace
 
-float Vector2::Length() const { return std::sqrt(LengthSquared()); }
-Vector2 Vector2::Normalized() const { return Vector3::From(*this).Normalized().XY(); }
+float Vector2::Length() const {
+    return std::sqrt(LengthSquared());
+}
+Vector2 Vector2::Normalized() const {
+    return Vector3::From(*this).Normalized().XY();
+}
 
-float Vector3::Length() const { return std::sqrt(LengthSquared()); }
+float Vector3::Length() const {
+    return std::sqrt(LengthSquared());
+}
 
 Vector3 Vector3::Normalized() const {
     const float length = Length();
     return length > kShortestDirection ? *this / length : Vector3{};
 }
 
-bool Vector3::IsFinite() const { return std::isfinite(x) && std::isfinite(y) && std::isfinite(z); }
+bool Vector3::IsFinite() const {
+    return std::isfinite(x) && std::isfinite(y) && std::isfinite(z);
+}
 
-float Distance(Vector2 a, Vector2 b) { return (a - b).Length(); }
-float Distance(Vector3 a, Vector3 b) { return (a - b).Length(); }
+float Distance(Vector2 a, Vector2 b) {
+    return (a - b).Length();
+}
+float Distance(Vector3 a, Vector3 b) {
+    return (a - b).Length();
+}
 
-float Angle(Vector2 a, Vector2 b) { return Angle(Vector3::From(a), Vector3::From(b)); }
+float Angle(Vector2 a, Vector2 b) {
+    return Angle(Vector3::From(a), Vector3::From(b));
+}
 
 float Angle(Vector3 a, Vector3 b) {
     if (a.LengthSquared() == 0 || b.LengthSquared() == 0) return 0;
@@ -43,7 +57,9 @@ float SignedAngle(Vector3 from, Vector3 to, Vector3 axis) {
     return Dot(Cross(from, to), axis) < 0 ? -Angle(from, to) : Angle(from, to);
 }
 
-Vector2 ClampLength(Vector2 v, float maxLength) { return v.Length() > maxLength ? v.Normalized() * maxLength : v; }
+Vector2 ClampLength(Vector2 v, float maxLength) {
+    return v.Length() > maxLength ? v.Normalized() * maxLength : v;
+}
 
 Vector3 MoveTowards(Vector3 from, Vector3 to, float maxStep) {
     const float distance = Distance(from, to);

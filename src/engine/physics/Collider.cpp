@@ -28,15 +28,23 @@ Collider& Collider::AddCapsule(GameObject& object, float radius, float height, V
     return collider;
 }
 
-bool Collider::HasTag(std::string_view tag) const { return gameObject->tag == tag; }
+bool Collider::HasTag(std::string_view tag) const {
+    return gameObject->tag == tag;
+}
 
 Vector3 Collider::ClosestPoint(Vector3 point) const {
     const Volume volume = Volume::Of(*this);
     return MoveTowards(volume.ClosestCorePoint(point), point, volume.radius);
 }
 
-void Collider::Teleported() { EngineState<PhysicsWorld>().MarkTeleported(*this); }
-void Collider::OnEnable() { EngineState<PhysicsWorld>().Add(*this); }
-void Collider::OnDisable() { EngineState<PhysicsWorld>().Remove(*this); }
+void Collider::Teleported() {
+    EngineState<PhysicsWorld>().MarkTeleported(*this);
+}
+void Collider::OnEnable() {
+    EngineState<PhysicsWorld>().Add(*this);
+}
+void Collider::OnDisable() {
+    EngineState<PhysicsWorld>().Remove(*this);
+}
 
 }  // namespace brix

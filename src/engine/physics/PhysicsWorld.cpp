@@ -14,7 +14,9 @@ constexpr float kShortestFrame = 1.0F / 60;
 /// A body that meets a surface more slowly than this stays on it and rolls.
 constexpr float kSlowestBounce = 0.6F;
 
-bool IsSphere(const Collider& collider) { return collider.shape == Collider::Shape::Sphere; }
+bool IsSphere(const Collider& collider) {
+    return collider.shape == Collider::Shape::Sphere;
+}
 
 }  // namespace
 
@@ -92,7 +94,8 @@ void PhysicsWorld::Bounce(Rigidbody& body, Collider& sphere, const Entry& solid)
 
     // A fast ball's centre can end a step inside the solid, where no point is nearest; its last place was outside.
     Vector3 probe = ball.center;
-    if (Distance(solid.to.ClosestCorePoint(probe), probe) < ball.radius / 2) probe -= body.velocity * Time::kPhysicsStep;
+    if (Distance(solid.to.ClosestCorePoint(probe), probe) < ball.radius / 2)
+        probe -= body.velocity * Time::kPhysicsStep;
     const Vector3 core = solid.to.ClosestCorePoint(probe);
     const bool isBuried = Distance(core, probe) < ball.radius / 10;
     const Vector3 normal = isBuried ? Vector3::Up() : (probe - core).Normalized();

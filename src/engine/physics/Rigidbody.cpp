@@ -14,7 +14,11 @@ void Rigidbody::AddForce(Vector3 force, ForceMode mode) {
     }
 }
 
-void Rigidbody::OnEnable() { EngineState<PhysicsWorld>().Add(*this); }
-void Rigidbody::OnDisable() { EngineState<PhysicsWorld>().Remove(*this); }
+void Rigidbody::OnEnable() {
+    EngineState<PhysicsWorld>().Add(*this);
+}
+void Rigidbody::OnDisable() {
+    EngineState<PhysicsWorld>().Remove(*this);
+}
 
 }  // namespace brix

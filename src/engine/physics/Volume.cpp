@@ -59,7 +59,8 @@ bool Volume::Touches(const Volume& sphere) const {
     return (ClosestCorePoint(sphere.center) - sphere.center).LengthSquared() <= gap * gap;
 }
 
-std::optional<float> FirstTouch(const Volume& sphereFrom, const Volume& sphereTo, const Volume& from, const Volume& to) {
+std::optional<float> FirstTouch(const Volume& sphereFrom, const Volume& sphereTo, const Volume& from,
+                                const Volume& to) {
     const Vector3 apart = sphereTo.center - to.center;
     const Vector3 path = apart - (sphereFrom.center - from.center);
     const float reach = std::max(from.reach, to.reach) + std::max(sphereFrom.reach, sphereTo.reach);

@@ -10,7 +10,9 @@ void Component::SetEnabled(bool value) {
     if (std::exchange(enabled, value) != value && gameObject) EngineState<Lifecycle>().Refresh(*gameObject);
 }
 
-void Component::Destroy() { EngineState<Lifecycle>().Doom(*this); }
+void Component::Destroy() {
+    EngineState<Lifecycle>().Doom(*this);
+}
 
 RoutineHandle Component::StartRoutine(Routine routine) {
     if (!gameObject || !gameObject->IsActiveInHierarchy()) return {};
@@ -26,8 +28,14 @@ void Component::StopAllRoutines() {
     routines.clear();
 }
 
-void Component::OnPhysicsStep() { Lifecycle::MarkUnused(*this, Lifecycle::Phase::PhysicsStep); }
-void Component::OnUpdate() { Lifecycle::MarkUnused(*this, Lifecycle::Phase::Update); }
-void Component::OnLateUpdate() { Lifecycle::MarkUnused(*this, Lifecycle::Phase::LateUpdate); }
+void Component::OnPhysicsStep() {
+    Lifecycle::MarkUnused(*this, Lifecycle::Phase::PhysicsStep);
+}
+void Component::OnUpdate() {
+    Lifecycle::MarkUnused(*this, Lifecycle::Phase::Update);
+}
+void Component::OnLateUpdate() {
+    Lifecycle::MarkUnused(*this, Lifecycle::Phase::LateUpdate);
+}
 
 }  // namespace brix

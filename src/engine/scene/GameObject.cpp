@@ -9,7 +9,9 @@
 namespace brix {
 namespace {
 
-Lifecycle& World() { return EngineState<Lifecycle>(); }
+Lifecycle& World() {
+    return EngineState<Lifecycle>();
+}
 
 /// Depth first, `objects` included.
 template <class Test>
@@ -56,7 +58,9 @@ Ref<GameObject> GameObject::FindWithTag(std::string_view tag) {
                   [tag](const GameObject& object) { return object.activeInHierarchy && object.tag == tag; });
 }
 
-void GameObject::Destroy() { World().Doom(*this); }
+void GameObject::Destroy() {
+    World().Doom(*this);
+}
 
 void GameObject::KeepAcrossScenes() {
     if (parent) return parent->KeepAcrossScenes();
@@ -65,7 +69,9 @@ void GameObject::KeepAcrossScenes() {
     Siblings().push_back(this);
 }
 
-Scene& GameObject::GetScene() const { return parent ? parent->GetScene() : *scene; }
+Scene& GameObject::GetScene() const {
+    return parent ? parent->GetScene() : *scene;
+}
 
 void GameObject::SetActive(bool value) {
     if (std::exchange(activeSelf, value) != value) World().Refresh(*this);
@@ -116,7 +122,9 @@ bool GameObject::IsBelow(const GameObject& ancestor) const {
     return parent && (parent == &ancestor || parent->IsBelow(ancestor));
 }
 
-std::vector<GameObject*>& GameObject::Siblings() const { return parent ? parent->children : scene->roots; }
+std::vector<GameObject*>& GameObject::Siblings() const {
+    return parent ? parent->children : scene->roots;
+}
 
 int GameObject::SiblingIndex() const {
     return static_cast<int>(std::find(Siblings().begin(), Siblings().end(), this) - Siblings().begin());
@@ -128,9 +136,13 @@ void GameObject::SetSiblingIndex(int index) {
     siblings.insert(siblings.begin() + math::Clamp(index, 0, static_cast<int>(siblings.size())), this);
 }
 
-void GameObject::SetAsLastSibling() { SetSiblingIndex(static_cast<int>(Siblings().size())); }
+void GameObject::SetAsLastSibling() {
+    SetSiblingIndex(static_cast<int>(Siblings().size()));
+}
 
-std::string GameObject::Path() const { return parent ? parent->Path() + "/" + name : name; }
+std::string GameObject::Path() const {
+    return parent ? parent->Path() + "/" + name : name;
+}
 
 void GameObject::Attach(Component* component) {
     World().Own(component);
@@ -145,11 +157,17 @@ std::vector<Component*> GameObject::ComponentsOfTree() const {
     return all;
 }
 
-Vector3 GameObject::Position() const { return parent ? parent->TransformPoint(LocalPosition()) : LocalPosition(); }
+Vector3 GameObject::Position() const {
+    return parent ? parent->TransformPoint(LocalPosition()) : LocalPosition();
+}
 
-void GameObject::SetPosition(Vector3 value) { SetLocalPosition(parent ? parent->InverseTransformPoint(value) : value); }
+void GameObject::SetPosition(Vector3 value) {
+    SetLocalPosition(parent ? parent->InverseTransformPoint(value) : value);
+}
 
-Quaternion GameObject::Rotation() const { return parent ? parent->Rotation() * rotation : rotation; }
+Quaternion GameObject::Rotation() const {
+    return parent ? parent->Rotation() * rotation : rotation;
+}
 
 void GameObject::SetRotation(Quaternion value) {
     rotation = parent ? (parent->Rotation().Inverse() * value).Normalized() : value;
@@ -160,7 +178,9 @@ Vector3 GameObject::WorldScale() const {
     return {world.x.Length(), world.y.Length(), world.z.Length()};
 }
 
-Matrix GameObject::WorldMatrix() const { return parent ? parent->WorldMatrix() * LocalMatrix() : LocalMatrix(); }
+Matrix GameObject::WorldMatrix() const {
+    return parent ? parent->WorldMatrix() * LocalMatrix() : LocalMatrix();
+}
 
 Vector3 GameObject::TransformPoint(Vector3 local) const {
     for (const GameObject* space = this; space; space = space->parent) {
@@ -169,7 +189,9 @@ Vector3 GameObject::TransformPoint(Vector3 local) const {
     return local;
 }
 
-Vector3 GameObject::InverseTransformPoint(Vector3 world) const { return WorldMatrix().Inverse().Point(world); }
+Vector3 GameObject::InverseTransformPoint(Vector3 world) const {
+    return WorldMatrix().Inverse().Point(world);
+}
 
 void GameObject::LookAt(Vector3 point, Vector3 up) {
     const Vector3 direction = (point - Position()).Normalized();

@@ -44,7 +44,9 @@ void Lifecycle::CallOnAll(Hook hook, Arguments... arguments) {
     }
 }
 
-void Lifecycle::Own(Object* object) { owned.emplace(object, std::shared_ptr<Object>(object)); }
+void Lifecycle::Own(Object* object) {
+    owned.emplace(object, std::shared_ptr<Object>(object));
+}
 
 void Lifecycle::PropagateActive(GameObject& object) {
     const bool active = object.activeSelf && (!object.parent || object.parent->activeInHierarchy);
@@ -212,8 +214,12 @@ Scene& Lifecycle::ActiveScene() {
     return scenes.empty() ? keptScene : *scenes.front();
 }
 
-void Lifecycle::NotifyPause(bool paused) { CallOnAll(&Component::OnApplicationPause, paused); }
-void Lifecycle::NotifyFocus(bool focused) { CallOnAll(&Component::OnApplicationFocus, focused); }
+void Lifecycle::NotifyPause(bool paused) {
+    CallOnAll(&Component::OnApplicationPause, paused);
+}
+void Lifecycle::NotifyFocus(bool focused) {
+    CallOnAll(&Component::OnApplicationFocus, focused);
+}
 
 // All scenes go together, so that every manager is still there for the last hooks of the others.
 void Lifecycle::Quit() {
@@ -241,6 +247,8 @@ void Lifecycle::AnimationEvent(const GameObject& object, std::string_view name) 
     CallOnObject(object, &Component::OnAnimationEvent, name);
 }
 
-void Lifecycle::AnimatorIK(const GameObject& object) { CallOnObject(object, &Component::OnAnimatorIK); }
+void Lifecycle::AnimatorIK(const GameObject& object) {
+    CallOnObject(object, &Component::OnAnimatorIK);
+}
 
 }  // namespace brix

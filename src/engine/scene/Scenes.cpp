@@ -26,8 +26,12 @@ struct Catalogue {
     Signal<const std::string&> unloaded;
 };
 
-Catalogue& State() { return EngineState<Catalogue>(); }
-Lifecycle& World() { return EngineState<Lifecycle>(); }
+Catalogue& State() {
+    return EngineState<Catalogue>();
+}
+Lifecycle& World() {
+    return EngineState<Lifecycle>();
+}
 
 Scene* FindLoaded(std::string_view name) {
     for (const auto& scene : World().scenes) {
@@ -70,8 +74,12 @@ void phases::CompleteSceneOperations() {
 
 namespace Scenes {
 
-void Register(std::string name, Action<> build) { State().builders[std::move(name)] = std::move(build); }
-bool IsRegistered(std::string_view name) { return State().builders.contains(name); }
+void Register(std::string name, Action<> build) {
+    State().builders[std::move(name)] = std::move(build);
+}
+bool IsRegistered(std::string_view name) {
+    return State().builders.contains(name);
+}
 
 std::shared_ptr<SceneOperation> Load(std::string_view name) {
     return IsRegistered(name) ? Enqueue(name, nullptr) : nullptr;
@@ -86,7 +94,9 @@ void Cancel(const std::shared_ptr<SceneOperation>& load) {
     if (load) load->isDone = true;
 }
 
-bool IsLoaded(std::string_view name) { return FindLoaded(name) != nullptr; }
+bool IsLoaded(std::string_view name) {
+    return FindLoaded(name) != nullptr;
+}
 
 std::vector<std::string> LoadedNames() {
     std::vector<std::string> names;
@@ -94,7 +104,9 @@ std::vector<std::string> LoadedNames() {
     return names;
 }
 
-Scene& Active() { return World().ActiveScene(); }
+Scene& Active() {
+    return World().ActiveScene();
+}
 
 bool SetActive(std::string_view name) {
     Scene* scene = FindLoaded(name);
@@ -102,8 +114,12 @@ bool SetActive(std::string_view name) {
     return scene != nullptr;
 }
 
-Signal<const std::string&>& Loaded() { return State().loaded; }
-Signal<const std::string&>& Unloaded() { return State().unloaded; }
+Signal<const std::string&>& Loaded() {
+    return State().loaded;
+}
+Signal<const std::string&>& Unloaded() {
+    return State().unloaded;
+}
 
 std::vector<GameObject*> AllRoots() {
     std::vector<GameObject*> roots;

@@ -15,7 +15,11 @@ GameObject& Instantiate(const Template& recipe, GameObject* parent) {
     return root;
 }
 
-BuildScope::BuildScope() { EngineState<Lifecycle>().BeginBuilding(); }
-BuildScope::~BuildScope() { EngineState<Lifecycle>().EndBuilding(); }
+BuildScope::BuildScope() {
+    EngineState<Lifecycle>().BeginBuilding();
+}
+BuildScope::~BuildScope() {
+    EngineState<Lifecycle>().EndBuilding();
+}
 
 }  // namespace brix

@@ -7,17 +7,27 @@
 namespace brix {
 namespace {
 
-float InSine(float t) { return 1 - std::cos(t * math::kPi / 2); }
-float InQuad(float t) { return t * t; }
-float InCubic(float t) { return t * t * t; }
+float InSine(float t) {
+    return 1 - std::cos(t * math::kPi / 2);
+}
+float InQuad(float t) {
+    return t * t;
+}
+float InCubic(float t) {
+    return t * t * t;
+}
 
 float InBack(float t) {
     constexpr float kOvershoot = 1.70158F;  // Ten percent.
     return t * t * ((kOvershoot + 1) * t - kOvershoot);
 }
 
-float Out(float (*in)(float), float t) { return 1 - in(1 - t); }
-float InOut(float (*in)(float), float t) { return t < 0.5F ? in(2 * t) / 2 : 1 - in(2 - 2 * t) / 2; }
+float Out(float (*in)(float), float t) {
+    return 1 - in(1 - t);
+}
+float InOut(float (*in)(float), float t) {
+    return t < 0.5F ? in(2 * t) / 2 : 1 - in(2 - 2 * t) / 2;
+}
 
 float OutElastic(float t) {
     constexpr float kPeriod = 0.3F;

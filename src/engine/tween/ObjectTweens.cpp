@@ -29,9 +29,9 @@ constexpr Property<Quaternion> kLocalRotation{"rotation", &GameObject::LocalRota
 template <class T, class F>
 Tween Animate(GameObject& object, Property<T> property, float duration, F valueAt) {
     auto start = std::make_shared<T>();
-    return Custom(object, property.name, duration,
-                  {&object, [&object, property, start] { *start = (object.*property.get)(); }},
-                  {&object, [&object, property, start, valueAt](float t) { (object.*property.set)(valueAt(*start, t)); }});
+    return Custom(
+        object, property.name, duration, {&object, [&object, property, start] { *start = (object.*property.get)(); }},
+        {&object, [&object, property, start, valueAt](float t) { (object.*property.set)(valueAt(*start, t)); }});
 }
 
 Tween Towards(GameObject& object, Property<Vector3> property, Vector3 to, float duration) {
@@ -65,7 +65,8 @@ Tween Punch(GameObject& object, Property<Vector3> property, Vector3 strength, fl
     // A punch that cut another short would take a swollen value for the resting one, and keep it.
     const std::string tag = "punch " + std::string(property.name);
     for (const auto& earlier : TweenState::All()) {
-        if (earlier->target != object.Id() || earlier->tag != tag || !earlier->isPlaying || earlier->isInSequence) continue;
+        if (earlier->target != object.Id() || earlier->tag != tag || !earlier->isPlaying || earlier->isInSequence)
+            continue;
         Tween(earlier).Rewind();
         earlier->Kill();
     }
@@ -110,7 +111,9 @@ private:
 
 }  // namespace
 
-Tween Move(GameObject& object, Vector3 to, float duration) { return Towards(object, kPosition, to, duration); }
+Tween Move(GameObject& object, Vector3 to, float duration) {
+    return Towards(object, kPosition, to, duration);
+}
 
 Tween Move(GameObject& object, Axis axis, float to, float duration) {
     return TowardsOnAxis(object, kPosition, axis, to, duration);
@@ -134,15 +137,23 @@ Tween Path(GameObject& object, std::vector<Vector3> waypoints, float duration) {
                   {&object, [&object, curve](float t) { object.SetPosition(curve->At(t)); }});
 }
 
-Tween Rotate(GameObject& object, Vector3 to, float duration) { return Turn(object, kRotation, to, duration); }
-Tween LocalRotate(GameObject& object, Vector3 to, float duration) { return Turn(object, kLocalRotation, to, duration); }
+Tween Rotate(GameObject& object, Vector3 to, float duration) {
+    return Turn(object, kRotation, to, duration);
+}
+Tween LocalRotate(GameObject& object, Vector3 to, float duration) {
+    return Turn(object, kLocalRotation, to, duration);
+}
 
 Tween Spin(GameObject& object, Vector3 degrees, float duration) {
     return Animate(object, kLocalEuler, duration, [degrees](Vector3 from, float t) { return from + degrees * t; });
 }
 
-Tween Scale(GameObject& object, Vector3 to, float duration) { return Towards(object, kScale, to, duration); }
-Tween Scale(GameObject& object, float to, float duration) { return Scale(object, Vector3::One() * to, duration); }
+Tween Scale(GameObject& object, Vector3 to, float duration) {
+    return Towards(object, kScale, to, duration);
+}
+Tween Scale(GameObject& object, float to, float duration) {
+    return Scale(object, Vector3::One() * to, duration);
+}
 
 Tween PunchScale(GameObject& object, Vector3 strength, float duration, int vibrato) {
     return Punch(object, kScale, strength, duration, vibrato);

@@ -43,26 +43,52 @@ void ForEachTagged(std::string_view tag, F action) {
 
 }  // namespace
 
-Tween Tween::SetEase(Ease ease) const { return Set(state, &TweenState::ease, ease); }
-Tween Tween::SetDelay(float seconds) const { return Set(state, &TweenState::delay, seconds); }
-Tween Tween::SetTag(std::string tag) const { return Set(state, &TweenState::tag, std::move(tag)); }
-Tween Tween::SetAutoKill(bool autoKill) const { return Set(state, &TweenState::autoKill, autoKill); }
-Tween Tween::UseRealTime() const { return Set(state, &TweenState::usesRealTime, true); }
+Tween Tween::SetEase(Ease ease) const {
+    return Set(state, &TweenState::ease, ease);
+}
+Tween Tween::SetDelay(float seconds) const {
+    return Set(state, &TweenState::delay, seconds);
+}
+Tween Tween::SetTag(std::string tag) const {
+    return Set(state, &TweenState::tag, std::move(tag));
+}
+Tween Tween::SetAutoKill(bool autoKill) const {
+    return Set(state, &TweenState::autoKill, autoKill);
+}
+Tween Tween::UseRealTime() const {
+    return Set(state, &TweenState::usesRealTime, true);
+}
 
 Tween Tween::SetLoops(int count, LoopType type) const {
     Set(state, &TweenState::loopType, type);
     return Set(state, &TweenState::loops, count);
 }
 
-Tween Tween::OnStart(Action<> action) const { return Set(state, &TweenState::onStart, std::move(action)); }
-Tween Tween::OnUpdate(Action<> action) const { return Set(state, &TweenState::onUpdate, std::move(action)); }
-Tween Tween::OnComplete(Action<> action) const { return Set(state, &TweenState::onComplete, std::move(action)); }
-Tween Tween::OnRewind(Action<> action) const { return Set(state, &TweenState::onRewind, std::move(action)); }
+Tween Tween::OnStart(Action<> action) const {
+    return Set(state, &TweenState::onStart, std::move(action));
+}
+Tween Tween::OnUpdate(Action<> action) const {
+    return Set(state, &TweenState::onUpdate, std::move(action));
+}
+Tween Tween::OnComplete(Action<> action) const {
+    return Set(state, &TweenState::onComplete, std::move(action));
+}
+Tween Tween::OnRewind(Action<> action) const {
+    return Set(state, &TweenState::onRewind, std::move(action));
+}
 
-Tween Tween::Pause() const { return Set(state, &TweenState::isPlaying, false); }
-void Tween::Play() const { Set(state, &TweenState::isPlaying, true); }
-void Tween::PlayForward() const { PlayInDirection(state, false); }
-void Tween::PlayBackwards() const { PlayInDirection(state, true); }
+Tween Tween::Pause() const {
+    return Set(state, &TweenState::isPlaying, false);
+}
+void Tween::Play() const {
+    Set(state, &TweenState::isPlaying, true);
+}
+void Tween::PlayForward() const {
+    PlayInDirection(state, false);
+}
+void Tween::PlayBackwards() const {
+    PlayInDirection(state, true);
+}
 
 void Tween::Restart() const {
     Rewind();
@@ -85,14 +111,18 @@ void Tween::Kill() const {
     if (const auto tween = Living(state)) tween->Kill();
 }
 
-bool Tween::IsAlive() const { return Living(state) != nullptr; }
+bool Tween::IsAlive() const {
+    return Living(state) != nullptr;
+}
 
 bool Tween::IsPlaying() const {
     const auto tween = Living(state);
     return tween && tween->isPlaying;
 }
 
-Sequence::Sequence(const Object& owner) : Tween(MakeState(owner)) { SetEase(Ease::Linear); }
+Sequence::Sequence(const Object& owner) : Tween(MakeState(owner)) {
+    SetEase(Ease::Linear);
+}
 
 Sequence Sequence::Append(const Tween& tween) const {
     if (const auto sequence = Living(state)) sequence->lastAppendedAt = sequence->duration;
@@ -162,9 +192,15 @@ bool IsTweening(const Object& target) {
     });
 }
 
-void KillTagged(std::string_view tag) { ForEachTagged(tag, [](const Tween& tween) { tween.Kill(); }); }
-void PauseTagged(std::string_view tag) { ForEachTagged(tag, [](const Tween& tween) { tween.Pause(); }); }
-void PlayTagged(std::string_view tag) { ForEachTagged(tag, [](const Tween& tween) { tween.Play(); }); }
+void KillTagged(std::string_view tag) {
+    ForEachTagged(tag, [](const Tween& tween) { tween.Kill(); });
+}
+void PauseTagged(std::string_view tag) {
+    ForEachTagged(tag, [](const Tween& tween) { tween.Pause(); });
+}
+void PlayTagged(std::string_view tag) {
+    ForEachTagged(tag, [](const Tween& tween) { tween.Play(); });
+}
 
 }  // namespace Tweens
 
