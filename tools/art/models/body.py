@@ -40,7 +40,7 @@ def shirt(detail):
 
 def sleeve(detail):
     arm = lambda share: between("RightShoulder", "RightUpperArm", share)
-    sections = ((-0.09, 0.03, arm(0.1)), (-0.05, 0.074, arm(0.4)), (0.02, 0.09, arm(0.85)), (0.11, 0.087, arm(1)),
+    sections = ((-0.09, 0.02, arm(0)), (-0.05, 0.058, arm(0.25)), (0.015, 0.079, arm(0.7)), (0.1, 0.085, arm(1)),
                 (0.235, 0.077, arm(1)), (0.236, 0.05, arm(1)))
     rings = [Ring(along_arm(d), r, r, bones, (d + 0.09) / 0.326) for d, r, bones in sections]
     return loft(rings, sides(10, detail), atlas.SLEEVE, ARM_AXES)

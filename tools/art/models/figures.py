@@ -9,10 +9,12 @@ import props
 from gltf import Material, Model, Node
 from jerseys import JERSEYS, face_texture, jersey_texture
 from mesh import Mesh
-from skeleton import ARM_LINE, ARM_TOP, JOINTS, PALM, bone_nodes
+from skeleton import ARM_LINE, ARM_TOP, HAND_SPACING, JOINTS, PALM, bone_nodes
 from space import vec
 
 HERO, NEAR, FAR = 1.0, 0.75, 0.55
+# The game puts the ball at these offsets from a bowler's and a fielder's RightIndex; it should lie in the palm.
+HELD_BALL, CAUGHT_BALL = vec(0, 0.05, 0.016), vec(0.067, 0.069, 0.02)
 
 
 def figure(jersey, parts, clips, with_bat=False):
@@ -22,6 +24,7 @@ def figure(jersey, parts, clips, with_bat=False):
     nodes.append(Node("RightPalm", "RightHand", ARM_LINE * 0.1 - ARM_TOP * 0.07))
     if with_bat:
         nodes.append(Node("Bat", "LeftHand", ARM_LINE * vec(-PALM, PALM, 0), props.bat(), props.bat_material()))
+        nodes += [Node("RightFist", "RightHand", ARM_LINE * PALM), Node("BottomGrip", "Bat", vec(0, 0, HAND_SPACING))]
     return Model(nodes, JOINTS, list(clips))
 
 
@@ -51,8 +54,12 @@ def keeper():
 
 
 def bowler():
-    return figure(1, fielding_kit(NEAR), bowling.clips())
+    model = figure(1, fielding_kit(NEAR), bowling.clips())
+    model.nodes.append(Node("RightIndex", "RightPalm", -HELD_BALL))
+    return model
 
 
 def fielder():
-    return figure(1, fielding_kit(FAR), fielding.clips())
+    model = figure(1, fielding_kit(FAR), fielding.clips())
+    model.nodes.append(Node("RightIndex", "RightPalm", -CAUGHT_BALL))
+    return model

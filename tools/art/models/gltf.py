@@ -6,7 +6,7 @@ from dataclasses import dataclass, field
 
 import numpy as np
 
-from space import quaternion
+from space import quaternion, vec
 
 MIRROR_POINT = np.array([-1, 1, 1])
 MIRROR_ROTATION = np.array([1, -1, -1, 1])
@@ -18,7 +18,6 @@ SHAPES = {1: "SCALAR", 2: "VEC2", 3: "VEC3", 4: "VEC4", 16: "MAT4"}
 class Material:
     name: str
     image: object = None
-    colour: tuple = (1, 1, 1, 1)
     alpha: str = "OPAQUE"
 
 
@@ -102,7 +101,7 @@ class Writer:
 
     def material(self, material):
         if material.name not in self.known:
-            surface = {"baseColorFactor": list(material.colour), "metallicFactor": 0}
+            surface = {"metallicFactor": 0}
             if material.image:
                 surface["baseColorTexture"] = {"index": self.texture(material.image)}
             self.known[material.name] = self.append(
@@ -123,7 +122,7 @@ class Writer:
         mesh = node.mesh
         attributes = {"POSITION": self.accessor(MIRROR_POINT * mesh.points, bounds=True),
                       "NORMAL": self.accessor(MIRROR_POINT * mesh.normals),
-                      "TEXCOORD_0": self.accessor(mesh.uvs), "COLOR_0": self.accessor(np.clip(mesh.colours, 0, 1))}
+                      "TEXCOORD_0": self.accessor(mesh.uvs), "COLOR_0": self.accessor(linear(mesh.colours))}
         if any(mesh.weights):
             bones = list(self.model.joints)
             pad = lambda values: (list(values) + [0] * 4)[:4]
@@ -148,6 +147,14 @@ class Writer:
             "samplers": [{"input": times, "output": self.accessor(values.round(5))} for _, _, values in tracks],
             "channels": [{"sampler": i, "target": {"node": self.index[name], "path": path}}
                          for i, (name, path, _) in enumerate(tracks)]})
+
+
+def linear(colours):
+    """Colours are chosen as displayed; glTF stores amounts of light. Alpha stays as it is."""
+    colours = np.clip(vec(colours), 0, 1)
+    shown = colours[:, :3]
+    colours[:, :3] = np.where(shown <= 0.04045, shown / 12.92, ((shown + 0.055) / 1.055) ** 2.4)
+    return colours
 
 
 def continuous(matrices):

@@ -96,3 +96,11 @@ def cup():
     gold.colours = [tuple(rgb("#e09a12") + rgb("#1f5a80") * (0.5 + 0.5 * np.sin(7 * n[0] + 3 * n[1])) ** 2) for n in gold.normals]
     plinth = lathe([(0.2, 0), (0.2, 0.04), (0.17, 0.05), (0.17, 0.14), (0, 0.141)], 18, rgb("#1a2248"))
     return Model([Node("CupMesh", mesh=Mesh(gold, plinth), material=PAINT)])
+
+
+def marker():
+    """White, for the game to tint. It is longer than wide, as it is always seen at a low angle."""
+    def ring(inner, outer, alpha):
+        return lathe([(outer, 0.02), (inner, 0.0201)], 24, (1, 1, 1, alpha)).moved(scale=vec(1, 1, 1.35))
+    mesh = Mesh(ring(0.25, 0.34, 0.95), ring(0.1, 0.25, 0.3), ring(0, 0.1, 0.95))
+    return Model([Node("MarkerMesh", mesh=mesh, material=Material("MarkerUnlit", alpha="BLEND"))])

@@ -1,0 +1,134 @@
+#include "content/rigs/BatsmanRig.h"
+
+#include "content/rigs/SkinTones.h"
+#include "content/rigs/StateMachine.h"
+#include "engine/animation/Animator.h"
+#include "engine/render/Model.h"
+#include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/scene/GameObject.h"
+
+namespace brix::Rigs {
+namespace {
+
+constexpr const char* kBatsmanFile = "models/batsman.glb";
+constexpr int kOwnLook = 0;
+constexpr int kPartnerLook = 1;
+/// The crease clips put the feet on the ground when the figure's object is here.
+constexpr Vector3 kCreasePlace{-0.228F, 0.05F, 0};
+constexpr Vector3 kSideOn{0, 90, 0};
+constexpr Vector3 kRestingCentre{0, 0.78F, 0};
+constexpr Vector3 kRestingCentreTurn{120, 0, -90};
+constexpr Vector3 kBladeMiddle{0, 0, 0.6F};
+constexpr Vector3 kHalfBlade{0, 0, 0.5F};
+constexpr Vector3 kQuarterRoll{0, 0, -90};
+constexpr float kIntoReactionSeconds = 0.2F;
+
+/// The bat hangs from the top hand. This keeps the bottom hand on the handle while poses are being blended.
+class BottomHandGrip : public Component {
+public:
+    explicit BottomHandGrip(const GameObject& figure)
+        : fist(Node(figure, "RightFist")), handle(Node(figure, "BottomGrip")) {}
+
+private:
+    void OnAnimatorIK() override {
+        const Vector3 wrist = fist->Parent()->Position() + handle->Position() - fist->Position();
+        InverseKinematics& ik = gameObject->Get<Animator>()->ik;
+        ik.SetHandPosition(Hand::Right, wrist);
+        ik.SetHandRotation(Hand::Right, fist->Rotation());
+    }
+
+    Ref<GameObject> fist;
+    Ref<GameObject> handle;
+};
+
+GameObject& AddPoint(GameObject& parent, std::string name, Vector3 position = {}, Vector3 turn = {}) {
+    GameObject& point = parent.AddChild(std::move(name));
+    point.SetLocalPosition(position);
+    point.SetLocalEulerAngles(turn);
+    return point;
+}
+
+Figure AddHelmetedFigure(GameObject* parent, ControllerPtr controller) {
+    const Figure figure = AddFigure(parent, *Model::Load(kBatsmanFile), "Batsman", std::move(controller), kOwnLook);
+    for (const char* spare : {"PartnerSkin", "PartnerBeard", "Hands"}) Node(*figure.object, spare).SetActive(false);
+    return figure;
+}
+
+void FindLooks(BatsmanRig& rig) {
+    const GameObject& figure = *rig.batsman.object;
+    rig.guards = *Node(figure, "Guards").Get<SkinnedMeshRenderer>();
+    rig.hands = *Node(figure, "Hands").Get<SkinnedMeshRenderer>();
+    rig.you = Node(figure, "Skin");
+    rig.runner = {Node(figure, "PartnerSkin"), Node(figure, "PartnerBeard")};
+    rig.lightSkin = rig.you->Get<MeshRenderer>()->materials.front();
+    rig.darkSkin = std::make_shared<Material>(*rig.lightSkin);
+    rig.darkSkin->color = SkinTone(kPartnerLook);
+    for (const Ref<GameObject>& part : rig.runner) part->Get<MeshRenderer>()->materials = {rig.darkSkin};
+}
+
+void AddHittingBat(BatsmanRig& rig, Strokes::Centre centre) {
+    rig.batsmanCenter = centre == Strokes::Centre::PlacedByClips
+                            ? AddPoint(*rig.batsmanParent, "batsmanCenter")
+                            : AddPoint(*rig.batsmanParent, "batsmanCenter", kRestingCentre, kRestingCentreTurn);
+    rig.batPivotAdjuster = rig.batsmanCenter->AddChild(Strokes::kSwingNode).AddChild("batPivotAdjuster");
+    rig.batFace = AddPoint(*rig.batPivotAdjuster, "batFace", {}, kQuarterRoll);
+    rig.bat = AddPoint(*rig.batFace, "bat", kBladeMiddle, kQuarterRoll);
+    rig.batTopRef = AddPoint(*rig.bat, "batTopRef", -kHalfBlade);
+    rig.batBottomRef = AddPoint(*rig.bat, "batBottomRef", kHalfBlade);
+    rig.batAnimator = rig.batsmanCenter->Add<Animator>();
+    rig.batAnimator->SetController(Strokes::SwingController(centre));
+}
+
+BatsmanRig AddStriker(GameObject* parent, Strokes::Centre centre, float footingHeight) {
+    const auto model = Model::Load(kBatsmanFile);
+    BatsmanRig rig{.batsmanParent = GameObject::Create("batsmanParent", parent)};
+    rig.controller = Strokes::BodyController(*model);
+    GameObject& footing = AddPoint(*rig.batsmanParent, "Footing", {0, footingHeight, 0});
+    rig.batsman = AddHelmetedFigure(&footing, rig.controller);
+    rig.batsman.object->SetLocalPosition(kCreasePlace - footing.LocalPosition());
+    rig.batsman.object->SetLocalEulerAngles(kSideOn);
+    rig.batsman.object->Add<BottomHandGrip>(*rig.batsman.object);
+    for (const Strokes::Family family : Strokes::kFamilies) {
+        const auto third = [&](int which) { return Strokes::FollowThrough(*model, family, which); };
+        rig.followThroughs[static_cast<std::size_t>(family)] = {third(-1), third(0), third(1)};
+    }
+    FindLooks(rig);
+    AddHittingBat(rig, centre);
+    return rig;
+}
+
+}  // namespace
+
+BatsmanRig AddBatsman(GameObject* parent) {
+    return AddStriker(parent, Strokes::Centre::PlacedByController, 0);
+}
+
+BatsmanRig AddTutorialBatsman(GameObject* parent) {
+    // The tutorial keeps the figure at local height 0.
+    return AddStriker(parent, Strokes::Centre::PlacedByClips, kCreasePlace.y);
+}
+
+Figure AddStandingBatsman(GameObject* parent) {
+    const auto model = Model::Load(kBatsmanFile);
+    StateMachine machine;
+    machine.Add("Idle", model->Clip("Lean", true), {}, 0);
+    machine.Add("Leap", model->Clip("Victory2"), {"Victory"}, kIntoReactionSeconds).Then("Victory");
+    machine.Add("Victory", model->Clip("Victory1", true), {}, 0);
+    machine.Add("Defeat", model->Clip("Defeat1", true), {"Defeat"}, kIntoReactionSeconds);
+    return AddHelmetedFigure(parent, machine.Build());
+}
+
+Figure AddMenuFigure(GameObject* parent, int look) {
+    const auto model = Model::Load("models/menu_figure.glb");
+    StateMachine machine;
+    machine.Add("Idle", model->Clip("Lean", true), {}, 0);
+    for (const auto& [clip, parameter] : {std::pair{"Victory", "victory"}, std::pair{"Defeat", "defeat"}}) {
+        for (const int variant : {1, 2}) {
+            const std::string name = clip + std::to_string(variant);
+            machine.Add(name, model->Clip(name, true), {}, 0).When(parameter, variant);
+        }
+    }
+    return AddFigure(parent, *model, "MenuFigure", machine.Build(), look);
+}
+
+}  // namespace brix::Rigs

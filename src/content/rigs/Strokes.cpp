@@ -1,0 +1,196 @@
+#include "content/rigs/Strokes.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "content/rigs/StateMachine.h"
+#include "engine/animation/Animator.h"
+#include "engine/render/Model.h"
+
+namespace brix::Strokes {
+namespace {
+
+using Rigs::StateMachine;
+
+constexpr float kSwingDegrees = 90;
+constexpr float kUprightTilt = 30;
+constexpr float kCrossBatTilt = -45;
+constexpr float kIntoShotSeconds = 0.07F;
+constexpr float kIntoFollowThroughSeconds = 0.04F;
+constexpr float kIntoStanceSeconds = 0.22F;
+constexpr float kIntoWalkSeconds = 0.12F;
+
+/// Where the swing is centred when no controller places it: at the backlift, the stick's centre and the far rim.
+struct CentrePath {
+    Vector3 turn;
+    float pivot = 0;
+    std::array<Vector3, 3> places;
+    /// The tutorial's ball waits well forward of a pull, so that swing goes further past the stick's centre.
+    float throughScale = 1;
+};
+
+struct Stroke {
+    const char* name;
+    /// The clip name under which the bat controller swaps in this family's follow-through.
+    const char* slot;
+    /// The stick's direction at the backlift.
+    Vector2 backlift;
+    CentrePath centre;
+
+    bool IsUpright() const { return backlift.y != 0; }
+};
+
+constexpr std::array<Vector3, 3> kDrivePlaces{{{0, 0.9F, 0}, {0, 1.4F, 1}, {0, 1.62F, 0.3F}}};
+
+constexpr std::array<Stroke, kFamilies.size()> kStrokes{{
+    {"Drive", "Drive_Follow_Thru_-1_-1", {0, 1}, {{120, 0, -90}, 0.3F, kDrivePlaces}},
+    {"Pull",
+     "Pull_Follow_Thru_1_1",
+     {-1, 0},
+     {{0, 60, 0}, 0.4F, {{{0.2F, 1.12F, 0.03F}, {-0.39F, 1.12F, 0.13F}, {-0.3F, 1.12F, 0}}}, 1.3F}},
+    {"Cut",
+     "Cut_Follow_Thru_-1_1",
+     {1, 0},
+     {{0, 170, 0}, 0.2F, {{{0, 1.1F, -0.5F}, {0.3F, 1.1F, 0}, {0.2F, 1.1F, 0.2F}}}}},
+    {"PullDrive", "Drive_Follow_Thru_1_-1", {0, 1}, {{120, 0, -70}, 0.3F, kDrivePlaces}},
+    {"CutDrive", "Cut_Follow_Thru_-1_1", {0, 1}, {{120, 0, -100}, 0.3F, kDrivePlaces}},
+}};
+
+const Stroke& StrokeOf(Family family) {
+    return kStrokes[static_cast<std::size_t>(family)];
+}
+
+/// The stick, seen along a stroke: `along` runs from 1 at the backlift to -1 at the far rim.
+struct Sweep {
+    float along = 1;
+    float across = 0;
+};
+
+Sweep ReadSweep(const Stroke& stroke, const Animator& animator) {
+    const Vector2 stick = ClampLength({animator.GetFloat("UpperBlendX"), animator.GetFloat("UpperBlendY")}, 1);
+    return {Dot(stick, stroke.backlift), stroke.IsUpright() ? stick.x : stick.y};
+}
+
+Vector3 Blend(Vector3 from, Vector3 to, float share) {
+    return Lerp(from, to, share);
+}
+
+Quaternion Blend(Quaternion from, Quaternion to, float share) {
+    return Slerp(from, to, share);
+}
+
+/// The value at a share of the way through evenly spaced keys.
+template <class Values>
+auto Along(const Values& values, float share) {
+    const float place = share * static_cast<float>(values.size() - 1);
+    const std::size_t key = std::min(static_cast<std::size_t>(place), values.size() - 2);
+    return Blend(values[key], values[key + 1], place - static_cast<float>(key));
+}
+
+float Progress(Sweep sweep) {
+    return math::Clamp01((1 - sweep.along) / 2);
+}
+
+/// Makes the stick steer one kind of track. The three sweeps of a family key the same nodes in the same order.
+template <class T>
+void Steer(AnimationClip& steered, std::vector<AnimationTrack<T>> AnimationClip::*tracks,
+           const std::array<ClipPtr, 3>& sweeps, const Stroke& stroke) {
+    for (std::size_t i = 0; i < (*sweeps[1].*tracks).size(); ++i) {
+        const auto pose = [sweeps, tracks, i, &stroke](float /*time*/, const Animator& animator) {
+            const Sweep sweep = ReadSweep(stroke, animator);
+            const auto in = [&](const ClipPtr& clip) { return Along((*clip.*tracks)[i].values, Progress(sweep)); };
+            return Blend(in(sweeps[1]), in(sweeps[sweep.across < 0 ? 0 : 2]), std::abs(sweep.across));
+        };
+        (steered.*tracks).push_back({.node = (*sweeps[1].*tracks)[i].node, .function = pose});
+    }
+}
+
+ClipPtr BodySwing(const Model& batsman, const Stroke& stroke) {
+    const auto sweep = [&](int side) { return batsman.Clip(fmt::format("{}Swing_{}", stroke.name, side)); };
+    const std::array sweeps{sweep(-1), sweep(0), sweep(1)};
+    AnimationClip clip{.name = fmt::format("{}Swing", stroke.name), .length = 1, .loop = true};
+    Steer(clip, &AnimationClip::positions, sweeps, stroke);
+    Steer(clip, &AnimationClip::rotations, sweeps, stroke);
+    return std::make_shared<AnimationClip>(std::move(clip));
+}
+
+/// Keys the swing node by the stick, or holds it at one place of the sweep.
+ClipPtr BatSwing(const Stroke& stroke, Centre centre, std::optional<Sweep> held = {}) {
+    const auto sweepOf = [&stroke, held](const Animator& animator) {
+        return held ? *held : ReadSweep(stroke, animator);
+    };
+    const auto turn = [&stroke, centre, sweepOf](float /*time*/, const Animator& animator) {
+        const Sweep sweep = sweepOf(animator);
+        const float tilt = sweep.across * (stroke.IsUpright() ? kUprightTilt : kCrossBatTilt);
+        const float swing = kSwingDegrees * sweep.along;
+        if (centre == Centre::PlacedByController) return Quaternion::Euler(tilt, swing, 0);
+        const float scale = swing < 0 ? stroke.centre.throughScale : 1;
+        return Quaternion::Euler(stroke.centre.turn) * Quaternion::Euler(tilt, swing * scale, 0);
+    };
+    const auto place = [&stroke, sweepOf, turn](float time, const Animator& animator) {
+        return Along(stroke.centre.places, Progress(sweepOf(animator))) +
+               turn(time, animator) * Vector3::Forward() * stroke.centre.pivot;
+    };
+    AnimationClip clip{.name = fmt::format("{}Bat", stroke.name), .length = 1, .loop = true};
+    clip.rotations.push_back({.node = kSwingNode, .function = turn});
+    if (centre == Centre::PlacedByClips) clip.positions.push_back({.node = kSwingNode, .function = place});
+    return std::make_shared<AnimationClip>(std::move(clip));
+}
+
+void AddIdle(StateMachine& machine, ClipPtr clip, float fade) {
+    machine.Add("Idle", std::move(clip), {"Idle", "UpperIdle", "BFIdle", "FFIdle", "TriggerLowerIdle"}, fade);
+}
+
+void AddSwing(StateMachine& machine, const Stroke& stroke, ClipPtr clip, float fade) {
+    const std::string shot = std::string(stroke.name) + "s";
+    machine.Add(shot, std::move(clip), {shot, "BF" + shot, "FF" + shot}, fade);
+}
+
+void AddFollowThrough(StateMachine& machine, const Stroke& stroke, ClipPtr clip, float fade) {
+    const std::string name = std::string(stroke.name) + "FollowThru";
+    machine.Add(name, std::move(clip), {name + "_-1", name + "_0", name + "_1"}, fade);
+}
+
+AnimatorState Footwork(const Model& batsman) {
+    AnimatorState state{.name = "Footwork", .blendX = "LowerBlendX", .blendY = "LowerBlendY"};
+    for (const int side : {-1, 0, 1}) {
+        state.blend.push_back({batsman.Clip(fmt::format("Footwork_{}", side), true), {static_cast<float>(side), 0}});
+    }
+    return state;
+}
+
+}  // namespace
+
+ClipPtr FollowThrough(const Model& batsman, Family family, int third) {
+    const Stroke& stroke = StrokeOf(family);
+    return batsman.Clip(fmt::format("{}Finish_{}", stroke.name, stroke.IsUpright() ? third : -third));
+}
+
+ControllerPtr BodyController(const Model& batsman) {
+    StateMachine machine;
+    AddIdle(machine, batsman.Clip("Stance", true), kIntoStanceSeconds);
+    machine.Add(Footwork(batsman), {"TriggerLowerWalk"}, kIntoWalkSeconds);
+    for (const Family family : kFamilies) {
+        const Stroke& stroke = StrokeOf(family);
+        auto slot = std::make_shared<AnimationClip>(*FollowThrough(batsman, family, 0));
+        slot->name = stroke.slot;
+        AddSwing(machine, stroke, BodySwing(batsman, stroke), kIntoShotSeconds);
+        AddFollowThrough(machine, stroke, slot, kIntoFollowThroughSeconds);
+    }
+    return machine.Build();
+}
+
+ControllerPtr SwingController(Centre centre) {
+    // No fades: the bat that hits has to follow the thumb in the same frame.
+    StateMachine machine;
+    AddIdle(machine, BatSwing(StrokeOf(Family::Drive), centre, Sweep{.along = 1}), 0);
+    for (const Stroke& stroke : kStrokes) {
+        AddSwing(machine, stroke, BatSwing(stroke, centre), 0);
+        AddFollowThrough(machine, stroke, BatSwing(stroke, centre, Sweep{.along = -1}), 0);
+    }
+    return machine.Build();
+}
+
+}  // namespace brix::Strokes

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <array>
+
+#include "engine/animation/AnimatorController.h"
+
+namespace brix {
+
+class Model;
+
+/// The five shot families as animation. A stroke is not timed: the stick's position is the position of bat and body.
+namespace Strokes {
+
+enum class Family { Drive, Pull, Cut, PullDrive, CutDrive };
+inline constexpr std::array kFamilies{Family::Drive, Family::Pull, Family::Cut, Family::PullDrive, Family::CutDrive};
+
+/// In a match the bat controller places the centre of the swing; in the tutorial the clips must do it themselves.
+enum class Centre { PlacedByController, PlacedByClips };
+
+inline constexpr const char* kSwingNode = "batSwing";
+
+ControllerPtr BodyController(const Model& batsman);
+ControllerPtr SwingController(Centre centre);
+
+/// `third` is -1, 0 or 1, as in the name of its trigger: left to right for drives, top to bottom for pulls and cuts.
+ClipPtr FollowThrough(const Model& batsman, Family family, int third);
+
+}  // namespace Strokes
+
+}  // namespace brix
