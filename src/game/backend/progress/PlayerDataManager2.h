@@ -4,7 +4,7 @@
 
 #include "game/backend/levels/LevelTables.h"
 #include "game/backend/progress/PlayerData.h"
-#include "game/frame/singletons/Singleton.h"
+#include "game/frame/scenes/Singleton.h"
 
 namespace brix {
 

@@ -72,7 +72,6 @@ private:
     void OnCreate() override;
     void OnEnable() override;
     void OnStart() override { InitOnRestartApp(); }
-    void OnDisable() override;
 
     void OnApiFetchError();
     void OnLoadToCareenMapScreen(const Payload& useLoadingBar);

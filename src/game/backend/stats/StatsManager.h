@@ -27,7 +27,6 @@ public:
 private:
     void OnCreate() override { Instance = this; }
     void OnEnable() override;
-    void OnDisable() override;
 
     void AssignTossInfoReponseStats(const Payload& args);
     Task ReportGameOver();

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/core/Signal.h"
-#include "game/frame/singletons/Singleton.h"
+#include "game/frame/scenes/Singleton.h"
 
 namespace brix {
 
