@@ -1,0 +1,79 @@
+#include "platform/window/GameView.h"
+
+#include <GLES3/gl3.h>
+#include <algorithm>
+
+#include "engine/assets/Assets.h"
+#include "engine/device/Display.h"
+#include "engine/render/Camera.h"
+
+namespace brix::platform {
+namespace {
+
+/// Every OpenGL ES 3 driver offers this many.
+constexpr int kSamples = 4;
+
+PixelSize DisplaySize() {
+    const Vector2 size = Display::PixelSize();
+    return {static_cast<int>(size.x), static_cast<int>(size.y)};
+}
+
+void TurnUpsideDown(Bitmap& bitmap) {
+    const auto row = [&bitmap](int y) { return bitmap.pixels.begin() + y * bitmap.width * 4; };
+    for (int y = 0; y < bitmap.height / 2; ++y) std::swap_ranges(row(y), row(y + 1), row(bitmap.height - 1 - y));
+}
+
+}  // namespace
+
+GameView::GameView(Window::Kind kind, const char* title, FontLibrary& fonts)
+    : window(kind, title), canvas(fonts, Assets::Path("")) {}
+
+void GameView::FitCanvas() const {
+    const auto [width, height] = window.Size();
+    if (width > 0 && height > 0) Display::SetPixelSize({static_cast<float>(width), static_cast<float>(height)});
+}
+
+void GameView::Present() {
+    if (window.DrawsInSoftware()) {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        Draw(DisplaySize());
+    } else {
+        DrawAntiAliased(DisplaySize());
+        antiAliased->CopyToWindow();
+    }
+    window.Present();
+}
+
+Bitmap GameView::Capture() {
+    const PixelSize size = DisplaySize();
+    DrawAntiAliased(size);
+    antiAliased->BindForReading();
+    Bitmap bitmap{size.width, size.height, std::vector<std::uint8_t>(std::size_t{4} * size.width * size.height)};
+    glReadPixels(0, 0, size.width, size.height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
+    TurnUpsideDown(bitmap);
+    return bitmap;
+}
+
+void GameView::DrawAntiAliased(PixelSize size) {
+    if (!antiAliased || !antiAliased->HasSize(size.width, size.height)) {
+        antiAliased.emplace(size.width, size.height, kSamples);
+    }
+    antiAliased->BindForDrawing();
+    Draw(size);
+}
+
+void GameView::Draw(PixelSize size) {
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+
+    const DrawList widgets = BuildDrawList();
+    if (!canvas.HidesWorld(widgets)) {
+        for (const Ref<Camera> camera : Camera::OnScreen()) scene.Draw(*camera, {0, 0, size.width, size.height});
+    }
+    canvas.Draw(widgets, size.width, size.height,
+                [this](Camera& camera, PixelRect viewport) { scene.Draw(camera, viewport); });
+    lastCounts = scene.EndFrame();
+}
+
+}  // namespace brix::platform

@@ -1,0 +1,112 @@
+#include "platform/window/WindowEvents.h"
+
+#include <SDL.h>
+#include <algorithm>
+
+#include "engine/Engine.h"
+#include "engine/device/Device.h"
+#include "engine/device/Display.h"
+
+namespace brix::platform {
+namespace {
+
+using Kind = InputEvent::Kind;
+
+constexpr int kMouseFinger = 0;
+
+/// `share` runs from 0 to 1 across the window, from its top left corner.
+Vector2 ToCanvas(Vector2 share) {
+    return Vector2{share.x, 1 - share.y} * Display::CanvasSize();
+}
+
+void Paste() {
+    char* text = SDL_GetClipboardText();
+    Input::Post({.kind = Kind::Text, .text = text});
+    SDL_free(text);
+}
+
+void HandleKey(Kind kind, const SDL_KeyboardEvent& event) {
+    const SDL_Keycode key = event.keysym.sym == SDLK_KP_ENTER ? SDLK_RETURN : event.keysym.sym;
+    const bool isTyping = SDL_IsTextInputActive();
+    if (isTyping && kind == Kind::KeyDown && key == SDLK_v && (event.keysym.mod & KMOD_CTRL)) {
+        Paste();
+    } else if (!event.repeat || isTyping) {
+        Input::Post({.kind = kind, .text = SDL_GetKeyName(key)});
+    }
+}
+
+}  // namespace
+
+void WindowEvents::Pump() {
+    for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
+}
+
+void WindowEvents::Handle(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_QUIT: Device::Current().isQuitRequested = true; break;
+        case SDL_WINDOWEVENT: HandleWindow(event); break;
+        case SDL_MOUSEMOTION:
+            HandleMouse(Kind::FingerMove, event.motion.windowID, event.motion.x, event.motion.y);
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.button != SDL_BUTTON_LEFT) break;
+            HandleMouse(event.button.state == SDL_PRESSED ? Kind::FingerDown : Kind::FingerUp, event.button.windowID,
+                        event.button.x, event.button.y);
+            break;
+        case SDL_MOUSEWHEEL:
+            Input::Post({.kind = Kind::Wheel, .position = mousePosition, .wheel = event.wheel.preciseY});
+            break;
+        case SDL_FINGERDOWN: HandleTouch(Kind::FingerDown, event); break;
+        case SDL_FINGERMOTION: HandleTouch(Kind::FingerMove, event); break;
+        case SDL_FINGERUP: HandleTouch(Kind::FingerUp, event); break;
+        case SDL_KEYDOWN: HandleKey(Kind::KeyDown, event.key); break;
+        case SDL_KEYUP: HandleKey(Kind::KeyUp, event.key); break;
+        case SDL_TEXTINPUT: Input::Post({.kind = Kind::Text, .text = event.text.text}); break;
+        default: break;
+    }
+}
+
+// A window that only loses focus is left running as it was: two players may share a desktop.
+void WindowEvents::HandleWindow(const SDL_Event& event) {
+    switch (event.window.event) {
+        case SDL_WINDOWEVENT_MINIMIZED:
+            if (!engine.IsMinimised()) engine.Minimise();
+            break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_SHOWN:
+            if (engine.IsMinimised()) engine.Restore();
+            break;
+        default: break;
+    }
+}
+
+void WindowEvents::HandleMouse(Kind kind, std::uint32_t windowId, int x, int y) {
+    if (SDL_Window* window = SDL_GetWindowFromID(windowId)) {
+        int width = 1;
+        int height = 1;
+        SDL_GetWindowSize(window, &width, &height);
+        const auto share = [](int pixel, int size) { return (static_cast<float>(pixel) + 0.5F) / static_cast<float>(size); };
+        mousePosition = ToCanvas({share(x, width), share(y, height)});
+    }
+    if (isMouseDown == (kind == Kind::FingerDown)) return;
+    isMouseDown = kind != Kind::FingerUp;
+    Input::Post({.kind = kind, .finger = kMouseFinger, .position = mousePosition});
+}
+
+void WindowEvents::HandleTouch(Kind kind, const SDL_Event& event) {
+    const SDL_TouchFingerEvent& touch = event.tfinger;
+    if (SDL_GetTouchDeviceType(touch.touchId) != SDL_TOUCH_DEVICE_DIRECT) return;  // A touch pad moves the mouse.
+    if (kind == Kind::FingerDown) {
+        int unused = kMouseFinger + 1;
+        while (std::ranges::any_of(fingers, [unused](const auto& held) { return held.second == unused; })) ++unused;
+        fingers.try_emplace(touch.fingerId, unused);
+    }
+    const auto finger = fingers.find(touch.fingerId);
+    if (finger == fingers.end()) return;
+    Input::Post({.kind = kind, .finger = finger->second, .position = ToCanvas({touch.x, touch.y})});
+    if (kind == Kind::FingerUp) fingers.erase(finger);
+}
+
+}  // namespace brix::platform
