@@ -1,0 +1,43 @@
+#include "app/WindowedGame.h"
+
+#include "app/FramePacer.h"
+#include "engine/core/Services.h"
+#include "platform/device/DesktopDevice.h"
+#include "platform/device/MixerAudio.h"
+#include "platform/window/GameView.h"
+#include "platform/window/WindowEvents.h"
+
+namespace brix {
+namespace {
+
+constexpr int kDefaultFrameRate = 60;
+constexpr double kMinimisedPollSeconds = 0.05;
+
+double FramePeriod() {
+    const int wanted = Device::Current().targetFrameRate;
+    return 1.0 / (wanted > 0 ? wanted : kDefaultFrameRate);
+}
+
+}  // namespace
+
+void RunWindowedGame(const SessionOptions& options) {
+    Session session(options, std::make_shared<platform::DesktopDevice>());
+    platform::GameView view(platform::Window::Kind::OnScreen, kGameTitle, session.Fonts());
+    const auto audio = platform::MixerAudio::Open();
+    Services::Provide<AudioOutput>(audio);
+
+    Engine& engine = session.GetEngine();
+    platform::WindowEvents events(engine);
+    FramePacer pacer(0);
+    while (!Device::Current().isQuitRequested) {
+        const bool wasMinimised = engine.IsMinimised();
+        const double seconds = pacer.WaitForFrame(wasMinimised ? kMinimisedPollSeconds : FramePeriod());
+        view.FitCanvas();
+        events.Pump();
+        if (audio && engine.IsMinimised() != wasMinimised) audio->SetPaused(!wasMinimised);
+        engine.Step(seconds);
+        if (!engine.IsMinimised()) view.Present();
+    }
+}
+
+}  // namespace brix

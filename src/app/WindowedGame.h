@@ -1,0 +1,11 @@
+#pragma once
+
+#include "app/Session.h"
+
+namespace brix {
+
+/// Runs the game in a window, with sound, until the player closes it. Throws, with one line for the player, when the
+/// machine or the installation cannot run it.
+void RunWindowedGame(const SessionOptions& options);
+
+}  // namespace brix
