@@ -7,7 +7,7 @@ namespace brix {
 
 EventLog::EventLog() {
     HalvEventHandler::Observers().Add(this, [this](EventID id, const Payload& payload) {
-        entries.push_back({Time::RealNow(), std::string(NameOf(id)), payload.ToJson()});
+        entries.push_back({Time::RealNow(), std::string(ToString(id)), payload.ToJson()});
     });
 }
 

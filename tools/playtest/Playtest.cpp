@@ -108,7 +108,9 @@ void Playtest::Up(int finger) {
 }
 
 void Playtest::Tap(std::string_view nameOrLabel) {
-    Down(kTapFinger, FindTapPoint(nameOrLabel));
+    const TapPoint target = FindTapPoint(nameOrLabel);
+    if (!target.point) throw CommandError(target.error);
+    Down(kTapFinger, *target.point);
     for (int frame = 0; frame < kTapFrames; ++frame) Step();
     Up(kTapFinger);
     Step();

@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 #include "engine/device/Device.h"
 #include "engine/device/Display.h"
+#include "engine/ui/InputField.h"
 
 namespace brix::platform {
 namespace {
@@ -38,6 +39,8 @@ void HandleKey(Kind kind, const SDL_KeyboardEvent& event) {
 }  // namespace
 
 void WindowEvents::Pump() {
+    const bool isTyping = static_cast<bool>(InputField::Focused());
+    if (isTyping != static_cast<bool>(SDL_IsTextInputActive())) Device::Current().SetTextInput(isTyping);
     for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
 }
 
