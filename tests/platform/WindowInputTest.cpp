@@ -1,0 +1,155 @@
+#include "ViewTest.h"
+
+#include <SDL2/SDL.h>
+
+#include "engine/device/Display.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Primitives.h"
+#include "engine/ui/ArrowKeyFinger.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CameraView.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/PagedView.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+
+namespace brix {
+namespace {
+
+constexpr Vector2 kWidgetSize{200, 120};
+
+/// Each widget has a colour of its own, by which the tests find it in the picture.
+class WindowInput : public ViewTest, public Object {
+protected:
+    WindowInput() { canvas.Add<Canvas>(); }
+
+    /// Sits just inside the canvas, at the given share of it.
+    GameObject& AddWidget(Vector2 anchor) {
+        GameObject& object = canvas.AddChild("Widget");
+        RectTransform& rect = RectTransform::Of(object);
+        rect.anchorMin = rect.anchorMax = rect.pivot = anchor;
+        rect.sizeDelta = kWidgetSize;
+        return object;
+    }
+
+    static GameObject& Paint(GameObject& object, Color color) {
+        auto& image = object.Add<Image>();
+        image.box = BoxStyle{};
+        image.color = color;
+        return object;
+    }
+
+    static Vector2 PixelOf(GameObject& object) {
+        const Vector2 pixel = RectTransform::Of(object).WorldRect().Center() * Display::PixelsPerUnit();
+        return {pixel.x, Display::PixelSize().y - pixel.y};
+    }
+
+    GameObject& canvas = GameObject::Create("Canvas");
+    int clicks = 0;
+};
+
+TEST_F(WindowInput, EveryWidgetIsDrawnWhereItTakesClicksAtEverySize) {
+    constexpr Color kButton{1, 0, 0}, kToggle{0, 1, 0}, kSlider{0, 0, 1}, kField{1, 1, 0}, kPage{1, 0, 1};
+    constexpr Color kLabel{0, 1, 1}, kFigure{1, 0.4F, 0};
+    Paint(AddWidget({0, 0}), kButton).Add<Button>().onClick.Add(this, [this] { ++clicks; });
+    auto& toggle = Paint(AddWidget({1, 1}), kToggle).Add<Toggle>();
+    auto& slider = Paint(AddWidget({1, 0}), kSlider).Add<Slider>();
+
+    auto& field = Paint(AddWidget({0, 1}), kField).Add<InputField>();
+    field.label = AddWidget({0.5F, 1}).Add<Text>();
+    field.label->color = kLabel;
+    field.label->style.size = 100;
+    field.SetText("H");
+
+    GameObject& window = AddWidget({0.5F, 0});
+    window.Add<Mask>();
+    auto& pages = window.Add<PagedView>();
+    pages.content = RectTransform::Of(Paint(window.AddChild("Content"), kPage));
+    pages.content->sizeDelta = {4 * kWidgetSize.x, 0};
+    pages.pageWidth = kWidgetSize.x;
+    pages.pageCount = 2;
+
+    auto& figureView = AddWidget({0.2F, 0.5F}).Add<CameraView>();
+    figureView.camera = GameObject::Create("Camera").Add<Camera>();
+    figureView.camera->drawsToScreen = false;
+    GameObject& figure = GameObject::Create("Figure");
+    figure.SetPosition({0, 0, 3});
+    figure.Add<MeshRenderer>(Primitives::Sphere(1), Material::Overlay(kFigure));
+
+    for (const platform::PixelSize size : {platform::PixelSize{1280, 720}, {1024, 768}, {2340, 1080}}) {
+        SCOPED_TRACE(size.width);
+        clicks = 0;
+        toggle.SetOn(false);
+        slider.SetValue(0);
+        pages.JumpToPage(0);
+        Resize(size);
+        Run(0.5);
+        const Bitmap picture = view.Capture();
+        const auto centreOf = [&](Color color) { return FindPatch(picture, color).centre; };
+        const Vector2 half = kWidgetSize * (Display::PixelsPerUnit() / 2);
+
+        EXPECT_LT(Distance(centreOf(kFigure), PixelOf(*figureView.gameObject)), 2);
+        EXPECT_LT(Distance(centreOf(kLabel), PixelOf(*field.label->gameObject)), 5);
+        const Patch page = FindPatch(picture, kPage);
+        EXPECT_NEAR(page.area, 4 * half.x * half.y, 0.05F * page.area) << "the mask cuts the content";
+
+        const Vector2 corner = centreOf(kButton) + Vector2{half.x, -half.y};
+        Click(corner + Vector2{3, -3});
+        EXPECT_EQ(clicks, 0);
+        Click(corner + Vector2{-3, 3});
+        EXPECT_EQ(clicks, 1);
+        Click(centreOf(kField));
+        EXPECT_TRUE(InputField::Focused());
+        Click(centreOf(kToggle));
+        EXPECT_TRUE(toggle.IsOn());
+        Click(centreOf(kSlider) + Vector2{half.x / 2, 0});
+        EXPECT_NEAR(slider.Value(), 0.75F, 0.02F);
+
+        Click(page.centre);
+        SDL_Event wheel{.wheel = {.type = SDL_MOUSEWHEEL, .y = -1, .preciseY = -1}};
+        SDL_PushEvent(&wheel);
+        Frame();
+        EXPECT_EQ(pages.Page(), 1);
+    }
+}
+
+TEST_F(WindowInput, TheArrowKeysAreASecondFingerBesideTheMouse) {
+    auto& stick = Paint(AddWidget({0, 0}), Color::White()).Add<Slider>();
+    stick.gameObject->Add<ArrowKeyFinger>().reach = kWidgetSize.x / 4;
+    auto& button = Paint(AddWidget({1, 0}), Color::White()).Add<Button>();
+    button.onClick.Add(this, [this] { ++clicks; });
+
+    Mouse(true, PixelOf(*button.gameObject));
+    Key(true, SDLK_RIGHT);
+    Mouse(false, PixelOf(*button.gameObject));
+    EXPECT_NEAR(stick.Value(), 0.75F, 0.01F);
+    EXPECT_EQ(clicks, 1);
+    Key(false, SDLK_RIGHT);
+
+    // Under a popup, the keys press nothing.
+    Paint(canvas.AddChild("Popup"), Color::Black()).Add<Button>().onClick.Add(this, [this] { ++clicks; });
+    Key(true, SDLK_LEFT);
+    Key(false, SDLK_LEFT);
+    Frame();
+    EXPECT_NEAR(stick.Value(), 0.75F, 0.01F);
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(WindowInput, OnlyMinimisingPauses) {
+    for (const auto& [change, isPaused] : {std::pair{SDL_WINDOWEVENT_FOCUS_LOST, false},
+                                           {SDL_WINDOWEVENT_MINIMIZED, true},
+                                           {SDL_WINDOWEVENT_RESTORED, false}}) {
+        SDL_Event event{.window = {.type = SDL_WINDOWEVENT, .event = static_cast<Uint8>(change)}};
+        SDL_PushEvent(&event);
+        Frame();
+        EXPECT_EQ(engine->IsMinimised(), isPaused) << change;
+    }
+}
+
+}  // namespace
+}  // namespace brix
