@@ -61,6 +61,11 @@ Session::Session(const SessionOptions& options, std::shared_ptr<Device> device)
 
 Session::~Session() = default;
 
+void Session::Step(double realSeconds) {
+    unspentSeconds += realSeconds;
+    if (!engine.IsMinimised()) engine.Step(std::exchange(unspentSeconds, 0));
+}
+
 void Session::SetNetworkReachable(bool reachable) {
     Device::Current().isNetworkReachable = reachable;
     Services::Get<Network>().SetReachable(reachable);

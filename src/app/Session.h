@@ -51,6 +51,9 @@ public:
     explicit Session(const SessionOptions& options, std::shared_ptr<Device> device = nullptr);
     ~Session();
 
+    /// Runs a frame. A minimised game gets none: the time goes to the first frame after it is restored.
+    void Step(double realSeconds);
+
     Engine& GetEngine() { return engine; }
     platform::FontLibrary& Fonts() { return *fonts; }
     void SetNetworkReachable(bool reachable);
@@ -58,6 +61,7 @@ public:
 private:
     void StartNetwork(const SessionOptions& options, NetworkAssetManager& settings);
 
+    double unspentSeconds = 0;
     // The engine comes last: its scenes use all the rest until they are destroyed.
     platform::DataFolder dataFolder;
     std::unique_ptr<platform::FontLibrary> fonts;

@@ -1,6 +1,7 @@
 #include "app/WindowedGame.h"
 
 #include "app/FramePacer.h"
+#include "engine/core/FatalError.h"
 #include "engine/core/Services.h"
 #include "platform/device/DesktopDevice.h"
 #include "platform/device/MixerAudio.h"
@@ -20,7 +21,7 @@ double FramePeriod() {
 
 }  // namespace
 
-void RunWindowedGame(const SessionOptions& options) {
+bool RunWindowedGame(const SessionOptions& options) {
     Session session(options, std::make_shared<platform::DesktopDevice>());
     platform::GameView view(platform::Window::Kind::OnScreen, kGameTitle, session.Fonts());
     const auto audio = platform::MixerAudio::Open();
@@ -29,15 +30,16 @@ void RunWindowedGame(const SessionOptions& options) {
     Engine& engine = session.GetEngine();
     platform::WindowEvents events(engine);
     FramePacer pacer(0);
-    while (!Device::Current().isQuitRequested) {
+    while (!Device::Current().isQuitRequested && !FatalError::WasReported()) {
         const bool wasMinimised = engine.IsMinimised();
         const double seconds = pacer.WaitForFrame(wasMinimised ? kMinimisedPollSeconds : FramePeriod());
         view.FitCanvas();
         events.Pump();
         if (audio && engine.IsMinimised() != wasMinimised) audio->SetPaused(!wasMinimised);
-        engine.Step(seconds);
+        session.Step(seconds);
         if (!engine.IsMinimised()) view.Present();
     }
+    return !FatalError::WasReported();
 }
 
 }  // namespace brix

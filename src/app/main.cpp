@@ -15,8 +15,7 @@ int main(int argc, char** argv) {
     try {
         app.parse(argc, argv);
         options.seed = std::random_device()();
-        brix::RunWindowedGame(options);
-        return 0;
+        return brix::RunWindowedGame(options) ? 0 : 1;
     } catch (const CLI::Success& help) {
         return app.exit(help);
     } catch (const std::exception& error) {

@@ -1,13 +1,13 @@
 #pragma once
 
-#include <stdexcept>
+#include "engine/core/FatalError.h"
 
 namespace brix::platform {
 
 /// The machine lacks something that the game cannot run without. The message is one line, meant for the player.
-class PlatformError : public std::runtime_error {
+class PlatformError : public FatalError {
 public:
-    using std::runtime_error::runtime_error;
+    using FatalError::FatalError;
 };
 
 }  // namespace brix::platform

@@ -4,15 +4,17 @@
 
 #include "engine/scene/Scenes.h"
 #include "engine/ui/CanvasQuery.h"
+#include "game/frame/screens/ScreenManager.h"
 
 namespace brix::observe {
 
-std::string Scene() {
+std::string SceneName() {
     return Scenes::LoadedNames().empty() ? "" : Scenes::Active().name;
 }
 
-std::string Screen() {
-    return "None";
+std::string ScreenName() {
+    const Ref<ScreenManager> manager = ScreenManager::Instance;
+    return std::string(ToString(manager ? manager->GetCurrentScreen() : Screen::None));
 }
 
 bool ShowsText(std::string_view part) {

@@ -22,8 +22,8 @@ struct Progress {
     std::array<int, 50> stars{};
 };
 
-std::string Scene();
-std::string Screen();
+std::string SceneName();
+std::string ScreenName();
 /// Whether any visible text contains `part`.
 bool ShowsText(std::string_view part);
 Score CurrentScore();

@@ -72,7 +72,7 @@ void Playtest::Step() {
     }
     beforeFrame();
     elapsed += options.frame;
-    session.GetEngine().Step(options.frame);
+    session.Step(options.frame);
     if (windowEvents) view->Present();
 }
 

@@ -8,6 +8,7 @@
 
 #include "engine/core/Diagnostics.h"
 #include "engine/core/EngineState.h"
+#include "engine/core/FatalError.h"
 #include "engine/core/LoopPhases.h"
 #include "engine/core/Signal.h"
 #include "engine/core/Time.h"
@@ -91,7 +92,7 @@ float ReadWaveLength(const std::string& path) {
     std::uint32_t byteRate = 0;
     std::ifstream file(path, std::ios::binary);
     file.seekg(kByteRateOffset).read(reinterpret_cast<char*>(&byteRate), sizeof byteRate);
-    if (!file || byteRate == 0) throw std::runtime_error("cannot read the sound " + path);
+    if (!file || byteRate == 0) throw FatalError("cannot read the sound " + path);
     return static_cast<float>(fs::file_size(path) - kHeaderSize) / static_cast<float>(byteRate);
 }
 
@@ -158,7 +159,7 @@ bool Exists(std::string_view file) {
 
 std::string Read(std::string_view file) {
     auto bytes = Files::Read(Path(file));
-    if (!bytes) throw std::runtime_error("cannot read the asset " + Path(file));
+    if (!bytes) throw FatalError("cannot read the asset " + Path(file));
     return std::move(*bytes);
 }
 

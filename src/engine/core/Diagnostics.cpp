@@ -5,6 +5,8 @@
 
 #include <utility>
 
+#include "engine/core/FatalError.h"
+
 namespace brix {
 namespace {
 
@@ -13,6 +15,7 @@ constexpr std::size_t kMostKept = 100;
 
 std::vector<std::string> errors;
 int errorCount = 0;
+bool wasFatal = false;
 bool isLogEnabled = true;
 
 spdlog::logger& Logger() {
@@ -46,6 +49,8 @@ void Report(std::string_view message) {
 void ReportCurrentException(std::string_view where) {
     try {
         throw;
+    } catch (const FatalError& error) {
+        FatalError::Report(error.what());
     } catch (const std::exception& error) {
         Report(std::string(where) + ": " + error.what());
     } catch (...) {
@@ -59,10 +64,20 @@ int ErrorCount() {
 
 std::vector<std::string> TakeErrors() {
     errorCount = 0;
+    wasFatal = false;
     return std::exchange(errors, {});
 }
 
 }  // namespace Diagnostics
+
+void FatalError::Report(std::string_view message) {
+    wasFatal = true;
+    Diagnostics::Report(message);
+}
+
+bool FatalError::WasReported() {
+    return wasFatal;
+}
 
 namespace EngineLog {
 void SetEnabled(bool enabled) {

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "engine/assets/Assets.h"
+#include "engine/core/FatalError.h"
 #include "engine/render/gltf/GltfReader.h"
 #include "engine/scene/GameObject.h"
 
@@ -37,7 +38,7 @@ std::shared_ptr<const Model> Model::Load(const std::string& file) {
             fresh->name = Stem(file);
             model = std::move(fresh);
         } catch (const std::exception& error) {
-            throw std::runtime_error(fmt::format("cannot read the model {}: {}", file, error.what()));
+            throw FatalError(fmt::format("cannot read the model {}: {}", file, error.what()));
         }
     }
     return model;

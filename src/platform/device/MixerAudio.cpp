@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "engine/assets/Assets.h"
+#include "engine/math/Math.h"
 #include "platform/PlatformError.h"
 
 namespace brix::platform {

@@ -9,7 +9,7 @@
 #include <memory>
 #include <span>
 
-#include "engine/core/Diagnostics.h"
+#include "engine/core/FatalError.h"
 
 namespace brix::platform {
 namespace {
@@ -106,7 +106,7 @@ SpriteCache::Picture& SpriteCache::Load(std::string_view key) {
     if (const Surface probe = Render(picture.svg, kProbeWidth)) {
         picture.size = {static_cast<float>(probe->w), static_cast<float>(probe->h)};
     } else {
-        Diagnostics::Report("missing or unreadable picture: " + path);
+        FatalError::Report("missing or unreadable picture: " + path);
     }
     return picture;
 }

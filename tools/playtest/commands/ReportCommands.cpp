@@ -45,8 +45,8 @@ void State(Playtest& playtest, Arguments&, Answer& answer) {
     const observe::Score score = observe::CurrentScore();
     const observe::Progress progress = observe::CurrentProgress();
     answer["time"] = Rounded(playtest.Elapsed());
-    answer["scene"] = observe::Scene();
-    answer["screen"] = observe::Screen();
+    answer["scene"] = observe::SceneName();
+    answer["screen"] = observe::ScreenName();
     answer["level"] = progress.level;
     answer["runs"] = score.runs;
     answer["wickets"] = score.wickets;

@@ -25,13 +25,13 @@ void Until(Playtest& playtest, Arguments& arguments, Answer&) {
     arguments.ExpectEnd();
 
     const auto hasCome = [&] {
-        if (kind == "scene") return observe::Scene() == value;
-        if (kind == "screen") return observe::Screen() == value;
+        if (kind == "scene") return observe::SceneName() == value;
+        if (kind == "screen") return observe::ScreenName() == value;
         return kind == "event" ? playtest.Events().TakeFresh(value) : observe::ShowsText(value);
     };
     if (!playtest.WaitUntil(hasCome, seconds)) {
         throw CommandError(fmt::format("no {} \"{}\" within {} s; the scene is \"{}\" and the screen \"{}\"", kind, value,
-                                       seconds, observe::Scene(), observe::Screen()));
+                                       seconds, observe::SceneName(), observe::ScreenName()));
     }
 }
 
