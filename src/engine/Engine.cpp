@@ -15,6 +15,7 @@
 #include "engine/net/Network.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/Lifecycle.h"
+#include "engine/ui/CanvasInput.h"
 
 namespace brix {
 namespace {
@@ -87,6 +88,7 @@ void Engine::Step(double realSeconds) {
     phases::CompleteAssetRequests();
     lifecycle.RunStarts();
     RunPhysicsSteps();
+    DispatchCanvasInput();
     lifecycle.RunStarts();
     lifecycle.Run(Lifecycle::Phase::Update);
     scheduler.ResumeDue();

@@ -117,7 +117,8 @@ void Playtest::Tap(std::string_view nameOrLabel) {
 }
 
 platform::GameView& Playtest::View() {
-    if (!view) view = std::make_unique<platform::GameView>(platform::Window::Kind::OffScreen, kGameTitle, session.Fonts());
+    if (!view)
+        view = std::make_unique<platform::GameView>(platform::Window::Kind::OffScreen, kGameTitle, session.Fonts());
     return *view;
 }
 

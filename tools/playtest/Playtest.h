@@ -18,7 +18,7 @@ class FramePacer;
 namespace platform {
 class GameView;
 class WindowEvents;
-}
+}  // namespace platform
 
 struct PlaytestOptions {
     std::string dataDir;

@@ -23,13 +23,13 @@ ParticleSystem& Add(GameObject& parent, const char* name, Vector3 position, Part
 
 ParticleSystem& AddFireworks(GameObject& parent, Vector3 position) {
     return Add(parent, "Fireworks", position,
-               {.burstSize = 70,
+               {.burstSize = 110,
                 .burstInterval = 0.7F,
                 .area = {6, 2.5F, 2},
                 .colors = FestiveColors(),
-                .speed = {7, 9},
+                .speed = {10, 13},
                 .lifetime = {1.0F, 1.5F},
-                .size = {0.22F, 0.32F},
+                .size = {0.34F, 0.5F},
                 .gravity = 2.2F,
                 .drag = 1.9F});
 }
@@ -51,7 +51,7 @@ ParticleSystem& AddConfetti(GameObject& parent, Vector3 position) {
 ParticleSystem& AddContactBurst(GameObject& parent, Vector3 position) {
     return Add(parent, "ContactBurst", position,
                {.burstSize = 26,
-                .colors = {Color::Hex(0xFFD24D)},
+                .colors = {Color::Hex(0xFF8A1E)},
                 .speed = {2.5F, 6},
                 .lifetime = {0.2F, 0.38F},
                 .size = {0.035F, 0.06F},

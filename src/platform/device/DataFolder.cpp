@@ -39,7 +39,8 @@ DataFolder::DataFolder(std::string folder) : path(std::move(folder)) {
     }
     if (flock(lock, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
         close(lock);
-        throw PlatformError(fmt::format("another game is using {}: a second player needs a profile of their own", path));
+        throw PlatformError(
+            fmt::format("another game is using {}: a second player needs a profile of their own", path));
     }
 }
 

@@ -13,7 +13,8 @@ void DescribeVertex() {
     GLuint location = 0;
     const auto attribute = [&location](GLint size, GLenum type, std::size_t offset) {
         glEnableVertexAttribArray(location);
-        glVertexAttribPointer(location++, size, type, type != GL_FLOAT, sizeof(Vertex), reinterpret_cast<void*>(offset));
+        glVertexAttribPointer(location++, size, type, type != GL_FLOAT, sizeof(Vertex),
+                              reinterpret_cast<void*>(offset));
     };
     attribute(3, GL_FLOAT, offsetof(Vertex, position));
     attribute(3, GL_FLOAT, offsetof(Vertex, normal));
@@ -69,7 +70,8 @@ bool GpuCache::BindTexture(const Material& material) {
     if (!material.texture && !material.bitmap) return false;
     GLuint& texture = material.texture ? files[material.texture.key] : bitmaps[material.bitmap];
     if (texture == 0) {
-        texture = material.texture ? Upload(ReadPicture(Assets::Path(material.texture.File()))) : Upload(*material.bitmap);
+        texture =
+            material.texture ? Upload(ReadPicture(Assets::Path(material.texture.File()))) : Upload(*material.bitmap);
     }
     glBindTexture(GL_TEXTURE_2D, texture);
     return true;

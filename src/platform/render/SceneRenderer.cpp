@@ -37,7 +37,8 @@ void SceneRenderer::Draw(const Camera& camera, PixelRect viewport) {
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_TRUE);
     glClearColor(camera.background.r, camera.background.g, camera.background.b, 1);
-    glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT | (clear == Camera::Clear::DepthOnly ? 0 : GL_COLOR_BUFFER_BIT));
+    glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT |
+            (clear == Camera::Clear::DepthOnly ? 0 : GL_COLOR_BUFFER_BIT));
     for (const RenderQueue::Item& item : view.opaque) DrawSurface(view, item, view.environment);
 
     glDepthMask(GL_FALSE);

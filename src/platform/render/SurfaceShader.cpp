@@ -42,7 +42,8 @@ void Set(GLint uniform, Vector3 value) {
 }  // namespace
 
 GlMatrix ToGl(const Matrix& m) {
-    return {m.x.x, m.x.y, m.x.z, 0, m.y.x, m.y.y, m.y.z, 0, m.z.x, m.z.y, m.z.z, 0, m.origin.x, m.origin.y, m.origin.z, 1};
+    return {m.x.x, m.x.y, m.x.z, 0, m.y.x,      m.y.y,      m.y.z,      0,
+            m.z.x, m.z.y, m.z.z, 0, m.origin.x, m.origin.y, m.origin.z, 1};
 }
 
 GlMatrix WorldToClip(const RenderQueue& view) {

@@ -90,7 +90,9 @@ void WindowEvents::HandleMouse(Kind kind, std::uint32_t windowId, int x, int y) 
         int width = 1;
         int height = 1;
         SDL_GetWindowSize(window, &width, &height);
-        const auto share = [](int pixel, int size) { return (static_cast<float>(pixel) + 0.5F) / static_cast<float>(size); };
+        const auto share = [](int pixel, int size) {
+            return (static_cast<float>(pixel) + 0.5F) / static_cast<float>(size);
+        };
         mousePosition = ToCanvas({share(x, width), share(y, height)});
     }
     if (isMouseDown == (kind == Kind::FingerDown)) return;

@@ -30,8 +30,8 @@ void Until(Playtest& playtest, Arguments& arguments, Answer&) {
         return kind == "event" ? playtest.Events().TakeFresh(value) : observe::ShowsText(value);
     };
     if (!playtest.WaitUntil(hasCome, seconds)) {
-        throw CommandError(fmt::format("no {} \"{}\" within {} s; the scene is \"{}\" and the screen \"{}\"", kind, value,
-                                       seconds, observe::SceneName(), observe::ScreenName()));
+        throw CommandError(fmt::format("no {} \"{}\" within {} s; the scene is \"{}\" and the screen \"{}\"", kind,
+                                       value, seconds, observe::SceneName(), observe::ScreenName()));
     }
 }
 
