@@ -92,7 +92,9 @@ void Lifecycle::Reconcile(const std::vector<Component*>& components) {
     for (Component* component : components) {
         if (!component->running || ShouldRun(*component)) continue;
         component->running = false;
+        const auto undos = std::exchange(component->undoAtDisable, {});
         Call(*component, &Component::OnDisable);
+        for (const Action<>& undo : undos) Guarded("undo at disable", undo);
     }
     for (Component* component : components) {
         if (component->created || !component->gameObject->activeInHierarchy) continue;

@@ -24,6 +24,7 @@ struct Catalogue {
     std::vector<Request> requests;
     Signal<const std::string&> loaded;
     Signal<const std::string&> unloaded;
+    Signal<const std::string&> activeChanged;
 };
 
 Catalogue& State() {
@@ -110,7 +111,7 @@ Scene& Active() {
 
 bool SetActive(std::string_view name) {
     Scene* scene = FindLoaded(name);
-    if (scene) World().activeScene = scene;
+    if (scene && std::exchange(World().activeScene, scene).Get() != scene) State().activeChanged(scene->name);
     return scene != nullptr;
 }
 
@@ -119,6 +120,10 @@ Signal<const std::string&>& Loaded() {
 }
 Signal<const std::string&>& Unloaded() {
     return State().unloaded;
+}
+
+Signal<const std::string&>& ActiveChanged() {
+    return State().activeChanged;
 }
 
 std::vector<GameObject*> AllRoots() {

@@ -57,6 +57,8 @@ bool SetActive(std::string_view name);
 /// Called with the scene's name: after its components were created and enabled, or after they were destroyed.
 Signal<const std::string&>& Loaded();
 Signal<const std::string&>& Unloaded();
+/// Called with the name of the scene that SetActive has made the active one.
+Signal<const std::string&>& ActiveChanged();
 
 /// The roots of all loaded scenes, then those kept across scenes.
 std::vector<GameObject*> AllRoots();
