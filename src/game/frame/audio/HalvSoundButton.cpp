@@ -7,7 +7,9 @@
 namespace brix {
 namespace {
 
-void PlayClick() { Sounds::Play(HalvAudioClip::AUDIO_CLIP_BUTTON_CLICK); }
+void PlayClick() {
+    Sounds::Play(HalvAudioClip::AUDIO_CLIP_BUTTON_CLICK);
+}
 
 }  // namespace
 

@@ -16,8 +16,12 @@ void GlobalLightSettings::OnStart() {
     SetShadowQualitySettings();
 }
 
-void GlobalLightSettings::SetSceneLightingSettings() { RenderSettings::Current().ambientColor = kAmbientColor; }
+void GlobalLightSettings::SetSceneLightingSettings() {
+    RenderSettings::Current().ambientColor = kAmbientColor;
+}
 
-void GlobalLightSettings::SetShadowQualitySettings() { RenderSettings::Current().shadowDistance = kShadowDistance; }
+void GlobalLightSettings::SetShadowQualitySettings() {
+    RenderSettings::Current().shadowDistance = kShadowDistance;
+}
 
 }  // namespace brix

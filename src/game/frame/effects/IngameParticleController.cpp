@@ -51,7 +51,9 @@ void IngameParticleController::ToggleBatBallCollision(bool play, Vector3 point) 
     Switch(*batBallCollision, play);
 }
 
-void IngameParticleController::ToggleConfetti(bool play) { Switch(*confetti, play); }
+void IngameParticleController::ToggleConfetti(bool play) {
+    Switch(*confetti, play);
+}
 
 void IngameParticleController::StartStage8() {
     ToggleConfetti(true);

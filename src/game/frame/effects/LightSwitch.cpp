@@ -7,7 +7,8 @@
 namespace brix {
 
 void LightSwitch::OnEnable() {
-    Listen(this, Scenes::ActiveChanged(), [this](const std::string& scene) { ToggleLighting(scene == dashboardScene); });
+    Listen(this, Scenes::ActiveChanged(),
+           [this](const std::string& scene) { ToggleLighting(scene == dashboardScene); });
 }
 
 void LightSwitch::OnStart() {

@@ -108,6 +108,8 @@ void LoadingPercentage::UpdatePercentageText() {
     percentage->text = std::to_string(GetPercentage(slider->Value())) + supportedString;
 }
 
-bool LoadingPercentage::IsFull() const { return slider->Value() >= 1; }
+bool LoadingPercentage::IsFull() const {
+    return slider->Value() >= 1;
+}
 
 }  // namespace brix

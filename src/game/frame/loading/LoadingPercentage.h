@@ -11,8 +11,8 @@ class Slider;
 class Text;
 
 /// The start-up progress bar. Each EVENT_TRIGGER_LOADING_PERCENTAGE with false moves it a step, but never fills it; one
-/// with true runs it to the end, where it raises EVENT_TRIGGER_LOADING_DONE. Steps take turns through one gate, and each
-/// holds it for a moment after it has moved. The bar starts afresh whenever it is enabled.
+/// with true runs it to the end, where it raises EVENT_TRIGGER_LOADING_DONE. Steps take turns through one gate, and
+/// each holds it for a moment after it has moved. The bar starts afresh whenever it is enabled.
 class LoadingPercentage : public Component {
 public:
     /// The whole percents in a share from 0 to 1.

@@ -36,7 +36,9 @@ void LoadingScreenUi::ShowLoadingScreen(std::string_view sceneName) {
     if (needsCover) ShowgenericLoadingScreen();
 }
 
-void LoadingScreenUi::EnableLoadingScreen() { gameObject->SetActive(true); }
+void LoadingScreenUi::EnableLoadingScreen() {
+    gameObject->SetActive(true);
+}
 
 void LoadingScreenUi::DisableLoadingScreen() {
     transtionScreen->Abort();
@@ -44,9 +46,13 @@ void LoadingScreenUi::DisableLoadingScreen() {
     loadingTextHolder->SetActive(false);
 }
 
-void LoadingScreenUi::EnableLoadingTextHolder() { loadingTextHolder->SetActive(true); }
+void LoadingScreenUi::EnableLoadingTextHolder() {
+    loadingTextHolder->SetActive(true);
+}
 
-void LoadingScreenUi::OnUpdateText(LoadingTextType /*loadingTextType*/) { loadingText->text.clear(); }
+void LoadingScreenUi::OnUpdateText(LoadingTextType /*loadingTextType*/) {
+    loadingText->text.clear();
+}
 
 void LoadingScreenUi::ShowOnboardingBackground(bool onboarding) {
     authBg->SetActive(!onboarding);
@@ -59,8 +65,12 @@ void LoadingScreenUi::ShowPrematchTranstionScreen() {
     transtionScreen->StartTransitionScreen();
 }
 
-bool LoadingScreenUi::GetistransitionScreenReady() const { return transtionScreen->isFirstScreenClose; }
+bool LoadingScreenUi::GetistransitionScreenReady() const {
+    return transtionScreen->isFirstScreenClose;
+}
 
-void LoadingScreenUi::ResetTransitionScreen() { transtionScreen->isFirstScreenClose = false; }
+void LoadingScreenUi::ResetTransitionScreen() {
+    transtionScreen->isFirstScreenClose = false;
+}
 
 }  // namespace brix

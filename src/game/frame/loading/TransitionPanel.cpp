@@ -17,7 +17,9 @@ void TransitionPanel::PlayForward() {
     GrowTo(GetRect(), fullHeight, duration).SetDelay(forwardDelay).OnComplete(onCovered);
 }
 
-void TransitionPanel::PlayBackwards() { GrowTo(GetRect(), 0, duration).SetEase(Ease::InQuad).OnComplete(onCleared); }
+void TransitionPanel::PlayBackwards() {
+    GrowTo(GetRect(), 0, duration).SetEase(Ease::InQuad).OnComplete(onCleared);
+}
 
 void TransitionPanel::Rewind() {
     Tweens::Kill(*gameObject);

@@ -21,12 +21,20 @@ void SetOffset(RectTransform& rt, Vector2 Offsets::*corner, float Vector2::*axis
 
 }  // namespace
 
-void SetLeft(RectTransform& rt, float left) { SetOffset(rt, &Offsets::low, &Vector2::x, left); }
+void SetLeft(RectTransform& rt, float left) {
+    SetOffset(rt, &Offsets::low, &Vector2::x, left);
+}
 
-void SetRight(RectTransform& rt, float right) { SetOffset(rt, &Offsets::high, &Vector2::x, -right); }
+void SetRight(RectTransform& rt, float right) {
+    SetOffset(rt, &Offsets::high, &Vector2::x, -right);
+}
 
-void SetTop(RectTransform& rt, float top) { SetOffset(rt, &Offsets::high, &Vector2::y, -top); }
+void SetTop(RectTransform& rt, float top) {
+    SetOffset(rt, &Offsets::high, &Vector2::y, -top);
+}
 
-void SetBottom(RectTransform& rt, float bottom) { SetOffset(rt, &Offsets::low, &Vector2::y, bottom); }
+void SetBottom(RectTransform& rt, float bottom) {
+    SetOffset(rt, &Offsets::low, &Vector2::y, bottom);
+}
 
 }  // namespace brix::RectTransformExtensions

@@ -1,0 +1,23 @@
+#include "content/scenes/InitScene.h"
+
+#include "engine/scene/Scenes.h"
+#include "game/frame/scenes/SceneNames.h"
+#include "game/frame/startup/HalvaneAppStart.h"
+#include "game/frame/startup/PersistentSceneLoader.h"
+
+namespace brix {
+namespace {
+
+void BuildInitScene(const NetworkAssetManager& settings) {
+    GameObject::Create("HalvaneAppStart").Add<HalvaneAppStart>().networkAssetManager = settings;
+    GameObject::Create("PersistentSceneLoader").Add<PersistentSceneLoader>();
+}
+
+}  // namespace
+
+void RegisterInitScene(const NetworkAssetManager& settings) {
+    HalvaneAppStart::PreloadAddresableAssetInit();
+    Scenes::Register(kInitScene, Unowned([settings] { BuildInitScene(settings); }));
+}
+
+}  // namespace brix

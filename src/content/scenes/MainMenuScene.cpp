@@ -1,0 +1,22 @@
+#include "content/scenes/MainMenuScene.h"
+
+#include "content/screens/ScreenCatalogue.h"
+#include "engine/scene/Scenes.h"
+#include "game/frame/scenes/MainMenuStarter.h"
+#include "game/frame/scenes/SceneNames.h"
+
+namespace brix {
+namespace {
+
+void BuildMainMenuScene() {
+    GameObject::Create("MainMenuStarter").Add<MainMenuStarter>();
+    AddScreenCanvas("Canvas-MainMenu", Screen::Home);
+}
+
+}  // namespace
+
+void RegisterMainMenuScene() {
+    Scenes::Register(kMainMenuScene, &BuildMainMenuScene);
+}
+
+}  // namespace brix
