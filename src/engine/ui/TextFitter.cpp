@@ -9,7 +9,8 @@ void TextFitter::Refresh() {
     const Vector2 size = GetRect().Size();
     if (!label || (label->text == fittedText && size == fittedSize)) return;
 
-    const Vector2 preferred = label->PreferredSize();
+    Vector2 preferred = label->PreferredSize();
+    if (maxWidth > 0 && preferred.x > maxWidth) preferred.x = maxWidth;
     GetRect().SetSize(label->style.wrap ? Vector2{size.x, preferred.y} : Vector2{preferred.x, size.y});
     fittedText = label->text;
     fittedSize = GetRect().Size();
