@@ -1,0 +1,109 @@
+#include "game/batting/input/FloatingJoystick2.h"
+
+#include <span>
+
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "game/frame/effects/HapticsManager.h"
+#include "game/frame/state/HalvaneConfig.h"
+#include "game/frame/events/HalvEventHandler.h"
+
+namespace brix {
+namespace {
+
+/// The base's size, and its centre as seen from the finger, for first drags from one angle up to another.
+struct Shape {
+    ShotType shot;
+    float fromAngle;
+    float toAngle;
+    Vector2 size;
+    Vector2 offset;
+};
+
+constexpr float kAnyAngle = 361;
+
+// clang-format off
+constexpr Shape kFrontCameraShapes[] = {
+    {ShotType::Pulls,        0,        30, {400, 400}, { 200,  200}},
+    {ShotType::Pulls,       30,        50, {400, 400}, { 200,  150}},
+    {ShotType::Pulls,       50,        86, {400, 400}, { 200,  100}},
+    {ShotType::Pulls,       86,       150, {400, 400}, { 200,   50}},
+    {ShotType::Pulls,      150,       160, {450, 400}, { 225, -200}},
+    {ShotType::Cuts,       220,       230, {450, 400}, {-225, -150}},
+    {ShotType::Cuts,       230,       275, {400, 400}, {-200,    0}},
+    {ShotType::Cuts,       275,       290, {400, 400}, {-200,   50}},
+    {ShotType::Cuts,       290,       360, {400, 400}, {-200,  100}},
+    {ShotType::Drives,       0, kAnyAngle, {500, 300}, {   0, -150}},
+    {ShotType::PullDrives,   0, kAnyAngle, {500, 300}, {   0, -150}},
+    {ShotType::CutDrives,    0, kAnyAngle, {500, 300}, {-200, -150}},
+};
+constexpr Shape kRearCameraShapes[] = {
+    {ShotType::Pulls,        0, kAnyAngle, {500, 600}, {-250,    0}},
+    {ShotType::Cuts,         0, kAnyAngle, {400, 450}, { 200,    0}},
+    {ShotType::Drives,       0, kAnyAngle, {600, 400}, {   0,  200}},
+    {ShotType::PullDrives,   0, kAnyAngle, {600, 400}, {   0,  200}},
+    {ShotType::CutDrives,    0, kAnyAngle, {600, 400}, {   0,  200}},
+};
+// clang-format on
+
+void SetSprite(const RectTransform& rect, const Sprite& sprite) {
+    if (Image* image = rect.gameObject->Get<Image>()) image->sprite = sprite;
+}
+
+}  // namespace
+
+void FloatingJoystick2::OnStart() {
+    Joystick::OnStart();
+    background->SetAnchoredPosition(defaultPosition);
+    ListenUntilDestroyed(this, EventID::TUTORIAL_STAGE_COMPLETED, &FloatingJoystick2::SimulateOnPointerUp);
+}
+
+void FloatingJoystick2::OnPointerDown(const PointerEvent& event) {
+    currentEventData = event.Live();
+    PlaceBase(event.position);
+    Joystick::OnPointerDown(event);
+    UpdateJoystickSprite(backgroundSprite[0], handleSprite[1]);
+    UpdateHandleSize(kPressedHandleSize);
+    if (HapticsManager::instance) HapticsManager::instance->DoHapticsOnInputGettingSelected();
+}
+
+void FloatingJoystick2::OnPointerUp(const PointerEvent& event) {
+    Joystick::OnPointerUp(event);
+    background->SetAnchoredPosition(defaultPosition);
+    UpdateJoystickSprite(backgroundSprite[0], handleSprite[0]);
+    UpdateHandleSize(kRestingHandleSize);
+}
+
+void FloatingJoystick2::UpdateJoystickShape(ShotType shotType, float angle) {
+    using Shapes = std::span<const Shape>;
+    Vector2 offset;
+    for (const Shape& shape : HalvaneConfig::USE_FRONT_CAM ? Shapes(kFrontCameraShapes) : Shapes(kRearCameraShapes)) {
+        if (shape.shot != shotType || angle < shape.fromAngle || angle >= shape.toAngle) continue;
+        background->SetSize(shape.size);
+        offset = shape.offset;
+    }
+    PlaceBase(currentEventData->position, offset);
+    OnDrag(*currentEventData);
+}
+
+void FloatingJoystick2::ResetJoystickShape() {
+    background->SetSize({kRestingBaseSize, kRestingBaseSize});
+    UpdateHandleSize(kRestingHandleSize);
+}
+
+void FloatingJoystick2::UpdateJoystickSprite(const Sprite& bg, const Sprite& handleImage) {
+    SetSprite(*background, bg);
+    SetSprite(*handle, handleImage);
+}
+
+void FloatingJoystick2::UpdateHandleSize(float size) {
+    handle->SetSize({size, size});
+}
+
+void FloatingJoystick2::PassSpriteReference(const StickSprites& backgrounds, const StickSprites& handles) {
+    backgroundSprite = backgrounds;
+    handleSprite = handles;
+}
+
+}  // namespace brix

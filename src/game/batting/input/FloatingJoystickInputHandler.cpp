@@ -1,0 +1,100 @@
+#include "game/batting/input/FloatingJoystickInputHandler.h"
+
+#include <utility>
+
+#include "engine/scene/Scenes.h"
+#include "engine/ui/CanvasGroup.h"
+#include "game/batting/input/JoystickDecider.h"
+#include "game/batting/input/StickVisibility.h"
+#include "game/batting/input/TolvoAngleCalculator.h"
+#include "game/frame/events/HalvEventHandler.h"
+#include "game/frame/scenes/SceneNames.h"
+#include "game/frame/state/GlobalVariables.h"
+#include "game/frame/state/HalvaneConfig.h"
+
+namespace brix {
+namespace {
+
+constexpr float kStraightDown = 180;
+
+ShotType FrontCameraShot(float angle) {
+    if (angle < 150) return ShotType::Pulls;
+    if (angle > 220) return ShotType::Cuts;
+    const bool isStraight = angle >= 170 && angle <= 190;
+    if (isStraight || Scenes::Active().name == kOnboardingScene) return ShotType::Drives;
+    return angle < kStraightDown ? ShotType::PullDrives : ShotType::CutDrives;
+}
+
+ShotType ThreeButtonSettingShot(float angle) {
+    if (angle < kStraightDown - GlobalVariables::DriveRangePullSide) return ShotType::Pulls;
+    return angle > kStraightDown + GlobalVariables::DriveRangeCutSide ? ShotType::Cuts : ShotType::Drives;
+}
+
+ShotType RearCameraShot(float angle) {
+    if (angle < 45 || angle > 315) return ShotType::Drives;
+    return angle > kStraightDown ? ShotType::Pulls : ShotType::Cuts;
+}
+
+}  // namespace
+
+ShotType FloatingJoystickInputHandler::GetShotType(float angle) {
+    if (angle < 0 || angle > 360) return ShotType::Drives;
+    if (!HalvaneConfig::USE_FRONT_CAM) return RearCameraShot(angle);
+    return HalvaneConfig::USE_SINGLE_JOYSTICK ? FrontCameraShot(angle) : ThreeButtonSettingShot(angle);
+}
+
+void FloatingJoystickInputHandler::OnCreate() {
+    // The tutorial hides the stick while it is held, so no release is heard; the stick lets go on this event too.
+    ListenUntilDestroyed(this, EventID::TUTORIAL_STAGE_COMPLETED, [this] { isUSerGivingInput = false; });
+}
+
+void FloatingJoystickInputHandler::OnStart() {
+    magnitudeThreshold = GlobalVariables::SwipeThreshold;
+    floatingJoystick->PassSpriteReference(backgroundSprite, handleSprite);
+}
+
+void FloatingJoystickInputHandler::OnEnable() {
+    Listen(this, EventID::EVENT_BOTH_READY_DELIVERY, &FloatingJoystickInputHandler::Callback_Both_Ready_Delivery);
+    Listen(this, EventID::EVENT_BALL2_CONTACT_WITH_BAT, [this] { SetButtonVisibility(partialVisibility); });
+    Listen(this, EventID::EVENT_ON_SHOT_JOYSTICK_UP, &FloatingJoystickInputHandler::Callback_Shot_Joystick_Up);
+}
+
+void FloatingJoystickInputHandler::Callback_Both_Ready_Delivery() {
+    SetButtonVisibility(fullVisibility);
+    mustRepeatShot = true;
+}
+
+void FloatingJoystickInputHandler::Callback_Shot_Joystick_Up() {
+    isUSerGivingInput = false;
+    floatingJoystick->UpdateJoystickSprite(backgroundSprite[0], handleSprite[0]);
+}
+
+void FloatingJoystickInputHandler::OnUpdate() {
+    if (std::exchange(mustRepeatShot, false) && isUSerGivingInput) joystickDecider->ShotPointerDown(selectedShot);
+
+    const Vector2 direction = floatingJoystick->Direction();
+    if (!hasShotBeenSet && direction.Length() > magnitudeThreshold) {
+        isUSerGivingInput = hasShotBeenSet = true;
+        InitialiseSecondJoystick(TolvoAngleCalculator::GetRelativeAngle(direction, {}));
+    } else if (hasShotBeenSet && !isUSerGivingInput) {
+        hasShotBeenSet = false;
+        floatingJoystick->ResetJoystickShape();
+    }
+}
+
+void FloatingJoystickInputHandler::InitialiseSecondJoystick(float angle) {
+    selectedShot = GetShotType(angle);
+    floatingJoystick->UpdateJoystickShape(selectedShot, angle);
+    floatingJoystick->UpdateJoystickSprite(backgroundSprite[1], handleSprite[1]);
+    joystickDecider->ShotPointerDown(selectedShot);
+}
+
+void FloatingJoystickInputHandler::SetButtonVisibility(float alpha) {
+    shotJoystickCg->alpha = alpha;
+}
+
+void FloatingJoystickInputHandler::ToggleVisibility(bool show) {
+    shotJoystickCg->gameObject->SetActive(show);
+}
+
+}  // namespace brix

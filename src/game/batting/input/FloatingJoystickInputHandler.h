@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "game/batting/input/FloatingJoystick2.h"
+
+namespace brix {
+
+class CanvasGroup;
+class JoystickDecider;
+
+/// Picks the shot from the first drag of each press on the single stick, and dims the stick once the ball is hit.
+class FloatingJoystickInputHandler : public Component {
+public:
+    StickSprites backgroundSprite;
+    StickSprites handleSprite;
+    Ref<CanvasGroup> shotJoystickCg;
+    Ref<FloatingJoystick2> floatingJoystick;
+    Ref<JoystickDecider> joystickDecider;
+
+    /// For a first drag at that angle, clockwise from up.
+    static ShotType GetShotType(float angle);
+
+    void SetButtonVisibility(float alpha);
+    void ToggleVisibility(bool show);
+
+private:
+    void OnCreate() override;
+    void OnStart() override;
+    void OnEnable() override;
+    void OnUpdate() override;
+
+    void Callback_Both_Ready_Delivery();
+    void Callback_Shot_Joystick_Up();
+    void InitialiseSecondJoystick(float angle);
+
+    float magnitudeThreshold = 0;
+    ShotType selectedShot = ShotType::None;
+    bool hasShotBeenSet = false;
+    bool isUSerGivingInput = false;
+    /// A new delivery has put the batsman back in his stance while the stick was held.
+    bool mustRepeatShot = false;
+};
+
+}  // namespace brix

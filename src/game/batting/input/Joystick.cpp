@@ -1,0 +1,80 @@
+#include "game/batting/input/Joystick.h"
+
+#include <cmath>
+
+#include "engine/core/Diagnostics.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+
+namespace brix {
+namespace {
+
+constexpr Vector2 kCentre{0.5F, 0.5F};
+/// Half of one of the eight directions that a snapped stick can take.
+constexpr float kSnapAngle = 22.5F;
+
+float Sign(float value) {
+    return static_cast<float>((value > 0) - (value < 0));
+}
+
+}  // namespace
+
+void Joystick::OnStart() {
+    handleRange = std::abs(handleRange);
+    deadZone = std::abs(deadZone);
+    if (!gameObject->GetInParents<Canvas>()) EngineLog::Error("The Joystick is not placed inside a canvas");
+    background->pivot = handle->anchorMin = handle->anchorMax = handle->pivot = kCentre;
+    handle->SetAnchoredPosition({});
+}
+
+void Joystick::OnPointerDown(const PointerEvent& event) {
+    isHeld = true;
+    OnDrag(event);
+}
+
+void Joystick::OnDrag(const PointerEvent& event) {
+    if (!isHeld) return;
+    input = InputAt(event.position);
+    handle->SetAnchoredPosition(input * background->Size() / 2 * handleRange);
+}
+
+void Joystick::OnPointerUp(const PointerEvent& /*event*/) {
+    isHeld = false;
+    input = {};
+    handle->SetAnchoredPosition({});
+}
+
+Vector2 Joystick::InputAt(Vector2 screenPosition) const {
+    const Vector2 offset = screenPosition - background->gameObject->Position().XY();
+    const Vector2 radius = background->Size() / 2;
+    const Vector2 raw{axisOptions == AxisOptions::Vertical ? 0 : offset.x / radius.x, axisOptions == AxisOptions::Horizontal ? 0 : offset.y / radius.y};
+    return raw.Length() > deadZone ? ClampLength(raw, 1) : Vector2{};
+}
+
+Vector2 Joystick::Snapped(Vector2 raw) const {
+    if (!snapX && !snapY) return raw;
+    const float fromSideways = std::abs(Angle(raw, Vector2{0, 1}) - 90);
+    const bool hasBothAxes = axisOptions == AxisOptions::Both;
+    if (snapX) raw.x = hasBothAxes && fromSideways > 90 - kSnapAngle ? 0 : Sign(raw.x);
+    if (snapY) raw.y = hasBothAxes && fromSideways < kSnapAngle ? 0 : Sign(raw.y);
+    return raw;
+}
+
+float Joystick::GetAngle(Vector2 eventDataPosition) const {
+    const Vector2 direction = Snapped(InputAt(eventDataPosition));
+    const float angle = std::atan2(direction.x, direction.y) * math::kRadToDeg;
+    return angle < 0 ? angle + 360 : angle;
+}
+
+Vector2 Joystick::ScreenPointToAnchoredPosition(Vector2 screenPosition) const {
+    const RectTransform& baseRect = RectTransform::Of(*gameObject);
+    return baseRect.ToLocal(screenPosition) + (baseRect.pivot - background->anchorMax) * baseRect.Size();
+}
+
+void Joystick::PlaceBase(Vector2 screenPosition, Vector2 offset) {
+    background->SetAnchoredPosition(ScreenPointToAnchoredPosition(screenPosition) + offset);
+    background->gameObject->SetActive(true);
+}
+
+}  // namespace brix

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "game/frame/state/ShotType.h"
+
+namespace brix {
+
+class FixedJoystick;
+class FloatingJoystick;
+class FloatingJoystick2;
+class Joystick;
+
+/// The batting controls as a whole: shows one of the two shot controls, turns presses into bus events, and lets go of
+/// every stick when play is interrupted.
+class JoystickDecider : public Component {
+public:
+    static inline Ref<JoystickDecider> instance;
+
+    Ref<GameObject> singleJoystickHolder;
+    Ref<GameObject> threeButtonJoystickHolder;
+    Ref<FixedJoystick> movementJoystick;
+    Ref<FloatingJoystick> threeButtonJoystick;
+    Ref<FloatingJoystick2> singleJoystick;
+
+    void EnableCorrectShotJoystick();
+    /// The shot stick in use.
+    Ref<Joystick> GetShotJoystick() const;
+    Ref<FixedJoystick> GetMovementJoystick() const { return movementJoystick; }
+    Ref<FloatingJoystick> GetThreeButtonJoystick() const { return threeButtonJoystick; }
+    Ref<FloatingJoystick2> GetSingleJoystick() const { return singleJoystick; }
+
+    void MovementPointerDown();
+    void MovementPointerUp();
+    void ShotPointerDown(ShotType shot);
+    void ShotPointerUp();
+    void OnBowlingInputPointerDown();
+    void OnBowlingInputPointerUp();
+    void OnLeftButtonTap();
+    void OnRightButtonTap();
+
+    /// Raises both release events, whether or not a stick was held.
+    void ResetAllJoysticks();
+
+private:
+    void OnCreate() override;
+
+    /// Fixed at creation, whatever the remote configuration says later.
+    bool usesSingleJoystick = true;
+};
+
+}  // namespace brix

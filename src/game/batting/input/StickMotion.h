@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cmath>
+#include <optional>
+#include <utility>
+
+#include "game/batting/input/TolvoAngleCalculator.h"
+
+namespace brix {
+
+/// Follows a stick and tells which way it is being swept, ignoring jitter.
+class StickMotion {
+public:
+    /// The angle of the move since the last one reported, once the stick's length has changed by more than `threshold`.
+    std::optional<float> Sample(Vector2 newPoint, float threshold) {
+        if (std::abs(newPoint.Length() - oldPoint.Length()) <= threshold) return std::nullopt;
+        return TolvoAngleCalculator::GetRelativeAngle(newPoint, std::exchange(oldPoint, newPoint));
+    }
+
+private:
+    Vector2 oldPoint;
+};
+
+}  // namespace brix

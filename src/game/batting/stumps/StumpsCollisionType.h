@@ -1,0 +1,8 @@
+#pragma once
+
+namespace brix {
+
+/// Which stump a ball has hit.
+enum class StumpsCollisionType { None, LegStump, MiddleStump, OffStump };
+
+}  // namespace brix

@@ -1,0 +1,26 @@
+#include "game/delivery/bowler/BowlerController.h"
+
+#include "engine/animation/Animator.h"
+#include "game/delivery/bowler/DifficultyManager.h"
+#include "game/frame/state/GlobalVariables.h"
+#include "game/frame/events/HalvEventHandler.h"
+
+namespace brix {
+
+void BowlerController::OnEnable() {
+    BowlerRunUp::OnEnable();
+    Listen(this, EventID::EVENT_BOTH_READY_DELIVERY, &BowlerController::Callback_Both_Ready_Delivery);
+    Listen(this, EventID::EVENT_ON_BOWLING_INPUT_RECIEVED_FROM_OPPONENT, [this] { StartBowlerRunup(); });
+}
+
+void BowlerController::Callback_Both_Ready_Delivery() {
+    if (GlobalVariables::GetIsSinglePlayer()) {
+        // A spinner's over should come from a spinner's run-up.
+        bowlerType = static_cast<BowlerDataType>(DifficultyManager::bowlerType);
+        StartBowlerRunup();
+    } else {
+        RepositionBowler();
+    }
+}
+
+}  // namespace brix

@@ -1,0 +1,123 @@
+#include "game/match/cycle/GameOverTracker.h"
+
+#include <stdexcept>
+#include <utility>
+
+#include "game/backend/progress/PlayerDataManager2.h"
+#include "game/frame/events/HalvEventHandler.h"
+#include "game/frame/screens/ScreenManager.h"
+#include "game/frame/state/GlobalVariables.h"
+#include "game/match/cycle/GameCycleManagerBase.h"
+#include "game/match/cycle/ScoreTracker.h"
+
+namespace brix {
+namespace {
+
+LevelStats& CurrentLevelStats() {
+    auto& levels = PlayerDataManager2::Instance()->playerData.levelStats;
+    const int index = GlobalVariables::CurrentSelectedLevelIndex;
+    if (index < 0 || index >= std::ssize(levels)) {
+        throw std::out_of_range("GameOverTracker, EventMatchCompleted(), CurrentSelectedLevelIndex, IndexOutOfRange, Index:" + std::to_string(index));
+    }
+    return levels[index];
+}
+
+void ShowDisconnectionPopup() {
+    ScreenManager::Instance->ChangeScreen(Screen::DisconnectionPopup, ScreenType::Replace, true);
+}
+
+}  // namespace
+
+void GameOverTracker::OnCreate() {
+    Instance = this;
+    gameResult = GameResult::IN_PROGRESS;
+}
+
+void GameOverTracker::OnEnable() {
+    Listen(this, EventID::EVENT_PHOTON_OPPONENT_LEFT_ROOM, &GameOverTracker::Callback_Opponent_Left);
+    Listen(this, EventID::EVENT_PHOTON_DISCONNECTED, &GameOverTracker::Callback_Disconnected);
+    Listen(this, EventID::EVENT_END_OF_DELIVERY, &GameOverTracker::Callback_End_Of_Delivery);
+    Listen(this, EventID::EVENT_END_OF_INNINGS, &GameOverTracker::Callback_End_Of_Innings);
+}
+
+void GameOverTracker::Callback_Opponent_Left() {
+    hasOpponentLeft = true;
+    if (!hasGameEnded) ShowDisconnectionPopup();
+}
+
+// After the last ball the popup could no longer end the match, and would only cover its result.
+void GameOverTracker::Callback_Disconnected() {
+    if (!hasOpponentLeft && !hasGameEnded) ShowDisconnectionPopup();
+}
+
+void GameOverTracker::Callback_End_Of_Delivery() {
+    if (hasGameEnded) HalvEventHandler::TriggerEvent(EventID::EVENT_ANNOUNCE_GAME_OVER, gameResult);
+}
+
+void GameOverTracker::Callback_End_Of_Innings() {
+    if (GlobalVariables::GetIsSinglePlayer()) {
+        CheckForGameOverCondition();
+        UpdateStarCount();
+        EventMatchCompleted();
+    } else if (ScoreTracker::IsSecondInningComplete()) {
+        CheckForGameOverCondition();
+    }
+}
+
+void GameOverTracker::CheckForGameOverCondition() {
+    if (gameResult != GameResult::IN_PROGRESS) return;
+    hasGameEnded = true;
+    if (GlobalVariables::GetIsSinglePlayer()) {
+        // Level scores do not win a chase in the career.
+        gameResult = ScoreTracker::interimTeamRuns >= ScoreTracker::target ? GameResult::WIN : GameResult::LOSS;
+    } else {
+        gameResult = ScoreTracker::GetGameResult();
+        EventMultiplayerMatchCompleted();
+    }
+}
+
+void GameOverTracker::UpdateStarCount() {
+    if (gameResult != GameResult::WIN) return;
+    const auto playerData = PlayerDataManager2::Instance();
+    const auto isWithinObjective = [&](int objective) {
+        return ScoreTracker::totalBallsFaced <= playerData->GetLevelObjective(GlobalVariables::CurrentSelectedLevelIndex, objective);
+    };
+    currentGameStarCount = isWithinObjective(2) ? 3 : (isWithinObjective(1) ? 2 : 1);
+
+    LevelStats& stats = CurrentLevelStats();
+    if (stats.GetStarsAchieved() >= currentGameStarCount) return;
+    stats.UpdateObjectiveStatus(currentGameStarCount);
+    playerData->SaveLevelProgressionData();
+}
+
+void GameOverTracker::EventMatchCompleted() {
+    if (std::exchange(isTriggeredmatchCompletedEvents, true)) return;
+    // TODO(AllAnalyticsManager): update the user property's match count with won = gameResult == WIN, then record the completed match (level index + 1, won, CurrentLevelStats().GetStarsAchieved())
+}
+
+void GameOverTracker::EventMultiplayerMatchCompleted() {
+    // TODO(AllAnalyticsManager): update the user property's multiplayer match count with won, record the completed multiplayer match with gameResult, and on DRAW the innings-end reason nil, forced
+}
+
+void GameOverTracker::ForceEndGame(GameResult result) {
+    if (std::exchange(hasGameEnded, true)) return;
+    gameResult = result;
+    EventMultiplayerMatchCompleted();
+    // Between the innings the running score is already the new side's, but the roles are still the old ones.
+    if (!ScoreTracker::IsBetweenInnings()) ScoreTracker::UpdatePostMatchScorecard();
+    HalvEventHandler::TriggerEvent(EventID::EVENT_ANNOUNCE_GAME_OVER, gameResult);
+    GameCycleManagerBase::Instance->ShowUiScreenIfNeeded();
+}
+
+void GameOverTracker::ForceEndGameFromAcceptDefeat() {
+    hasGameEnded = true;
+    gameResult = HasGameEndedInADraw() ? GameResult::DRAW : GameResult::LOSS;
+    EventMatchCompleted();
+    HalvEventHandler::TriggerEvent(EventID::EVENT_ANNOUNCE_GAME_OVER, gameResult);
+}
+
+bool GameOverTracker::HasGameEndedInADraw() {
+    return ScoreTracker::interimTeamRuns == ScoreTracker::target;
+}
+
+}  // namespace brix
