@@ -8,6 +8,7 @@
 #include "game/backend/model/HalvServerDataCache.h"
 #include "game/frame/events/HalvEventHandler.h"
 #include "game/frame/state/GameResult.h"
+#include "game/match/cycle/HandlerAtGameOver.h"
 #include "proto/player.pb.h"
 
 namespace brix {
@@ -40,8 +41,7 @@ MatchData ReadMatch(const Payload& args) {
 }  // namespace
 
 void StatsManager::OnEnable() {
-    // TODO(HandlerAtGameOver): listen with HandlerAtGameOver::AssignDataInSync instead
-    Listen(this, EventID::EVENT_GAME_OVER, &StatsManager::StoreData);
+    Listen(this, EventID::EVENT_GAME_OVER, &HandlerAtGameOver::AssignDataInSync);
     Listen(this, EventID::EVENT_TOSS_WIN, &StatsManager::AssignTossInfoReponseStats);
 }
 

@@ -29,14 +29,17 @@ constexpr std::array<Field, 10> kRepeatingFields = {{
 
 FieldMask FieldPositionData::GetFieldPostions(int levelNumberIndex) {
     const std::size_t level = std::clamp(levelNumberIndex, 0, GlobalVariables::TotalLevelsInGame - 1);
-    const Field& field = level < kEarlyFields.size() ? kEarlyFields[level] : kRepeatingFields[(level - kEarlyFields.size()) % kRepeatingFields.size()];
+    const Field& field = level < kEarlyFields.size()
+                             ? kEarlyFields[level]
+                             : kRepeatingFields[(level - kEarlyFields.size()) % kRepeatingFields.size()];
     FieldMask mask{};
     for (const int slot : field) mask[slot] = 1;
     return mask;
 }
 
 FieldMask FieldPositionData::GetFieldPlayerPostions() {
-    return FromPlacements(HalvServerDataCache::Insatnce->GetTeamConfigurationDataContainer().GetTeamConfiguration().field);
+    return FromPlacements(
+        HalvServerDataCache::Insatnce->GetTeamConfigurationDataContainer().GetTeamConfiguration().field);
 }
 
 FieldMask FieldPositionData::GetFieldOpponentPostions() {

@@ -32,7 +32,8 @@ Vector3 FieldPositions::SlotPosition(int slot, float stadiumScale) {
 
 void FieldPositions::SetFieldPositionsBasedOnSize() {
     int slot = 0;
-    for (const auto& point : fieldPositionObjects) point->SetLocalPosition(SlotPosition(slot++, HalvaneConfig::STADIUM_SCALE));
+    for (const auto& point : fieldPositionObjects)
+        point->SetLocalPosition(SlotPosition(slot++, HalvaneConfig::STADIUM_SCALE));
 }
 
 }  // namespace brix

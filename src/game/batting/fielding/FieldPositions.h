@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "engine/scene/Component.h"
 #include "engine/math/Vector.h"
+#include "engine/scene/Component.h"
 
 namespace brix {
 

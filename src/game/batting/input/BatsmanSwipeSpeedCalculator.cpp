@@ -55,7 +55,8 @@ void BatsmanSwipeSpeedCalculator::OnPhysicsStep() {
     CountSample(stick);
     UpdateState();
     Measure(stick);
-    HalvEventHandler::TriggerEvent(EventID::EVENT_BATTER_SWIPE_FORCE, std::min(swipeDistance / swipeDuration, kTopSpeed));
+    HalvEventHandler::TriggerEvent(EventID::EVENT_BATTER_SWIPE_FORCE,
+                                   std::min(swipeDistance / swipeDuration, kTopSpeed));
 }
 
 void BatsmanSwipeSpeedCalculator::CountSample(Vector2 stick) {

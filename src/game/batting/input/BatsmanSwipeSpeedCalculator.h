@@ -10,8 +10,8 @@ namespace brix {
 
 class Payload;
 
-/// Measures how fast the shot stick is swept along the chosen shot, in stick radii a second, and publishes that on every
-/// physics step. Jitter, a resting thumb and a sweep against the shot do not count.
+/// Measures how fast the shot stick is swept along the chosen shot, in stick radii a second, and publishes that on
+/// every physics step. Jitter, a resting thumb and a sweep against the shot do not count.
 class BatsmanSwipeSpeedCalculator : public Component {
 public:
     enum SwipeState { Meaningful, NotMoving, Meaningless };

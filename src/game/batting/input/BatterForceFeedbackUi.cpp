@@ -25,7 +25,8 @@ void BatterForceFeedbackUi::Callback_Batter_Swipe_Force(const Payload& swipeSpee
     const float speed = swipeSpeed.Get<float>();
     speedValue->text = std::to_string(math::RoundToInt(speed));
     // The bar is full at the middle of the range.
-    fillBar->fillAmount = speed <= minSpeed ? kIdleFill : math::Clamp01(2 * math::InverseLerp(minSpeed, maxSpeed, speed));
+    fillBar->fillAmount =
+        speed <= minSpeed ? kIdleFill : math::Clamp01(2 * math::InverseLerp(minSpeed, maxSpeed, speed));
     fillBar->color = fillBar->fillAmount > kStrongFill ? highForceColor : lowForceColor;
 }
 

@@ -5,8 +5,8 @@
 
 namespace brix {
 
-/// The three-button shot stick. Where a press lands around the resting centre picks the shot; the base then appears with
-/// the finger on its rim, so that the stroke is a sweep across it.
+/// The three-button shot stick. Where a press lands around the resting centre picks the shot; the base then appears
+/// with the finger on its rim, so that the stroke is a sweep across it.
 class FloatingJoystick : public Joystick {
 public:
     /// Of the last press.

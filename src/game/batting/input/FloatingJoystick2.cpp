@@ -6,8 +6,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/frame/effects/HapticsManager.h"
-#include "game/frame/state/HalvaneConfig.h"
 #include "game/frame/events/HalvEventHandler.h"
+#include "game/frame/state/HalvaneConfig.h"
 
 namespace brix {
 namespace {

@@ -48,7 +48,8 @@ void Joystick::OnPointerUp(const PointerEvent& /*event*/) {
 Vector2 Joystick::InputAt(Vector2 screenPosition) const {
     const Vector2 offset = screenPosition - background->gameObject->Position().XY();
     const Vector2 radius = background->Size() / 2;
-    const Vector2 raw{axisOptions == AxisOptions::Vertical ? 0 : offset.x / radius.x, axisOptions == AxisOptions::Horizontal ? 0 : offset.y / radius.y};
+    const Vector2 raw{axisOptions == AxisOptions::Vertical ? 0 : offset.x / radius.x,
+                      axisOptions == AxisOptions::Horizontal ? 0 : offset.y / radius.y};
     return raw.Length() > deadZone ? ClampLength(raw, 1) : Vector2{};
 }
 

@@ -25,21 +25,37 @@ Ref<Joystick> JoystickDecider::GetShotJoystick() const {
     return threeButtonJoystick;
 }
 
-void JoystickDecider::MovementPointerDown() { HalvEventHandler::TriggerEvent(EventID::EVENT_ON_MOVEMENT_JOYSTICK_DOWN); }
+void JoystickDecider::MovementPointerDown() {
+    HalvEventHandler::TriggerEvent(EventID::EVENT_ON_MOVEMENT_JOYSTICK_DOWN);
+}
 
-void JoystickDecider::MovementPointerUp() { HalvEventHandler::TriggerEvent(EventID::EVENT_ON_MOVEMENT_JOYSTICK_UP); }
+void JoystickDecider::MovementPointerUp() {
+    HalvEventHandler::TriggerEvent(EventID::EVENT_ON_MOVEMENT_JOYSTICK_UP);
+}
 
-void JoystickDecider::ShotPointerDown(ShotType shot) { HalvEventHandler::TriggerEvent(EventID::EVENT_ON_SHOT_JOYSTICK_DOWN, shot); }
+void JoystickDecider::ShotPointerDown(ShotType shot) {
+    HalvEventHandler::TriggerEvent(EventID::EVENT_ON_SHOT_JOYSTICK_DOWN, shot);
+}
 
-void JoystickDecider::ShotPointerUp() { HalvEventHandler::TriggerEvent(EventID::EVENT_ON_SHOT_JOYSTICK_UP); }
+void JoystickDecider::ShotPointerUp() {
+    HalvEventHandler::TriggerEvent(EventID::EVENT_ON_SHOT_JOYSTICK_UP);
+}
 
-void JoystickDecider::OnBowlingInputPointerDown() { HalvEventHandler::TriggerEvent(EventID::EVENT_ON_BALL2_JOYSTICK_DOWN); }
+void JoystickDecider::OnBowlingInputPointerDown() {
+    HalvEventHandler::TriggerEvent(EventID::EVENT_ON_BALL2_JOYSTICK_DOWN);
+}
 
-void JoystickDecider::OnBowlingInputPointerUp() { HalvEventHandler::TriggerEvent(EventID::EVENT_ON_BALL2_JOYSTICK_UP); }
+void JoystickDecider::OnBowlingInputPointerUp() {
+    HalvEventHandler::TriggerEvent(EventID::EVENT_ON_BALL2_JOYSTICK_UP);
+}
 
-void JoystickDecider::OnLeftButtonTap() { HalvEventHandler::TriggerEvent(EventID::EVEN_ON_BOWLER_LEFT_TAP); }
+void JoystickDecider::OnLeftButtonTap() {
+    HalvEventHandler::TriggerEvent(EventID::EVEN_ON_BOWLER_LEFT_TAP);
+}
 
-void JoystickDecider::OnRightButtonTap() { HalvEventHandler::TriggerEvent(EventID::EVEN_ON_BOWLER_RIGHT_TAP); }
+void JoystickDecider::OnRightButtonTap() {
+    HalvEventHandler::TriggerEvent(EventID::EVEN_ON_BOWLER_RIGHT_TAP);
+}
 
 void JoystickDecider::ResetAllJoysticks() {
     if (!singleJoystick || !singleJoystick->handle) return;

@@ -17,9 +17,12 @@ void MovementJoystickVisibilityController::OnStart() {
 }
 
 void MovementJoystickVisibilityController::OnEnable() {
-    Listen(this, EventID::EVENT_ON_MOVEMENT_JOYSTICK_DOWN, &MovementJoystickVisibilityController::Callback_Movement_Joystick_Down);
-    Listen(this, EventID::EVENT_ON_MOVEMENT_JOYSTICK_UP, &MovementJoystickVisibilityController::Callback_Movement_Joystick_Up);
-    Listen(this, EventID::EVENT_BOTH_READY_DELIVERY, &MovementJoystickVisibilityController::Callback_Both_Ready_Delivery);
+    Listen(this, EventID::EVENT_ON_MOVEMENT_JOYSTICK_DOWN,
+           &MovementJoystickVisibilityController::Callback_Movement_Joystick_Down);
+    Listen(this, EventID::EVENT_ON_MOVEMENT_JOYSTICK_UP,
+           &MovementJoystickVisibilityController::Callback_Movement_Joystick_Up);
+    Listen(this, EventID::EVENT_BOTH_READY_DELIVERY,
+           &MovementJoystickVisibilityController::Callback_Both_Ready_Delivery);
     Listen(this, EventID::EVENT_BALL2_CONTACT_WITH_BAT, [this] { SetButtonVisibility(partialVisibility); });
 }
 

@@ -33,7 +33,8 @@ void ShotJoystickVisibilityController::Callback_Shot_Joystick_Down(const Payload
 void ShotJoystickVisibilityController::Callback_Both_Ready_Delivery() {
     constexpr int kLastDrivesOnlyLevelIndex = 1;
     SetButtonVisibility(fullVisibility);
-    if (GlobalVariables::CurrentSelectedLevelIndex <= kLastDrivesOnlyLevelIndex) pullShot->alpha = cutShot->alpha = partialVisibility;
+    if (GlobalVariables::CurrentSelectedLevelIndex <= kLastDrivesOnlyLevelIndex)
+        pullShot->alpha = cutShot->alpha = partialVisibility;
 }
 
 void ShotJoystickVisibilityController::SetButtonVisibility(float alpha) {

@@ -9,8 +9,8 @@ class Payload;
 class CanvasGroup;
 class Image;
 
-/// Lights the three shot buttons between the call of a ball and the hit, and swaps them for a glowing handle while one is
-/// held.
+/// Lights the three shot buttons between the call of a ball and the hit, and swaps them for a glowing handle while one
+/// is held.
 class ShotJoystickVisibilityController : public Component {
 public:
     Ref<CanvasGroup> pullShot;

@@ -13,7 +13,8 @@ class Joystick;
 namespace StickLookup {
 
 inline constexpr char kCareerPanel[] = "Canvas-MainMenu/InGameUi(Clone)/GameplayUi/PlayerInputPanel";
-inline constexpr char kMultiplayerPanel[] = "Canvas_MultiplayerDashboard/InGameMultiplayerUi(Clone)/GameplayUi/PlayerInputPanel";
+inline constexpr char kMultiplayerPanel[] =
+    "Canvas_MultiplayerDashboard/InGameMultiplayerUi(Clone)/GameplayUi/PlayerInputPanel";
 inline constexpr char kTutorialPanel[] = "Canvas-Onboarding/GameplayUi/PlayerInputPanel";
 
 /// Whichever shot stick the panel is using.

@@ -6,13 +6,14 @@
 #include "engine/async/Waits.h"
 #include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
-#include "game/frame/state/GlobalVariables.h"
 #include "game/frame/events/HalvEventHandler.h"
+#include "game/frame/state/GlobalVariables.h"
 
 namespace brix {
 
 void Ball2AnimatorPauseTime::OnStart() {
-    const auto level = std::ranges::find(pauseLevelData, GlobalVariables::CurrentSelectedLevelIndex, &PauseLevelData::levelIndex);
+    const auto level =
+        std::ranges::find(pauseLevelData, GlobalVariables::CurrentSelectedLevelIndex, &PauseLevelData::levelIndex);
     if (level == pauseLevelData.end()) {
         gameObject->Destroy();
         return;

@@ -54,7 +54,8 @@ void Ball2Controller::Callback_Bowler_At_Release_Frame(const Payload& releasePos
 
 void Ball2Controller::TriggerBall2Animation() {
     ToggleBall2(true);
-    animator->OverrideClip(clipOverride, ball2Anims.clips.at(DeliveryData::deliveryKeyToAnimIndexDictionary.at(deliveryKey)));
+    animator->OverrideClip(clipOverride,
+                           ball2Anims.clips.at(DeliveryData::deliveryKeyToAnimIndexDictionary.at(deliveryKey)));
     const int deliveryType = DifficultyManager::GetDeliveryType(deliveryKey);
     SetDelivSpeedBasedOnDeliveryType(deliveryType);
     SetDelivSpeedBasedOnLevelIndex(deliveryType);
@@ -67,7 +68,8 @@ void Ball2Controller::SetDelivSpeedBasedOnDeliveryType(int deliveryType) {
 }
 
 void Ball2Controller::SetDelivSpeedBasedOnLevelIndex(int deliveryType) {
-    animator->speed *= Ball2LevelBasedSpeed::GetLevelBasedSpeedMultiplier(GlobalVariables::CurrentSelectedLevelIndex, deliveryType);
+    animator->speed *=
+        Ball2LevelBasedSpeed::GetLevelBasedSpeedMultiplier(GlobalVariables::CurrentSelectedLevelIndex, deliveryType);
 }
 
 void Ball2Controller::Callback_Ball2_Contact_With_Bat() {

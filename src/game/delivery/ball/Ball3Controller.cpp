@@ -110,7 +110,8 @@ void Ball3Controller::CheckBall3DistanceFromPitchCentre() {
 void Ball3Controller::CheckForEvent2RunMark_3RunMark() {
     const float distance = DistanceFromCentre();
     if (distance >= kTwoRunMark) RaiseOnce(isEvent2RunMarkCrossedTRIGGERED, EventID::EVENT_2RUNMARK_CROSSED);
-    if (distance >= distances.distanceForThreeRuns) RaiseOnce(isEvent3RunMarkCrossedTRIGGERED, EventID::EVENT_3RUNMARK_CROSSED);
+    if (distance >= distances.distanceForThreeRuns)
+        RaiseOnce(isEvent3RunMarkCrossedTRIGGERED, EventID::EVENT_3RUNMARK_CROSSED);
 }
 
 void Ball3Controller::CheckAboutToHitFour() {
@@ -144,7 +145,8 @@ void Ball3Controller::Callback_Ball2_Contact_With_Stump() {
 void Ball3Controller::Settle(int outcome) {
     isBall3Triggered = false;
     isSettled = true;
-    if (GlobalVariables::GetIsSinglePlayer() || GlobalVariables::IsLocalPlayerBatting) UpdateOutCome(PayloadTable{{"Outcome", outcome}});
+    if (GlobalVariables::GetIsSinglePlayer() || GlobalVariables::IsLocalPlayerBatting)
+        UpdateOutCome(PayloadTable{{"Outcome", outcome}});
 }
 
 void Ball3Controller::Callback_Outcome_Update(const Payload& table) {

@@ -2,7 +2,6 @@
 
 #include "engine/scene/Component.h"
 
-
 namespace brix {
 
 class Payload;

@@ -14,11 +14,15 @@ struct BallHit {
     ContactQuality quality = ContactQuality::Contact_Quality_0;
 
     static BallHit From(const Payload& table) {
-        return {table["FinalBall3Force"].Get<float>(), table["Ball3Direction"].Get<Vector3>(), table["Ball2ContactPoint"].Get<Vector3>(), table["ContactQuality"].Get<ContactQuality>()};
+        return {table["FinalBall3Force"].Get<float>(), table["Ball3Direction"].Get<Vector3>(),
+                table["Ball2ContactPoint"].Get<Vector3>(), table["ContactQuality"].Get<ContactQuality>()};
     }
 
     PayloadTable ToTable() const {
-        return {{"FinalBall3Force", force}, {"Ball3Direction", direction}, {"Ball2ContactPoint", contactPoint}, {"ContactQuality", quality}};
+        return {{"FinalBall3Force", force},
+                {"Ball3Direction", direction},
+                {"Ball2ContactPoint", contactPoint},
+                {"ContactQuality", quality}};
     }
 };
 

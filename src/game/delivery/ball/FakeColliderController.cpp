@@ -16,7 +16,8 @@ void FakeColliderController::OnEnable() {
 }
 
 void FakeColliderController::Callback_Innings_Start() {
-    const bool isEasy = GlobalVariables::GetIsSinglePlayer() && GlobalVariables::CurrentSelectedLevelIndex < HalvaneConfig::EASY_LEVELS_CAP;
+    const bool isEasy = GlobalVariables::GetIsSinglePlayer() &&
+                        GlobalVariables::CurrentSelectedLevelIndex < HalvaneConfig::EASY_LEVELS_CAP;
     SetColliderDifficulty(isEasy ? 0 : 1);
 }
 
@@ -36,7 +37,8 @@ void FakeColliderController::Reset() {
 void FakeColliderController::Callback_Fake_Collider_Triggered(const Payload& kind) {
     if (std::exchange(isFakeColliderTriggered, true)) return;
     fakeCollisionType = kind.Get<FakeCollisionType>();
-    if (fakeCollisionType == FakeCollisionType::FC_CUTS_FOLLOW) HalvEventHandler::TriggerEvent(EventID::EVENT_ON_CUT_SHOT_COLLIDER_FOLLOWER_TRIGGER);
+    if (fakeCollisionType == FakeCollisionType::FC_CUTS_FOLLOW)
+        HalvEventHandler::TriggerEvent(EventID::EVENT_ON_CUT_SHOT_COLLIDER_FOLLOWER_TRIGGER);
 }
 
 }  // namespace brix

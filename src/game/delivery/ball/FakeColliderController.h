@@ -2,9 +2,9 @@
 
 #include <vector>
 
+#include "engine/math/Vector.h"
 #include "engine/scene/Component.h"
 #include "game/delivery/ball/FakeCollisionType.h"
-#include "engine/math/Vector.h"
 
 namespace brix {
 

@@ -4,7 +4,8 @@
 
 namespace brix {
 
-float BowlerAnimLatency::GetAnimSpeedAfterLatency(const AnimationClip& clip, float startSlowMotionDelay, int roundTripMilliseconds) {
+float BowlerAnimLatency::GetAnimSpeedAfterLatency(const AnimationClip& clip, float startSlowMotionDelay,
+                                                  int roundTripMilliseconds) {
     for (const AnimationEvent& event : clip.events) {
         if (event.name != releaseFrameKey) continue;
         const float remaining = event.time - startSlowMotionDelay;

@@ -12,7 +12,8 @@ public:
     static constexpr char releaseFrameKey[] = "BallRelease";
 
     /// The animator speed from `startSlowMotionDelay` on; 1 unless the clip has a release after that time.
-    static float GetAnimSpeedAfterLatency(const AnimationClip& clip, float startSlowMotionDelay, int roundTripMilliseconds);
+    static float GetAnimSpeedAfterLatency(const AnimationClip& clip, float startSlowMotionDelay,
+                                          int roundTripMilliseconds);
 };
 
 }  // namespace brix

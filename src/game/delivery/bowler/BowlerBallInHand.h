@@ -2,7 +2,6 @@
 
 #include "engine/scene/Component.h"
 
-
 namespace brix {
 
 /// Shows a ball in the bowler's hand from the call of a delivery until its release.

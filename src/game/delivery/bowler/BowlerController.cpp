@@ -2,8 +2,8 @@
 
 #include "engine/animation/Animator.h"
 #include "game/delivery/bowler/DifficultyManager.h"
-#include "game/frame/state/GlobalVariables.h"
 #include "game/frame/events/HalvEventHandler.h"
+#include "game/frame/state/GlobalVariables.h"
 
 namespace brix {
 

@@ -16,7 +16,8 @@ void BowlerRunUp::OnStart() {
 }
 
 void BowlerRunUp::OnEnable() {
-    Listen(this, EventID::EVENT_UPDATE_BOWLER_TYPE, [this](const Payload& choice) { bowlerType = choice["BowlerDataType"].Get<BowlerDataType>(); });
+    Listen(this, EventID::EVENT_UPDATE_BOWLER_TYPE,
+           [this](const Payload& choice) { bowlerType = choice["BowlerDataType"].Get<BowlerDataType>(); });
 }
 
 void BowlerRunUp::RepositionBowler() {
@@ -44,7 +45,8 @@ void BowlerRunUp::StartBowlerRunup() {
 Routine BowlerRunUp::WaitAndSlowBowler(ClipPtr clip) {
     co_await Seconds(startSlowMotionDelay);
     const auto room = MultiplayerMatchHandler::pInstance;
-    animator->speed = BowlerAnimLatency::GetAnimSpeedAfterLatency(*clip, startSlowMotionDelay, room ? room->GetServerPing() : 0);
+    animator->speed =
+        BowlerAnimLatency::GetAnimSpeedAfterLatency(*clip, startSlowMotionDelay, room ? room->GetServerPing() : 0);
 }
 
 void BowlerRunUp::BowlerAtReleaseFrame() {

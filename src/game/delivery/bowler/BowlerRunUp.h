@@ -1,9 +1,9 @@
 #pragma once
 
+#include "engine/math/Vector.h"
 #include "engine/scene/Component.h"
 #include "game/delivery/tables/AnimHolders.h"
 #include "game/frame/state/BowlerDataType.h"
-#include "engine/math/Vector.h"
 
 namespace brix {
 

@@ -25,7 +25,8 @@ struct LevelBand {
     Candidates candidates;
 };
 
-constexpr LevelBand DifficultySets[] = {{4, {0, 0, 0}}, {10, {0, 0, 0}}, {20, {1, 1, 2}}, {30, {2, 2, 3}}, {40, {3, 3, 4}}};
+constexpr LevelBand DifficultySets[] = {
+    {4, {0, 0, 0}}, {10, {0, 0, 0}}, {20, {1, 1, 2}}, {30, {2, 2, 3}}, {40, {3, 3, 4}}};
 constexpr Candidates kHardestCandidates{4, 5, 6};
 
 bool IsPastFixedLevels() {
@@ -37,7 +38,9 @@ bool IsPastFixedLevels() {
 void DifficultyManager::OnEnable() {
     Listen(this, EventID::EVENT_INNINGS_START, &DifficultyManager::SetNextBowler);
     Listen(this, EventID::EVENT_END_OF_OVER, &DifficultyManager::SetNextBowler);
-    Listen(this, EventID::EVENT_BOTH_READY_DELIVERY, [this] { CallAfter(kAnnouncementDelay, {this, &DifficultyManager::BroadcastNextDeliveryKey}); });
+    Listen(this, EventID::EVENT_BOTH_READY_DELIVERY, [this] {
+        CallAfter(kAnnouncementDelay, {this, &DifficultyManager::BroadcastNextDeliveryKey});
+    });
 }
 
 int DifficultyManager::GetDeliveryType(std::string_view deliveryKey) {
@@ -68,7 +71,8 @@ void DifficultyManager::SetCurrentOverDeliveryKeys() {
 }
 
 void DifficultyManager::BroadcastNextDeliveryKey() {
-    HalvEventHandler::TriggerEvent(EventID::EVENT_BALL2_INPUT_RECEIVED, deliveryKeys.at(ScoreTracker::GetBallsCompletedInCurrentOver()));
+    HalvEventHandler::TriggerEvent(EventID::EVENT_BALL2_INPUT_RECEIVED,
+                                   deliveryKeys.at(ScoreTracker::GetBallsCompletedInCurrentOver()));
 }
 
 }  // namespace brix

@@ -44,14 +44,16 @@ void GameIntelligence::OnCreate() {
 void GameIntelligence::MeasureTimeAway() {
     const auto currentAppOpenTime = static_cast<long long>(Time::WallClock());
     long long lastAppOpenTime = std::strtoll(Preferences::GetString(kLastOpenTimeKey).c_str(), nullptr, 10);
-    const double durationSinceLastOpen = (static_cast<double>(currentAppOpenTime) - static_cast<double>(lastAppOpenTime)) / 60;
+    const double durationSinceLastOpen =
+        (static_cast<double>(currentAppOpenTime) - static_cast<double>(lastAppOpenTime)) / 60;
     hasUserComeAfterResetDuration = durationSinceLastOpen > contentBurnProtectionPeriodInMinutes;
     if (hasUserComeAfterResetDuration) {
         lastAppOpenTime = currentAppOpenTime;
         Preferences::SetString(kLastOpenTimeKey, std::to_string(lastAppOpenTime));
         Preferences::Save();
     }
-    Log("Last App Open Time:{}, Curr App Open Time:{}, durationSinceLastOpen:{}, hasUserComeAfterResetDuration:{}", lastAppOpenTime, currentAppOpenTime, durationSinceLastOpen, hasUserComeAfterResetDuration);
+    Log("Last App Open Time:{}, Curr App Open Time:{}, durationSinceLastOpen:{}, hasUserComeAfterResetDuration:{}",
+        lastAppOpenTime, currentAppOpenTime, durationSinceLastOpen, hasUserComeAfterResetDuration);
 }
 
 void GameIntelligence::SetSessionStartLevel(int levelNumber) {
@@ -63,7 +65,8 @@ void GameIntelligence::SetSessionStartLevel(int levelNumber) {
         Log("saving HighestUnlockedLevel as SessionStartLevel, sessionStartLevel:{}", sessionStartLevel);
     } else {
         sessionStartLevel = Preferences::GetInt(kSessionStartLevelKey, levelNumber);
-        Log("using saved SessionStartLevel, sessionStartLevel:{}, HighestUnlockedLevel:{}", sessionStartLevel, highestUnlockedLevel);
+        Log("using saved SessionStartLevel, sessionStartLevel:{}, HighestUnlockedLevel:{}", sessionStartLevel,
+            highestUnlockedLevel);
     }
     highestPlayedLevel = Preferences::GetInt(kHighestPlayedLevelKey, highestUnlockedLevel);
     attemptCountOfHighestPlayedUnlockedLevel = Preferences::GetInt(kAttemptCountKey, 0);
@@ -76,10 +79,13 @@ int GameIntelligence::GetDifficultyOffset(int currentPlayingLevelNumber) {
     if (level > highestPlayedLevel) {
         attempts = 1;
         highestPlayedLevel = level;
-        Log("GetDifficultyOffset, HighestUnlockedLevel:{}, LevelNumber:{}, Setting HighestPlayedLevel as current Level, Resetting Attempt count", highestUnlockedLevel, level);
+        Log("GetDifficultyOffset, HighestUnlockedLevel:{}, LevelNumber:{}, Setting HighestPlayedLevel as current "
+            "Level, Resetting Attempt count",
+            highestUnlockedLevel, level);
     } else {
         ++attempts;
-        Log("GetDifficultyOffset, HighestPlayedLevel = LevelNumber = {}, Incrementing Attempt Count to:{}", level, attempts);
+        Log("GetDifficultyOffset, HighestPlayedLevel = LevelNumber = {}, Incrementing Attempt Count to:{}", level,
+            attempts);
     }
     Preferences::SetInt(kHighestPlayedLevelKey, highestPlayedLevel);
     Preferences::SetInt(kAttemptCountKey, attempts);
@@ -88,7 +94,8 @@ int GameIntelligence::GetDifficultyOffset(int currentPlayingLevelNumber) {
     const int crossed = level - sessionStartLevel;
     if (crossed >= levelCompletionCountToProtect) {
         const int offset = std::min(crossed / levelCompletionCountToProtect, kLargestOffset);
-        Log("Crossed {} levels, more than {} levels, in {} minutes ,DifficultyOffset:+{}", crossed, levelCompletionCountToProtect, contentBurnProtectionPeriodInMinutes, offset);
+        Log("Crossed {} levels, more than {} levels, in {} minutes ,DifficultyOffset:+{}", crossed,
+            levelCompletionCountToProtect, contentBurnProtectionPeriodInMinutes, offset);
         return offset;
     }
     if (attempts > levelReattemptCount) {

@@ -14,8 +14,8 @@ void AllDeliveries2::SetRightySelectedDelivery(const std::string& deliveryKey) {
 
 std::string AllDeliveries2::GetDt_Rp_LineLength() {
     const DeliveryLogicAsset2& record = rightySelectedDelivery;
-    std::string clipKey =
-        fmt::format("{}_{}_{}{}", record.GetDeliveryType(), record.GetReleasePointIndex(), record.cpLine, record.cpLength);
+    std::string clipKey = fmt::format("{}_{}_{}{}", record.GetDeliveryType(), record.GetReleasePointIndex(),
+                                      record.cpLine, record.cpLength);
     HalvaneUtils::Log(fmt::format("AllDeliveries2,GetDt_Rp_LineLength: {}...key..{} cpNUmber {}", clipKey, record.key,
                                   record.GetCpNumber()));
     return clipKey;

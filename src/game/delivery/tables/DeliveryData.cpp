@@ -35,7 +35,8 @@ const std::unordered_map<std::string, Vector3> DeliveryData::deliveryKeyToBounce
 
 BowlerType::Over DeliveryData::GetDeliveryKeys(int bowlerType, int difficultyType, int currentLevelIndex) {
     const auto kind = static_cast<BowlerDataType>(bowlerType);
-    const BowlerType& bowler = kind == BowlerDataType::Fast ? fast : (kind == BowlerDataType::OffSpin ? offSpin : leggSpin);
+    const BowlerType& bowler =
+        kind == BowlerDataType::Fast ? fast : (kind == BowlerDataType::OffSpin ? offSpin : leggSpin);
     return bowler.GetRandomDeiverySet(difficultyType, currentLevelIndex);
 }
 

@@ -13,7 +13,8 @@ constexpr int kLengthsPerLine = 6;
 
 DeliveryLogicAsset2::DeliveryLogicAsset2(std::string key, int cpLine, int cpLength)
     : key(std::move(key)), cpLine(cpLine), cpLength(cpLength) {
-    if (this->key.find('_') == this->key.rfind('_')) throw std::invalid_argument("Not a bounce-point key: " + this->key);
+    if (this->key.find('_') == this->key.rfind('_'))
+        throw std::invalid_argument("Not a bounce-point key: " + this->key);
     GetDeliveryType();
     GetReleasePointIndex();
 }

@@ -16,7 +16,8 @@ template <class Key>
 std::unordered_map<Key, int> Positions(const std::vector<Key>& list, int first) {
     std::unordered_map<Key, int> positions;
     for (const Key& key : list) {
-        if (!positions.emplace(key, first++).second) throw std::invalid_argument(fmt::format("{} is listed twice", key));
+        if (!positions.emplace(key, first++).second)
+            throw std::invalid_argument(fmt::format("{} is listed twice", key));
     }
     return positions;
 }

@@ -11,7 +11,8 @@ const std::unordered_map<std::string, std::string> SwipeToBpcMapping::swipeToBpc
     std::unordered_map<std::string, std::string> mapping;
     for (const DeliveryKey& key : DeliveryKey::All()) {
         const BounceCell cell = BounceCell::Of(key);
-        mapping.emplace(key.ToString(), fmt::format("{}_{}_{:02}{:02}", key.type, key.releasePoint, cell.column, cell.row));
+        mapping.emplace(key.ToString(),
+                        fmt::format("{}_{}_{:02}{:02}", key.type, key.releasePoint, cell.column, cell.row));
     }
     return mapping;
 }();
@@ -19,8 +20,9 @@ const std::unordered_map<std::string, std::string> SwipeToBpcMapping::swipeToBpc
 std::string SwipeToBpcMapping::GetBpcKeyForDelivery(const std::string& swipeKeyForDelivery) {
     const auto found = swipeToBpcDictionary.find(swipeKeyForDelivery);
     if (found != swipeToBpcDictionary.end()) return found->second;
-    EngineLog::Info("SwipeToBpcMapping, GetBpcKeyForDelivery - SwipeKeyForDelivery not found : no such key SwipeKey : " +
-              swipeKeyForDelivery);
+    EngineLog::Info(
+        "SwipeToBpcMapping, GetBpcKeyForDelivery - SwipeKeyForDelivery not found : no such key SwipeKey : " +
+        swipeKeyForDelivery);
     return kFallbackKey;
 }
 

@@ -2,15 +2,17 @@
 
 #include "engine/async/Waits.h"
 #include "game/batting/input/JoystickDecider.h"
+#include "game/frame/events/HalvEventHandler.h"
 #include "game/frame/screens/ScreenManager.h"
 #include "game/frame/state/GlobalVariables.h"
 #include "game/match/cycle/ScoreTracker.h"
-#include "game/frame/events/HalvEventHandler.h"
 
 namespace brix {
 
 void GameCycleManagerBase::OnEnable() {
-    Listen(this, EventID::EVENT_BOTH_READY_DELIVERY, [this] { hasOverEnded = hasInningsEnded = hasGameEnded = hasPlayer1LostWicket = hasPlayer2LostWicket = false; });
+    Listen(this, EventID::EVENT_BOTH_READY_DELIVERY, [this] {
+        hasOverEnded = hasInningsEnded = hasGameEnded = hasPlayer1LostWicket = hasPlayer2LostWicket = false;
+    });
     Listen(this, EventID::EVENT_END_OF_DELIVERY, [this] { StartRoutine(DecideAtEndOfFrame()); });
     Listen(this, EventID::EVENT_END_OF_OVER, [this] { hasOverEnded = true; });
     Listen(this, EventID::EVENT_END_OF_INNINGS, [this] { hasInningsEnded = true; });

@@ -17,7 +17,9 @@ LevelStats& CurrentLevelStats() {
     auto& levels = PlayerDataManager2::Instance()->playerData.levelStats;
     const int index = GlobalVariables::CurrentSelectedLevelIndex;
     if (index < 0 || index >= std::ssize(levels)) {
-        throw std::out_of_range("GameOverTracker, EventMatchCompleted(), CurrentSelectedLevelIndex, IndexOutOfRange, Index:" + std::to_string(index));
+        throw std::out_of_range(
+            "GameOverTracker, EventMatchCompleted(), CurrentSelectedLevelIndex, IndexOutOfRange, Index:" +
+            std::to_string(index));
     }
     return levels[index];
 }
@@ -80,7 +82,8 @@ void GameOverTracker::UpdateStarCount() {
     if (gameResult != GameResult::WIN) return;
     const auto playerData = PlayerDataManager2::Instance();
     const auto isWithinObjective = [&](int objective) {
-        return ScoreTracker::totalBallsFaced <= playerData->GetLevelObjective(GlobalVariables::CurrentSelectedLevelIndex, objective);
+        return ScoreTracker::totalBallsFaced <=
+               playerData->GetLevelObjective(GlobalVariables::CurrentSelectedLevelIndex, objective);
     };
     currentGameStarCount = isWithinObjective(2) ? 3 : (isWithinObjective(1) ? 2 : 1);
 
@@ -92,11 +95,13 @@ void GameOverTracker::UpdateStarCount() {
 
 void GameOverTracker::EventMatchCompleted() {
     if (std::exchange(isTriggeredmatchCompletedEvents, true)) return;
-    // TODO(AllAnalyticsManager): update the user property's match count with won = gameResult == WIN, then record the completed match (level index + 1, won, CurrentLevelStats().GetStarsAchieved())
+    // TODO(AllAnalyticsManager): update the user property's match count with won = gameResult == WIN, then record the
+    // completed match (level index + 1, won, CurrentLevelStats().GetStarsAchieved())
 }
 
 void GameOverTracker::EventMultiplayerMatchCompleted() {
-    // TODO(AllAnalyticsManager): update the user property's multiplayer match count with won, record the completed multiplayer match with gameResult, and on DRAW the innings-end reason nil, forced
+    // TODO(AllAnalyticsManager): update the user property's multiplayer match count with won, record the completed
+    // multiplayer match with gameResult, and on DRAW the innings-end reason nil, forced
 }
 
 void GameOverTracker::ForceEndGame(GameResult result) {

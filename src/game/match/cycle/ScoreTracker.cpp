@@ -66,7 +66,8 @@ void ScoreTracker::SetGameRules() {
     confirmedTeamWickets = level.wicketsLost;
     target = level.star1_matchObjectiveValue;
     interimTeamRuns = confirmedTeamRuns = level.currentScore;
-    interimOverallBallsCompleted = confirmedOverallBallsCompleted = level.oversComplete * ballsPerOver + level.ballsComplete;
+    interimOverallBallsCompleted = confirmedOverallBallsCompleted =
+        level.oversComplete * ballsPerOver + level.ballsComplete;
 }
 
 void ScoreTracker::StartInnings() {
@@ -162,7 +163,8 @@ void ScoreTracker::CheckForEnds(int outcome) {
         HalvEventHandler::TriggerEvent(EventID::EVENT_WICKET_LOST, kPlayer1);
         RaiseEndOfOverIfComplete();
     } else if (interimTeamWickets >= maxWickets) {
-        // TODO(AllAnalyticsManager): if (!isCareer && !GlobalVariables::IsLocalPlayerBatting) innings-end reason nil, forced
+        // TODO(AllAnalyticsManager): if (!isCareer && !GlobalVariables::IsLocalPlayerBatting) innings-end reason nil,
+        // forced
         TriggerInningsEnd();
     } else if (isWicket && !isPlayer1OnStrike) {
         HalvEventHandler::TriggerEvent(EventID::EVENT_WICKET_LOST, kPlayer2);
@@ -238,7 +240,8 @@ void ScoreTracker::Trigger_Quest_End_Of_Innings() {
         if (outcome == kNotBowled) break;
         if (outcome != kOutcomeWicket) runs += outcome;
     }
-    // TODO(QuestTracker): raise EVENT_QUEST_END_OF_INNINGS with the quest record {batting ? SCORE_TOTAL_OF_RUN_IN_AN_OVER : CONCEDE_FEWER_THAN_RUNS_IN_AN_OVER, runs}
+    // TODO(QuestTracker): raise EVENT_QUEST_END_OF_INNINGS with the quest record {batting ?
+    // SCORE_TOTAL_OF_RUN_IN_AN_OVER : CONCEDE_FEWER_THAN_RUNS_IN_AN_OVER, runs}
 }
 
 }  // namespace brix
