@@ -1,14 +1,14 @@
 """The cricketer's body in the bind pose: clothes, head and arms. `detail` scales the number of sides."""
 import atlas
 from mesh import Mesh, Ring, ellipsoid, loft, tube
-from skeleton import ARM_TOP, FOREARM, LEG_X, UPPER_ARM, along_arm
+from skeleton import ARM_TOP, FOREARM, JOINTS, LEG_X, UPPER_ARM, along_arm
 from space import X, Y, Z, look, smoothstep
 
 WRIST = UPPER_ARM + FOREARM
 ARM_AXES = (ARM_TOP, Z)
 HAND_FRAME = look(Z, ARM_TOP)  # x runs to the fingertips, y out of the back of the hand, z to the thumb
 PLAIN_SKIN = (0.5, 0.98)
-CHIN, CROWN = 1.795, 2.105
+CHIN, CROWN, HEAD_SIZE = 1.795, 2.105, 1.08
 
 
 def sides(count, detail):
@@ -23,13 +23,18 @@ def grey(level):
     return level, level, level
 
 
+def on_head(mesh):
+    """The head is a little over life size, so that a face still reads at the far end of the pitch."""
+    return mesh.moved(-JOINTS["Head"]).moved(JOINTS["Head"], scale=HEAD_SIZE).bound("Head")
+
+
 def shirt(detail):
     hem, top = 1.085, 1.775
     sections = ((hem, 0.196, 0.142, 0, {"Hips": 1}, 0.86), (1.16, 0.188, 0.136, 0.002, between("Hips", "Spine", 0.25), 1),
                 (1.27, 0.176, 0.128, 0.006, between("Hips", "Spine", 0.8), 0.95),
                 (1.40, 0.192, 0.138, 0.010, between("Spine", "Chest", 0.45), 0.95),
-                (1.53, 0.218, 0.152, 0.012, {"Chest": 1}, 1), (1.63, 0.228, 0.142, 0.004, {"Chest": 1}, 1),
-                (1.705, 0.212, 0.112, -0.008, {"Chest": 1}, 1), (1.752, 0.13, 0.085, -0.014, {"Chest": 1}, 1),
+                (1.53, 0.218, 0.152, 0.012, {"Chest": 1}, 1), (1.63, 0.232, 0.142, 0.004, {"Chest": 1}, 1),
+                (1.71, 0.226, 0.112, -0.008, {"Chest": 1}, 1), (1.752, 0.13, 0.085, -0.014, {"Chest": 1}, 1),
                 (top, 0.07, 0.066, -0.012, {"Chest": 1}, 1))
     rings = [Ring((0, y, z), w, d, bones, (top - y) / (top - hem), grey(light)) for y, w, d, z, bones, light in sections]
     dip = lambda p: p - Y * 0.45 * max(0, p[2] + 0.02)
@@ -64,7 +69,8 @@ def shoe(detail):
                 (0.215, 0.048, 0.03), (0.245, 0, 0.018))
     upper = loft([Ring((LEG_X, h + 0.008, z), w, h if w else 0) for z, w, h in sections], sides(8, detail),
                  atlas.flat("white"), (X, Y), square=2.8)
-    sole = loft([Ring((LEG_X, y, 0.078), 0.066, 0.172) for y in (0, 0.028)], sides(10, detail), atlas.flat("trim"), square=3)
+    sole = loft([Ring((LEG_X, y, 0.078), 0.064 * k, 0.17 * k) for y, k in ((0, 0), (0.001, 1), (0.026, 1), (0.034, 0.5))],
+                sides(10, detail), atlas.flat("trim"), square=3)
     return Mesh(upper, sole).bound("RightFoot")
 
 
@@ -84,14 +90,16 @@ def head(detail):
     neck = loft([Ring((0, 1.72, -0.005), 0.074, 0.072, {"Chest": 1}, colour=grey(0.95)),
                  Ring((0, 1.79, -0.008), 0.062, 0.064, {"Neck": 1}, colour=grey(0.86)),
                  Ring((0, 1.87, -0.008), 0.066, 0.07, {"Head": 1}, colour=grey(0.72))], sides(8, detail))
-    return Mesh(skull, Mesh(Mesh(nose, ear.paired()).bound("Head"), neck).painted(uv=PLAIN_SKIN))
+    return Mesh(on_head(Mesh(skull, Mesh(nose, ear.paired()).painted(uv=PLAIN_SKIN))), neck.painted(uv=PLAIN_SKIN))
 
 
 def beard(detail):
-    jaw = lambda p: p + Y * 0.05 * smoothstep(0.1, 0, p[2]) * smoothstep(1.8, 1.85, p[1])
-    sections = ((1.778, 0.01, 0.01, 0.07), (1.795, 0.056, 0.058, 0.062), (1.85, 0.096, 0.1, 0.026))
+    jaw = lambda p: p + Y * 0.075 * smoothstep(0.125, 0.03, p[2]) * smoothstep(1.83, 1.855, p[1])
+    sections = ((1.775, 0.01, 0.01, 0.07), (1.79, 0.056, 0.058, 0.06), (1.83, 0.092, 0.1, 0.03), (1.855, 0.109, 0.108, 0.018))
     rings = [Ring((0, y, z), w, d, colour=(0.14, 0.13, 0.15)) for y, w, d, z in sections]
-    return loft(rings, sides(10, detail), PLAIN_SKIN * 2, arc=(-15, 195), shape=jaw).bound("Head")
+    moustache = tube([(-0.042, 1.868, 0.113), (-0.024, 1.888, 0.122), (0.024, 1.888, 0.122), (0.042, 1.868, 0.113)], 0.009,
+                     colour=rings[0].colour)
+    return on_head(Mesh(loft(rings, sides(10, detail), arc=(0, 180), square=2.25, shape=jaw), moustache).painted(uv=PLAIN_SKIN))
 
 
 def arm(detail):

@@ -2,7 +2,7 @@
 import numpy as np
 
 import atlas
-from body import between, grey, hand, on_hand, sides
+from body import between, grey, hand, on_hand, on_head, sides
 from mesh import Mesh, Ring, ellipsoid, loft, tube
 from skeleton import LEG_X, PALM
 from space import Y, Z, smoothstep, vec
@@ -21,12 +21,12 @@ def dome(brim, width, depth, height, detail, shape=None):
     return loft(rings, sides(14, detail), atlas.flat("hat"), shape=shape)
 
 
-def peak(y, width, root, reach, detail):
+def peak(y, width, root, reach, detail, colour="hat"):
     curve = lambda p: p - Y * (1.6 * p[0] ** 2 + 0.1 * max(0, p[2] - root))
     rings = [Ring((0, y + 0.018, 0), width * 0.95, root * 0.92), Ring((0, y + 0.004, 0), width, root + reach),
              Ring((0, y - 0.004, 0), width, root + reach, colour=grey(0.8)),
              Ring((0, y - 0.002, 0), width * 0.9, root * 0.8, colour=grey(0.5))]
-    return loft(rings, sides(8, detail), atlas.flat("hat"), arc=(12, 168), square=2.3, shape=curve)
+    return loft(rings, sides(8, detail), atlas.flat(colour), arc=(12, 168), square=2.3, shape=curve)
 
 
 def badge(y, z):
@@ -35,8 +35,8 @@ def badge(y, z):
 
 def cap(detail):
     tilt = lambda p: p + Y * 0.16 * p[2] * smoothstep(2.1, 2.0, p[1])
-    return Mesh(dome(1.995, 0.117, 0.134, 0.128, detail, tilt), peak(2.022, 0.112, 0.13, 0.105, detail),
-                badge(2.068, 0.114)).bound("Head")
+    return on_head(Mesh(dome(1.995, 0.117, 0.134, 0.122, detail, tilt), peak(2.026, 0.114, 0.13, 0.115, detail, "trim"),
+                        badge(2.07, 0.114)))
 
 
 def helmet(detail):
@@ -51,9 +51,9 @@ def helmet(detail):
                          for a in np.clip(angles, 1e-3, np.pi - 1e-3)], 0.0058, 3, STEEL))
     grille.add(tube([(0.085, 1.932, 0.164), (0.085, 1.878, 0.166), (0.082, 1.817, 0.154)], 0.005, 3, STEEL, up=Z).paired())
     plate = coloured(ellipsoid((width, 1.935, 0.02), (0.008, 0.052, 0.036), 6, 3), "trim")
-    return Mesh(dome(2.005, width, depth, 0.145, detail), skirt, skirt.inverted().painted(grey(0.3)),
-                peak(2.02, 0.134, 0.15, 0.075, detail), badge(2.078, 0.137), coloured(grille, "white"),
-                plate.paired()).bound("Head")
+    return on_head(Mesh(dome(2.005, width, depth, 0.132, detail), skirt, skirt.inverted().painted(grey(0.3)),
+                        peak(2.026, 0.136, 0.15, 0.085, detail, "second"), badge(2.076, 0.134), coloured(grille, "white"),
+                        plate.paired()))
 
 
 def pads(detail, top=0.86):
@@ -71,18 +71,18 @@ def pads(detail, top=0.86):
 
 
 def cuff(detail, radius):
-    rings = [Ring((x, 0, 0), r, r) for x, r in ((-0.07, 0.04), (-0.062, radius), (0.012, radius))]
-    return loft(rings, sides(8, detail), atlas.flat("trim"), (Y, Z))
+    rings = [Ring((x, 0, 0), r, r) for x, r in ((-0.07, 0.04), (-0.062, radius), (0.005, radius), (0.025, 0.02))]
+    return on_hand(loft(rings, sides(8, detail), atlas.flat("trim"), (Y, Z))).bound("RightLowerArm")
 
 
 def batting_gloves(detail):
     """Fists closed round a handle that runs along z through (PALM, 0, 0), with a padded roll on each finger."""
-    glove = Mesh(cuff(detail, 0.052), coloured(ellipsoid((0.06, 0, 0), (0.082, 0.058, 0.066), sides(8, detail), 4), "white"))
+    glove = coloured(ellipsoid((0.055, 0, 0), (0.086, 0.058, 0.066), sides(8, detail), 4), "white")
     for finger, z in enumerate((-0.045, -0.015, 0.015, 0.045)):
         path = [vec(PALM + 0.044 * np.cos(a), 0.044 * np.sin(a), z) for a in np.radians((135, 80, 20, -40, -100))]
         glove.add(coloured(tube(path, (0.008, 0.021, 0.022, 0.021, 0.008), 4, up=Z), "second" if finger > 1 else "white"))
-    return on_hand(glove).paired()
+    return Mesh(cuff(detail, 0.052), on_hand(glove)).paired()
 
 
 def keeping_gloves(detail):
-    return on_hand(Mesh(cuff(detail, 0.062), coloured(hand(detail, 1.6), "white"))).paired()
+    return Mesh(cuff(detail, 0.06), on_hand(coloured(hand(detail, 1.5), "white"))).paired()

@@ -13,7 +13,7 @@ A pose is a dictionary of small vectors in model space (the figure faces +z, his
 import numpy as np
 
 from gltf import Node
-from space import X, Y, Z, bend_limb, euler, lerp, look, perpendicular, unit, vec
+from space import X, Y, Z, bend_limb, euler, lerp, look, perpendicular, smoothstep, unit, vec
 
 UPPER_ARM, FOREARM, PALM = 0.35, 0.32, 0.085
 THIGH, SHIN, ANKLE_HEIGHT, FOOT_LENGTH = 0.49, 0.48, 0.11, 0.2
@@ -110,17 +110,25 @@ class Posed:
         for _ in range(3 if hold else 1):
             elbow, wrist, hinge = bend_limb(shoulder, wrist_goal, UPPER_ARM, FOREARM, pose["elbow" + s])
             if hold:
-                knuckles = perpendicular(handle - lerp(elbow, shoulder, 0.3), blade)
+                # The handle may lie slantwise across the palm, which spares the wrist a right angle.
+                forearm = unit(handle - lerp(elbow, shoulder, 0.3))
+                knuckles = unit(perpendicular(forearm, blade) + blade * 0.75 * np.dot(forearm, blade))
                 wrist_goal = goal - knuckles * PALM * hold
         bind = look(line, np.cross(line, -Z)).T
         self.turn[side + "UpperArm"] = look(elbow - shoulder, hinge) @ bind
         self.hang(side + "LowerArm", look(wrist - elbow, hinge) @ bind)
-        hand = self.turn[side + "LowerArm"]
+        hand = self.uncrossed(self.turn[side + "LowerArm"], line, wrist)
         if hold:
             hand = look(lerp(hand @ line, knuckles, hold), lerp(hand @ Z, blade, hold)) @ look(line, Z).T
         self.hang(side + "Hand", hand)
         if hold and s == "L":
             self.at["Bat"] = wrist + hand @ line * PALM
+
+    def uncrossed(self, forearm, line, wrist):
+        """The hand's rotation. Near the body's midline the fingers straighten, so that two hands cup and do not cross."""
+        across, fingers = self.turn["Chest"] @ X, forearm @ line
+        nearness = smoothstep(0.26, 0.12, abs(np.dot(wrist - self.at["Chest"], across)))
+        return look(fingers - across * np.dot(fingers, across) * nearness, forearm @ Z) @ look(line, Z).T
 
     def local_rotation(self, bone):
         parent = "LeftHand" if bone == "Bat" else BONES[bone][0]
