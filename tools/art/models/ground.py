@@ -16,6 +16,8 @@ PITCH_HALF_WIDTH = SQUARE_RADIUS * np.sin(2 * np.pi * PITCH_STRIPS / SEGMENTS)
 PITCH_HALF_LENGTH = 9.4
 STUMP_LINES, POPPING_CREASES = (-1.2, 14.4), (0.3, 12.9)
 LIGHT_GRASS, DARK_GRASS = rgb("#58ad3e"), rgb("#469a36")
+# Grass is seen at a low angle, so its tile is stretched along the pitch to stay sharp on screen.
+GRAIN_TILE, GRAIN_MEAN = vec(2.6, 9), 0.92
 
 
 def around(segment, radius, height=0):
@@ -31,7 +33,15 @@ def floodlit(colour, point):
 
 
 def turf(points, colour):
-    return polygon(points, Y, [floodlit(colour, point) for point in points])
+    return polygon(points, Y, [floodlit(colour, point) / GRAIN_MEAN for point in points],
+                   [point[::2] / GRAIN_TILE for point in points])
+
+
+def grass_material():
+    random = np.random.default_rng(2)
+    blades, tufts, patches = (noise(random, 256, 256, *size) for size in ((3.5, 2.5), (8, 12), (40, 70)))
+    level = GRAIN_MEAN * (1 + 0.024 * blades + 0.014 * tufts + 0.008 * patches)
+    return Material("GrassUnlit", picture(np.dstack([level + 0.012 * tufts, level, level])))
 
 
 def outfield():
@@ -88,7 +98,7 @@ def pitch_texture(width=512, height=1024):
         wear = np.exp(-((x - spot_x) / size_x) ** 2 - ((z + PITCH_CENTRE[2] - spot_z) / size_z) ** 2)
         colour = blend(colour, rgb("#a8834e"), wear * (0.3 + 0.4 * smoothstep(0.2, 1.4, scuffs)) * (0.4 if spot_x == 0 else 1))
     outside = np.maximum((np.abs(x) - 1.6) / 0.1, (np.abs(z) - 8.75) / 0.22) + 0.3 * scuffs + 0.3 * grain
-    colour = blend(colour, LIGHT_GRASS, smoothstep(-1, 1, outside))
+    colour = blend(colour, LIGHT_GRASS * (1 + 0.022 * grain + 0.01 * scuffs)[..., None], smoothstep(-1, 1, outside))
     return picture(blend(colour, vec(1, 1, 0.98), creases(width, height)[..., 0] * (0.93 + 0.04 * scuffs)))
 
 

@@ -85,4 +85,4 @@ def batting_gloves(detail):
 
 
 def keeping_gloves(detail):
-    return Mesh(cuff(detail, 0.06), on_hand(coloured(hand(detail, 1.5), "white"))).paired()
+    return Mesh(cuff(detail, 0.06), on_hand(coloured(hand(detail, 1.5), "second"))).paired()

@@ -153,7 +153,8 @@ def glows():
 def stadium():
     random, fans = np.random.default_rng(5), crowd.material()
     nodes = [Node("Bowl"), Node("Crowd"), ground.pitch(), glows(), Node("Boards", "Bowl", mesh=boards(), material=board_material()),
-             Node("Field", "Bowl", mesh=Mesh(ground.outfield(), ground.square(), rope(), sight_screen()), material=PAINT)]
+             Node("Grass", "Bowl", mesh=Mesh(ground.outfield(), ground.square()), material=ground.grass_material()),
+             Node("Boundary", "Bowl", mesh=Mesh(rope(), sight_screen()), material=PAINT)]
     width = SEGMENTS // SECTORS
     for sector in range(SECTORS):
         segments = [(sector * width - width // 2 + i) % SEGMENTS for i in range(width)]
