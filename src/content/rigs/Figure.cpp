@@ -19,6 +19,15 @@ InverseKinematics::Arm ArmOf(const GameObject& figure, const std::string& side) 
             .hand = Node(figure, side + "Hand")};
 }
 
+/// A plain, unseen mesh casts the body's shadow for a fraction of the triangles.
+void ChooseShadowCasters(const GameObject& figure) {
+    for (const Ref<MeshRenderer>& part : figure.GetAllInChildren<MeshRenderer>()) {
+        const std::string& name = part->gameObject->name;
+        part->castsShadow = name == "Shadow" || name == "Bat";
+        if (name == "Shadow") part->materials = {nullptr};
+    }
+}
+
 }  // namespace
 
 Texture JerseyTexture(int jerseyId) {
@@ -35,7 +44,7 @@ Figure AddFigure(GameObject* parent, const Model& model, std::string name, Contr
     GameObject& object = model.Instantiate(parent);
     object.name = std::move(name);
     Node(object, "Skin").Get<MeshRenderer>()->SharedMaterial().color = SkinTone(look);
-    if (const Ref<GameObject> bat = object.FindDescendant("Bat")) bat->Get<MeshRenderer>()->castsShadow = true;
+    ChooseShadowCasters(object);
 
     auto& animator = object.Add<Animator>();
     animator.SetController(std::move(controller));

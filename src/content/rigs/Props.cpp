@@ -9,6 +9,9 @@
 namespace brix::Rigs {
 namespace {
 
+/// Keeps the shaded side of the ball nearly white.
+constexpr Color kBallGlow = Color::Hex(0x2A2824);
+
 /// Puts the only mesh of a model straight on a new object, with a material of its own.
 MeshRenderer& AddSingleMesh(GameObject* parent, std::string name, const std::string& file) {
     const auto model = Model::Load(file);
@@ -21,6 +24,7 @@ MeshRenderer& AddSingleMesh(GameObject* parent, std::string name, const std::str
 MeshRenderer& AddBall(GameObject* parent, std::string name) {
     MeshRenderer& ball = AddSingleMesh(parent, std::move(name), "models/ball.glb");
     ball.castsShadow = true;
+    ball.SharedMaterial().emission = kBallGlow;
     return ball;
 }
 

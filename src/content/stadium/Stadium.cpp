@@ -24,7 +24,7 @@ struct Floodlight {
 
 /// The ground's own light is painted in; these shape the players. The key comes from over the play camera's shoulder.
 constexpr std::array kFloodlights{
-    Floodlight{"KeyLight", {48, 218, 0}, Color::Hex(0xFFF1DA), 0.82F, true},
+    Floodlight{"KeyLight", {54, 208, 0}, Color::Hex(0xFFF1DA), 0.95F, true},
     Floodlight{"BackLight", {28, 35, 0}, Color::Hex(0xC4D8FF), 0.6F, false},
 };
 

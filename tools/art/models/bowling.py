@@ -6,14 +6,15 @@ import numpy as np
 from fielding import FOOT_TRAVEL, STANCE_SHARE, hands, jump_for_joy, running
 from motion import Keys, bake, breathing, carried, fade, nudged, wave
 from skeleton import STANDING
-from space import lerp, smoothstep, vec
+from space import lerp, vec
 
 RUN_UP = 8.09
 TAKE_OFF, RELEASE = 1.5, 2.2
 TAKE_OFF_Z, LANE_X = -3.1, -0.3
 WALK_BACK = 1.6
 
-WAITING = dict(STANDING, footL=(-0.16, 0, 0.12), footR=(0.16, 0, -0.1), handR=(-0.02, -0.34, 0.32), elbowR=(0.5, -1, -0.6))
+WAITING = carried(dict(STANDING, footL=(-0.16, 0, 0.12), footR=(0.16, 0, -0.1), handR=(-0.02, -0.34, 0.32),
+                       elbowR=(0.5, -1, -0.6)), (LANE_X, 0, 0))
 
 
 @dataclass
@@ -38,7 +39,7 @@ def approach(action):
         pose = running((z - TAKE_OFF_Z) / cycle + 0.2, action.effort)
         if action.effort < 1:
             pose.update(hands(-0.13, -0.22 + 0.04 * wave(z, cycle / 2), 0.3))
-        return carried(pose, (LANE_X * min(share, 1), 0, z))
+        return carried(pose, (LANE_X, 0, z))
     return motion
 
 
@@ -53,13 +54,13 @@ def delivery(a):
         (1.92, dict(hips=(x, 1.06, -1.5), pelvis=(0, 62, -8), chest=(-4, 78, -18), footR=(x, 0, -1.45), toeR=(0, 75),
                     footL=(x - 0.05, 0.42, -0.95), toeL=(0, 25), handL=(0, 0.64, 0.2), elbowL=(-1, 0, 0),
                     handR=(0.12, -0.62, -0.1), elbowR=(0.6, 0, -1))),
-        (2.07, dict(hips=(x, 0.94, -0.98), pelvis=(0, 45, 0), chest=(0, 62, -6), footL=(x - 0.08, 0, -0.3), toeL=(-8, 10),
+        (2.07, dict(hips=(x, 0.94, -1.04), pelvis=(0, 45, 0), chest=(0, 62, -6), footL=(x - 0.08, 0, -0.36), toeL=(-8, 10),
                     toeR=(30, 60), handL=(-0.1, 0.1, 0.62), elbowL=(-1, -0.5, 0), handR=(0.12, -0.05, -0.8), elbowR=(0.6, -1, 0))),
-        (2.14, dict(chest=(10, 25, 10), hips=(x, 0.98, -0.74), pelvis=(6, 22, 2), toeL=(0, 5), handL=(-0.15, -0.3, 0.3),
+        (2.14, dict(chest=(10, 25, 10), hips=(x, 0.96, -0.84), pelvis=(6, 22, 2), toeL=(0, 5), handL=(-0.15, -0.3, 0.3),
                     handR=(0.1 + a.arm_out, 0.7, -0.4), elbowR=(1, 0, -0.6), footR=(x + 0.03, 0, -1.36))),
-        (RELEASE, dict(hips=(x, 1.0, -0.56), pelvis=(16, 0, 4), chest=(32, -12, 18), head=(6, 0, 8), footR=(x + 0.08, 0.04, -1.2),
+        (RELEASE, dict(hips=(x, 0.97, -0.7), pelvis=(18, 0, 4), chest=(36, -12, 16), head=(6, 0, 8), footR=(x + 0.08, 0.04, -1.2),
                        toeR=(65, 15), handL=(-0.12, -0.42, -0.1), elbowL=(-0.5, 0, -1), handR=(0.2 + a.arm_out, 0.66, 0.36), elbowR=(1, 0.3, -0.3))),
-        (2.28, dict(chest=(48, -a.pivot * 0.6, 16), hips=(x - 0.04, 1.0, -0.32), handR=(0, -0.1, 0.8), elbowR=(1, 0.5, 0),
+        (2.28, dict(chest=(48, -a.pivot * 0.6, 16), hips=(x - 0.04, 1.0, -0.42), handR=(0, -0.1, 0.8), elbowR=(1, 0.5, 0),
                     footR=(x + 0.12, 0.32, -0.85))),
         (2.42, dict(hips=(x - 0.14, 0.97, 0.05), pelvis=(26, -a.pivot * 0.6, 0), chest=(38 + 20 * on, -a.pivot, 6), head=(14, 0, 0),
                     handR=(-0.42, -0.55, 0), handL=(-0.2, 0.05, -0.55), footR=(x, 0.2, 0.3), toeR=(10, -15), toeL=(35, -10))),
@@ -79,7 +80,7 @@ def run_up(action):
     def back(time):
         share = np.clip((time - keys.length) / WALK_BACK, 0, 1)
         walking = dict(running(-2.5 * share, 0.34), **hands(0.08, -0.58, 0.1))
-        return carried(walking, stop * (1 - smoothstep(-0.2, 1.2, share)))
+        return carried(walking, lerp(stop, (LANE_X, 0, 0), share))
 
     end = keys.length + WALK_BACK
     bowled = fade(approach(action), keys, TAKE_OFF, TAKE_OFF + 0.02)

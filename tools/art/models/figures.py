@@ -1,4 +1,5 @@
 """The cricketer in each of his kits."""
+import atlas
 import batting
 import body
 import bowling
@@ -12,7 +13,7 @@ from mesh import Mesh
 from skeleton import ARM_LINE, ARM_TOP, HAND_SPACING, JOINTS, PALM, bone_nodes
 from space import vec
 
-HERO, NEAR, FAR = 1.3, 0.9, 0.62
+HERO, NEAR, FAR = 1.3, 0.9, 0.68
 # The game puts the ball at these offsets from a bowler's and a fielder's RightIndex; it should lie in the palm.
 HELD_BALL, CAUGHT_BALL = vec(0, 0.05, 0.016), vec(0.067, 0.069, 0.02)
 
@@ -21,6 +22,7 @@ def figure(jersey, parts, clips, with_bat=False):
     """`parts` maps a node's name to its mesh and the name of its material."""
     materials = {"Jersey": Material("Jersey", jersey_texture(JERSEYS[jersey])), "Skin": Material("Skin", face_texture())}
     nodes = bone_nodes() + [Node(name, mesh=mesh, material=materials[material]) for name, (mesh, material) in parts.items()]
+    nodes.append(Node("Shadow", mesh=body.silhouette(), material=materials["Skin"]))
     nodes.append(Node("RightPalm", "RightHand", ARM_LINE * 0.1 - ARM_TOP * 0.07))
     if with_bat:
         nodes.append(Node("Bat", "LeftHand", ARM_LINE * vec(-PALM, PALM, 0), props.bat(), props.bat_material()))
@@ -49,7 +51,8 @@ def menu_figure():
 
 
 def keeper():
-    worn = Mesh(body.clothes(NEAR), kit.cap(NEAR), kit.pads(NEAR, top=0.74), kit.keeping_gloves(NEAR))
+    worn = Mesh(body.clothes(NEAR), kit.cap(NEAR), kit.keeping_gloves(NEAR),
+                kit.pads(NEAR, top=0.74, region=atlas.flat("main")))  # White pads would hide the ball.
     return figure(1, {"Body": (worn, "Jersey"), "Skin": (body.skin(NEAR), "Skin")}, keeping.clips())
 
 

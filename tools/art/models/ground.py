@@ -15,7 +15,7 @@ PITCH_STRIPS = 2  # mown strips on each side of the middle that the pitch's own 
 PITCH_HALF_WIDTH = SQUARE_RADIUS * np.sin(2 * np.pi * PITCH_STRIPS / SEGMENTS)
 PITCH_HALF_LENGTH = 9.4
 STUMP_LINES, POPPING_CREASES = (-1.2, 14.4), (0.3, 12.9)
-LIGHT_GRASS, DARK_GRASS = rgb("#58ad3e"), rgb("#469a36")
+LIGHT_GRASS, DARK_GRASS = rgb("#58ad3e"), rgb("#429534")
 # Grass is seen at a low angle, so its tile is stretched along the pitch to stay sharp on screen.
 GRAIN_TILE, GRAIN_MEAN = vec(2.6, 9), 0.92
 
@@ -40,8 +40,8 @@ def turf(points, colour):
 def grass_material():
     random = np.random.default_rng(2)
     blades, tufts, patches = (noise(random, 256, 256, *size) for size in ((3.5, 2.5), (8, 12), (40, 70)))
-    level = GRAIN_MEAN * (1 + 0.024 * blades + 0.014 * tufts + 0.008 * patches)
-    return Material("GrassUnlit", picture(np.dstack([level + 0.012 * tufts, level, level])))
+    level = GRAIN_MEAN * (1 + 0.026 * blades + 0.009 * tufts + 0.004 * patches)
+    return Material("GrassUnlit", picture(np.dstack([level + 0.008 * tufts, level, level])))
 
 
 def outfield():

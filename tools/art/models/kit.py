@@ -56,14 +56,14 @@ def helmet(detail):
                         plate.paired()))
 
 
-def pads(detail, top=0.86):
+def pads(detail, top=0.86, region=atlas.PAD):
     knee = lambda share: between("RightUpperLeg", "RightLowerLeg", share)
     sections = ((top, 0.04, 0.075, 0.05, knee(0.1)), (top - 0.04, 0.098, 0.1, 0.035, knee(0.1)),
                 (0.675, 0.106, 0.108, 0.024, knee(0.25)), (0.595, 0.114, 0.128, 0.026, knee(0.6)),
                 (0.515, 0.102, 0.108, 0.016, knee(0.95)), (0.33, 0.1, 0.104, 0.01, knee(1)),
                 (0.15, 0.088, 0.096, 0.012, knee(1)), (0.105, 0.074, 0.088, 0.018, knee(1)))
     rings = [Ring((LEG_X, y, z), w, d, bones, (0.86 - y) / 0.755) for y, w, d, z, bones in sections]
-    shell = loft(rings, sides(8, detail), atlas.PAD, arc=(-22, 202))
+    shell = loft(rings, sides(8, detail), region, arc=(-22, 202))
     lining = loft(rings[1:4] + rings[-1:], 2, atlas.flat("white"), arc=(-22, 202)).inverted().painted(grey(0.6))
     straps = [loft([Ring((LEG_X, y + dy, -0.006), r, r + 0.008, knee(1)) for dy in (-0.02, 0.02)], sides(5, detail),
                    atlas.flat("white"), arc=(175, 365)) for y, r in ((0.44, 0.087), (0.23, 0.072))]
@@ -85,4 +85,4 @@ def batting_gloves(detail):
 
 
 def keeping_gloves(detail):
-    return Mesh(cuff(detail, 0.06), on_hand(coloured(hand(detail, 1.5), "second"))).paired()
+    return Mesh(cuff(detail, 0.06), on_hand(coloured(hand(detail, 1.5), "white"))).paired()

@@ -37,8 +37,8 @@ def bat():
 
 
 def ball():
-    seam = lathe([(BALL_RADIUS * 1.005, y) for y in (-0.007, 0.007)], 12, rgb("#9fb4c4"))
-    return Model([Node("BallMesh", mesh=Mesh(ellipsoid((0, 0, 0), [BALL_RADIUS] * 3, 12, 8), seam), material=Material("BallUnlit"))])
+    seam = lathe([(BALL_RADIUS * 1.005, y) for y in (-0.005, 0.005)], 12, rgb("#9fb4c4"))
+    return Model([Node("BallMesh", mesh=Mesh(ellipsoid((0, 0, 0), [BALL_RADIUS] * 3, 12, 8), seam), material=PAINT)])
 
 
 def stump():

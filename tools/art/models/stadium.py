@@ -12,7 +12,7 @@ from space import X, Y, Z, look, rgb, unit, vec
 PAINT = Material("PaintUnlit")
 SECTORS = 8  # each is a mesh of its own, so that the ones out of view are not drawn
 BOARD_RADIUS, BOARD_HEIGHT = 28.2, 0.8
-SCREEN_Z, SCREEN_HALF_WIDTH, SCREEN_HEIGHT = -24.15, 3.7, 4.3
+SCREEN_Z, SCREEN_HALF_WIDTH, SCREEN_HEIGHT = -24.15, 3.7, 3.9
 TOWERS, TOWER_RADIUS, TOWER_HEIGHT = (5, 16, 27, 37, 48, 59), 52, 25
 LOWER = crowd.Tier(radius=EDGE_RADIUS + 0.4, height=0.55, rows=8, tread=0.85, rise=0.56, light=(0.95, 0.72))
 UPPER = crowd.Tier(radius=43.4, height=7.5, rows=7, tread=0.85, rise=0.7, light=(0.86, 0.5))
@@ -21,8 +21,7 @@ BOARDS = (("BRIX PRO 2", "#ffda19", "#101c4a"), ("BIG HITS", "#e02f3c", "#ffffff
           ("BRIX PRO 2", "#101c4a", "#ffda19"), ("SIX!  SIX!", "#f0489a", "#ffffff"))
 
 # The section through a stand, as bands from one (radius, height, colour) to another.
-SECTION = (((EDGE_RADIUS, 0, "#0d1738"), (EDGE_RADIUS, 0.78, "#1d3282")),
-           ((EDGE_RADIUS, 0.78, "#c8d4f0"), (EDGE_RADIUS, 0.86, "#ffffff")),
+SECTION = (((EDGE_RADIUS, 0.78, "#c8d4f0"), (EDGE_RADIUS, 0.86, "#ffffff")),
            ((EDGE_RADIUS + 0.3, 0.3, "#1a2656"), (43.8, 5.1, "#111a40")),
            ((43.8, 5.1, "#0c1230"), (43.8, 6.9, "#070b20")),
            ((43.2, 7.4, "#1a2656"), (50, 12.6, "#0d1434")),
@@ -68,7 +67,9 @@ def boards():
         mesh.add(board(segment, i * 3, BOARD_RADIUS, 0, BOARD_HEIGHT))
     for i, segment in enumerate(range(1, SEGMENTS, 2)):
         mesh.add(board(segment, (6, 2, 6, 4)[i % 4], 43, 6.7, 7.8))
-    return mesh
+    v0, v1 = 0.04 / len(BOARDS), 0.96 / len(BOARDS)
+    return mesh.add(panel(vec(0, SCREEN_HEIGHT + 0.4, SCREEN_Z), X * (SCREEN_HALF_WIDTH + 0.14), Y * 0.4, Z, "#ffffff",
+                          uvs=[(1, v1), (0, v1), (0, v0), (1, v0)]))
 
 
 def rope():
@@ -95,12 +96,22 @@ def sight_screen():
         mesh.add(panel(vec(0, (2 * slat + 1) * half, SCREEN_Z), X * SCREEN_HALF_WIDTH, Y * half, Z, "#0b1334", "#16235a"))
     for side in (-1, 1):
         mesh.add(panel(vec(side * (SCREEN_HALF_WIDTH + 0.07), SCREEN_HEIGHT / 2, SCREEN_Z), X * 0.07, Y * SCREEN_HEIGHT / 2, Z, "#b8900c", "#ffda19"))
-    return mesh.add(panel(vec(0, SCREEN_HEIGHT + 0.07, SCREEN_Z), X * (SCREEN_HALF_WIDTH + 0.14), Y * 0.07, Z, "#ffda19"))
+    return mesh
+
+
+def front_wall(segment):
+    """Slanted panels in two blues."""
+    mesh, edges = Mesh(), ((0, 0), (0.25, 0.35), (0.65, 0.75), (1, 1))
+    for (foot0, top0), (foot1, top1), colour in zip(edges, edges[1:], ("#1d3282", "#2a55c8", "#1d3282")):
+        points = [around(segment + along, EDGE_RADIUS, height) for along, height in ((foot0, 0), (foot1, 0), (top1, 0.78), (top0, 0.78))]
+        mesh.add(polygon(points, inward(segment), [rgb(colour) * 0.5] * 2 + [rgb(colour)] * 2))
+    return mesh
 
 
 def stand(segments):
     mesh = Mesh()
     for s in segments:
+        mesh.add(front_wall(s))
         for low, high in SECTION:
             mesh.add(band(s, s + 1, low, high))
         mesh.add(band(s + 0.12, s + 0.88, (43.6, 5.75, "#ffc66e"), (43.6, 6.5, "#8a5a3c")))

@@ -1,0 +1,152 @@
+#include <cmath>
+
+#include "content/rigs/BatsmanRig.h"
+#include "content/rigs/FieldingRigs.h"
+#include "content/rigs/Props.h"
+#include "content/stadium/Stadium.h"
+#include "engine/animation/Animator.h"
+#include "engine/assets/Assets.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderQueue.h"
+#include "engine/scene/GameObject.h"
+#include "support/EngineTest.h"
+
+namespace brix {
+namespace {
+
+using Rigs::Node;
+
+class RigsTest : public EngineTest {
+protected:
+    void Steer(const BatsmanRig& rig, Vector2 stick) {
+        for (const Ref<Animator>& animator : {rig.batsman.animator, rig.batAnimator}) {
+            animator->SetFloat("UpperBlendX", stick.x);
+            animator->SetFloat("UpperBlendY", stick.y);
+        }
+        Step();
+    }
+
+    void Press(const BatsmanRig& rig, const std::string& trigger) {
+        rig.batsman.animator->SetTrigger(trigger);
+        rig.batAnimator->SetTrigger(trigger);
+    }
+};
+
+float GripGap(const BatsmanRig& rig) {
+    return Distance(Node(*rig.batsman.object, "RightFist").Position(),
+                    Node(*rig.batsman.object, "BottomGrip").Position());
+}
+
+TEST_F(RigsTest, BothHandsStayOnTheHandleWhereverTheStickGoes) {
+    constexpr float kGloveRadius = 0.05F;
+    const BatsmanRig rig = Rigs::AddBatsman(nullptr);
+    for (const std::string shot : {"Drive", "Pull", "Cut", "PullDrive", "CutDrive"}) {
+        Press(rig, shot + "s");
+        Run(0.2);
+        ASSERT_TRUE(rig.batsman.animator->IsInState(shot + "s"));
+        for (float x = -1; x <= 1; x += 0.2F) {
+            for (float y = -1; y <= 1; y += 0.2F) {
+                Steer(rig, {x, y});
+                EXPECT_LT(GripGap(rig), kGloveRadius) << shot << " at " << x << ", " << y;
+            }
+        }
+        Press(rig, shot + "FollowThru_0");
+        Run(0.8);
+        EXPECT_TRUE(rig.batsman.animator->IsInState(shot + "FollowThru"));
+        EXPECT_LT(GripGap(rig), kGloveRadius) << shot;
+    }
+}
+
+TEST_F(RigsTest, APlainDragTakesTheTutorialBatThroughEachBallAndRestNeverTouches) {
+    const struct {
+        const char* shot;
+        Vector2 backlift;
+        Vector3 ball;
+    } cases[] = {{"Drives", {0, 1}, {0.1F, 0.65F, 1.12F}},
+                 {"Cuts", {1, 0}, {0.81F, 1.1F, -0.46F}},
+                 {"Pulls", {-1, 0}, {-0.5F, 0.9F, 1.15F}}};
+    const BatsmanRig rig = Rigs::AddTutorialBatsman(nullptr);
+    for (const auto& c : cases) {
+        const auto touches = [&] {
+            const Vector3 at = rig.bat->InverseTransformPoint(c.ball);
+            const Vector3 half = Rigs::kTutorialBatSize / 2;
+            return std::abs(at.x) < half.x && std::abs(at.y) < half.y && std::abs(at.z) < half.z;
+        };
+        Press(rig, "UpperIdle");
+        Steer(rig, {0, 1});
+        EXPECT_FALSE(touches()) << c.shot;
+        Press(rig, c.shot);
+        float along = 1;
+        for (Steer(rig, c.backlift); along > -1 && !touches(); along -= 0.1F) Steer(rig, c.backlift * along);
+        EXPECT_LT(along, 0.5F) << c.shot;
+        EXPECT_GT(along, -0.7F) << c.shot;
+    }
+}
+
+TEST_F(RigsTest, EveryRunUpLetsGoOnceNearTheReleasePointAndEndsInTheStance) {
+    struct Listener : Component {
+        void OnAnimationEvent(std::string_view name) override { releases += name == "BallRelease"; }
+        int releases = 0;
+    };
+    constexpr Vector3 kReleasePoint{0.48F, 2.04F, 13.26F};
+    const BowlerRig rig = Rigs::AddBowler(nullptr);
+    rig.bowler->SetPosition(kReleasePoint.WithY(0));
+    auto& listener = rig.figure.object->Add<Listener>();
+    for (const ClipPtr& runUp : rig.runUps) {
+        SCOPED_TRACE(runUp->name);
+        listener.releases = 0;
+        rig.figure.animator->OverrideClip("0_-1_3", runUp);
+        rig.figure.animator->SetTrigger("Runup");
+        Step();
+        EXPECT_NEAR(Node(*rig.bowler, "Hips").Position().z, 21.35F, 0.1F);
+        for (int frame = 0; frame < 200 && listener.releases == 0; ++frame) Step();
+        EXPECT_LT(Distance(rig.rightIndex->Position(), kReleasePoint), 0.4F);
+        Run(runUp->length);
+        EXPECT_EQ(listener.releases, 1);
+        EXPECT_TRUE(rig.figure.animator->IsInState("1_Ball Juggle"));
+    }
+}
+
+TEST_F(RigsTest, AStruckStumpComesToRestOnTheGroundAndIsPutBack) {
+    Animator& wicket = Rigs::AddStumps(nullptr, "Stumps");
+    for (const char* name : {"LegStump", "MiddleStump", "OffStump"}) {
+        const GameObject& stump = Node(*wicket.gameObject, name);
+        const Vector3 standing = stump.Position();
+        wicket.SetTrigger(name);
+        Run(2);
+        EXPECT_LT(stump.Position().z, -1) << name;
+        EXPECT_NEAR(stump.Position().y, 0.03F, 0.03F) << name;
+        wicket.SetTrigger("Idle");
+        Step();
+        EXPECT_LT(Distance(stump.Position(), standing), 0.001F) << name;
+    }
+}
+
+TEST_F(RigsTest, AViewOfEveryPlayerKeepsToTheTriangleBudget) {
+    constexpr unsigned kBudget = 25'000;
+    Stadium::Build();
+    Rigs::AddBatsman(nullptr);
+    Rigs::AddKeeper(nullptr);
+    Rigs::AddBowler(nullptr);
+    for (int number = 0; number < 6; ++number) Rigs::AddFielder(nullptr, number);
+    auto& camera = GameObject::Create("Camera").Add<Camera>();
+    camera.fieldOfView = 30;
+    camera.gameObject->SetPosition({0, 9, 32});
+    camera.gameObject->LookAt({});
+    Step();
+
+    const RenderQueue view(camera, 16.0F / 9);
+    unsigned triangles = 0;
+    for (const auto* pass : {&view.opaque, &view.shadows, &view.blended}) {
+        for (const RenderQueue::Item& item : *pass) triangles += item.indexCount / 3;
+    }
+    EXPECT_GE(view.shadows.size(), 9U);
+    EXPECT_LE(triangles, kBudget);
+}
+
+TEST_F(RigsTest, EveryJerseyHasATexture) {
+    for (int id = 0; id < Rigs::kJerseyCount; ++id) EXPECT_TRUE(Assets::Exists(Rigs::JerseyTexture(id).File())) << id;
+}
+
+}  // namespace
+}  // namespace brix
