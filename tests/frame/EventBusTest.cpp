@@ -1,0 +1,114 @@
+#include <malloc.h>
+
+#include "FrameTest.h"
+#include "game/frame/state/GameResult.h"
+#include "game/frame/state/ShotType.h"
+
+namespace brix {
+namespace {
+
+using EventBusTest = EngineTest;
+using Bus = HalvEventHandler;
+
+constexpr EventID kEvent = EventID::EVENT_END_OF_OVER;
+constexpr EventID kOtherEvent = EventID::EVENT_WICKET_LOST;
+
+struct Recorder : Component {
+    void A() { heard += 'A'; }
+    void B(const Payload&) { heard += 'B'; }
+    std::string HeardAt(EventID event) {
+        heard.clear();
+        Bus::TriggerEvent(event);
+        return heard;
+    }
+
+    std::string heard;
+};
+
+struct Subscriber : Recorder {
+    void OnCreate() override { ListenUntilDestroyed(this, kEvent, &Subscriber::B); }
+    void OnEnable() override { Listen(this, kEvent, &Subscriber::A); }
+};
+
+TEST_F(EventBusTest, DuplicatesRunTwiceAndAreRemovedLastFirst) {
+    Recorder recorder;
+    Bus::AddListener(kEvent, {&recorder, &Recorder::A});
+    Bus::AddListener(kEvent, {&recorder, &Recorder::B});
+    Bus::AddListener(kEvent, {&recorder, &Recorder::A});
+    EXPECT_EQ(recorder.HeardAt(kEvent), "ABA");
+    for (const char* left : {"AB", "B", "B"}) {
+        Bus::RemoveListener(kEvent, {&recorder, &Recorder::A});
+        EXPECT_EQ(recorder.HeardAt(kEvent), left);
+    }
+}
+
+TEST_F(EventBusTest, ADispatchKeepsItsListNestsAndEndsAtAnException) {
+    Recorder recorder;
+    ListenUntilDestroyed(&recorder, kOtherEvent, &Recorder::B);
+    ListenUntilDestroyed(&recorder, kEvent, [&] {
+        Bus::RemoveListener(kEvent, {&recorder, &Recorder::A});
+        Bus::TriggerEvent(kOtherEvent);
+    });
+    ListenUntilDestroyed(&recorder, kEvent, &Recorder::A);
+    EXPECT_EQ(recorder.HeardAt(kEvent), "BA");
+    EXPECT_EQ(recorder.HeardAt(kEvent), "B");
+
+    ListenUntilDestroyed(&recorder, kOtherEvent, [] { throw std::runtime_error("fault"); });
+    ListenUntilDestroyed(&recorder, kEvent, &Recorder::A);
+    EXPECT_THROW(recorder.HeardAt(kEvent), std::runtime_error);
+    EXPECT_EQ(recorder.heard, "B");
+}
+
+TEST_F(EventBusTest, ListenLastsForTheEnabledPeriod) {
+    GameObject& object = GameObject::Create("Subscriber");
+    auto& subscriber = object.Add<Subscriber>();
+    EXPECT_EQ(subscriber.HeardAt(kEvent), "BA");
+    object.SetActive(false);
+    EXPECT_EQ(subscriber.HeardAt(kEvent), "B");
+    EXPECT_THROW(Listen(&subscriber, kEvent, &Subscriber::A), std::logic_error);
+    object.SetActive(true);
+    EXPECT_EQ(subscriber.HeardAt(kEvent), "BA");
+    subscriber.SetEnabled(false);
+    EXPECT_EQ(subscriber.HeardAt(kEvent), "B");
+
+    int calls = 0;
+    ListenUntilDestroyed(&subscriber, kEvent, [&] { ++calls; });
+    object.Destroy();
+    Step();
+    Bus::TriggerEvent(kEvent);
+    EXPECT_EQ(calls, 0);
+}
+
+TEST_F(EventBusTest, NoMemoryIsTakenForADispatch) {
+    Recorder recorder;
+    std::size_t inUseDuringDispatch = 0;
+    // More handlers than would fit in the small blocks that the allocator keeps at hand and counts as used.
+    for (int i = 0; i < 200; ++i) ListenUntilDestroyed(&recorder, kEvent, [] {});
+    ListenUntilDestroyed(&recorder, kEvent, [&] { inUseDuringDispatch = mallinfo2().uordblks; });
+    const Payload payload = PayloadTable{{"Outcome", 4}, {"Text", std::string(5000, 'x')}};
+    const std::size_t inUseBefore = mallinfo2().uordblks;
+    Bus::TriggerEvent(kEvent, payload);
+    EXPECT_EQ(inUseDuringDispatch, inUseBefore);
+}
+
+TEST(PayloadTest, ReadsOnlyAsWhatItHolds) {
+    struct Record {
+        int count = 0;
+    };
+    const Payload table = PayloadTable{{"result", GameResult::WIN}, {"speed", 1.5F}, {"key", "0_1_17"}, {"runs", 2}};
+    EXPECT_EQ(table["result"].Get<GameResult>(), GameResult::WIN);
+    EXPECT_EQ(table["result"].Get<int>(), 4);
+    EXPECT_EQ(table["runs"].Get<ShotType>(), ShotType::Cuts);
+    EXPECT_EQ(table["key"].Get<std::string>(), "0_1_17");
+    EXPECT_EQ(Payload::Of(Record{7}).Get<Record>().count, 7);
+
+    EXPECT_THROW(table["result"].Get<ShotType>(), std::runtime_error);
+    EXPECT_THROW(table["speed"].Get<double>(), std::runtime_error);
+    EXPECT_THROW(table["missing"], std::runtime_error);
+    EXPECT_THROW(table.Get<Record>(), std::runtime_error);
+    EXPECT_THROW(Payload().Get<bool>(), std::runtime_error);
+    EXPECT_EQ(table.ToJson(), R"({"result":4,"speed":1.5,"key":"0_1_17","runs":2})");
+}
+
+}  // namespace
+}  // namespace brix
