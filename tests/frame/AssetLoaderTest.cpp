@@ -35,7 +35,8 @@ TEST_F(AssetLoaderTest, ALoadByKeyFailsForAnotherTypeOrKey) {
     const Action<const int*> record = Unowned([&](const int* number) { answers.push_back(number ? *number : -1); });
     loader.LoadAsset<int>("Number", record);
     loader.LoadAsset<int>("Unknown", record);
-    loader.LoadAssetAsync<float>("Number", Unowned([&](bool success, const AssetHandle&) { answers.push_back(success); }));
+    loader.LoadAssetAsync<float>("Number",
+                                 Unowned([&](bool success, const AssetHandle&) { answers.push_back(success); }));
     Step(2);
     EXPECT_THAT(answers, ElementsAre(7, -1, 0));
 }

@@ -13,7 +13,9 @@ namespace {
 using enum EventID;
 using EffectsTest = FrameTest;
 
-Payload Contact(int quality) { return PayloadTable{{"ContactQuality", quality}, {"Ball2ContactPoint", Vector3{1, 2, 3}}}; }
+Payload Contact(int quality) {
+    return PayloadTable{{"ContactQuality", quality}, {"Ball2ContactPoint", Vector3{1, 2, 3}}};
+}
 
 TEST_F(EffectsTest, ThePlayerFeelsOnlyTheirOwnSide) {
     struct Motor : Device {
@@ -30,7 +32,8 @@ TEST_F(EffectsTest, ThePlayerFeelsOnlyTheirOwnSide) {
         Raise(EVENT_ON_BOWLING_INPUT_RECIEVED_FROM_OPPONENT);
     }
     for (const int quality : {1, 2}) Raise(EVENT_BALL2_CONTACT_WITH_BAT, Contact(quality));
-    EXPECT_THAT(motor->felt, ElementsAre(Haptic::Selection, Haptic::MediumImpact, Haptic::HeavyImpact, Haptic::Failure));
+    EXPECT_THAT(motor->felt,
+                ElementsAre(Haptic::Selection, Haptic::MediumImpact, Haptic::HeavyImpact, Haptic::Failure));
 }
 
 TEST_F(EffectsTest, ParticlesFollowTheMatch) {

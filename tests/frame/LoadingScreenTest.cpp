@@ -77,7 +77,7 @@ TEST_F(LoadingScreenTest, AFinishFillsTheBarOnceWheneverItComes) {
 
 TEST_F(LoadingScreenTest, OnlySomeUnloadsAreCovered) {
     const std::tuple<const char*, bool, bool> cases[] = {
-        {kMainMenuScene, false, false}, {kCricketSimScene, false, true},      {kOnboardingScene, false, true},
+        {kMainMenuScene, false, false},  {kCricketSimScene, false, true},      {kOnboardingScene, false, true},
         {kOnboardingScene, true, false}, {kMultiplayerMatchScene, true, true},
     };
     for (const auto& [scene, isFirstRun, isCovered] : cases) {

@@ -15,8 +15,8 @@ protected:
 
     void Begin() {
         Restart();
-        for (const char* scene : {kInitScene, kMainMenuScene, kCricketSimScene, kMultiplayerMatchScene, kOnboardingScene,
-                                  kDashboardScene, kBowlingTutorialScene}) {
+        for (const char* scene : {kInitScene, kMainMenuScene, kCricketSimScene, kMultiplayerMatchScene,
+                                  kOnboardingScene, kDashboardScene, kBowlingTutorialScene}) {
             Scenes::Register(scene, [] {});
         }
         Scenes::Register(kPersistentScene, [] { Make<PersistentSceneManager>(); });

@@ -30,9 +30,8 @@ TEST_F(SettingsTest, ABrokenFileIsNamedWithTheFieldAtFault) {
         {R"("info": [)", R"("info": [], "unused": [)", "servers.info must be"},
     };
     for (const auto& [from, to, complaint] : cases) {
-        EXPECT_THAT([=] { LoadChanged(from, to); },
-                    testing::ThrowsMessage<std::runtime_error>(
-                        testing::AllOf(HasSubstr("settings.json"), HasSubstr(complaint))));
+        EXPECT_THAT([=] { LoadChanged(from, to); }, testing::ThrowsMessage<std::runtime_error>(testing::AllOf(
+                                                        HasSubstr("settings.json"), HasSubstr(complaint))));
     }
 }
 

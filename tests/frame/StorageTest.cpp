@@ -99,9 +99,9 @@ TEST_F(StorageTest, TheObjectStreamHasThePublishedLayout) {
     const Nrbf::TextClass type{"Lib", "Class", "m"};
     const std::string text(300, 'x');
     const std::string stream = "\0\1\0\0\0\xFF\xFF\xFF\xFF\1\0\0\0\0\0\0\0"s  // Header.
-                               + "\x0C\2\0\0\0\3Lib"s                          // Library.
-                               + "\5\1\0\0\0\5Class\1\0\0\0\1m\1\2\0\0\0"s     // Class.
-                               + "\6\3\0\0\0\xAC\2"s + text + "\x0B";          // Text, end.
+                               + "\x0C\2\0\0\0\3Lib"s                         // Library.
+                               + "\5\1\0\0\0\5Class\1\0\0\0\1m\1\2\0\0\0"s    // Class.
+                               + "\6\3\0\0\0\xAC\2"s + text + "\x0B";         // Text, end.
     EXPECT_EQ(Nrbf::Write(type, text), stream);
     EXPECT_EQ(Nrbf::Read(type, stream), text);
 }

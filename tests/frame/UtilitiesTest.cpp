@@ -21,8 +21,9 @@ using UtilitiesTest = FrameTest;
 
 TEST_F(UtilitiesTest, TextsThatHoldNoNumberGiveZero) {
     const std::tuple<const char*, int, std::int64_t, double> cases[] = {
-        {" +42\n", 42, 42, 42}, {"-7", -7, -7, -7}, {"99999999999", 0, 99'999'999'999, 99'999'999'999},
-        {"1,234.5e1", 0, 0, 12345}, {"4x", 0, 0, 0}, {"", 0, 0, 0}, {"+-1", 0, 0, 0}, {"nan", 0, 0, 0}, {"1e999", 0, 0, 0},
+        {" +42\n", 42, 42, 42},     {"-7", -7, -7, -7}, {"99999999999", 0, 99'999'999'999, 99'999'999'999},
+        {"1,234.5e1", 0, 0, 12345}, {"4x", 0, 0, 0},    {"", 0, 0, 0},
+        {"+-1", 0, 0, 0},           {"nan", 0, 0, 0},   {"1e999", 0, 0, 0},
     };
     for (const auto& [text, asInt, asLong, asDouble] : cases) {
         EXPECT_EQ(StringExtensions::ToInt(text), asInt) << text;

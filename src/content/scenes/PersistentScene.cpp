@@ -1,6 +1,7 @@
 #include "content/scenes/PersistentScene.h"
 
 #include "content/scenes/AudioManagers.h"
+#include "content/screens/loading/LoadingScreen.h"
 #include "engine/scene/Scenes.h"
 #include "game/frame/assets/AdressableAssetLoader.h"
 #include "game/frame/effects/GlobalFrameRate.h"
@@ -30,6 +31,7 @@ void AddFrameManagers() {
 void BuildPersistentScene() {
     AddFrameManagers();
     AddAudioManagers();
+    AddLoadingScreen();
 }
 
 }  // namespace

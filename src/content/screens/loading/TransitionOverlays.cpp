@@ -18,7 +18,8 @@ constexpr float kStaggerSeconds = 0.025F;
 /// From the middle outwards.
 constexpr Color kShades[kPanelsPerSide] = {Color::Hex(0x1F4BB8), Color::Hex(0x1B3F9E), Color::Hex(0x163180), kNavy};
 
-/// Panels drop from the top, from the edges of the screen inwards. `direction` is -1 for the left side, 1 for the right.
+/// Panels drop from the top, from the edges of the screen inwards. `direction` is -1 for the left side, 1 for the
+/// right.
 TransitionPanel& AddSlat(GameObject& overlay, int index, float direction) {
     constexpr float kShare = 0.5F / kPanelsPerSide;
     constexpr float kOverlap = 2;

@@ -48,26 +48,35 @@ void DebugOptions::GiveCoins() {
     StoreManager::Give(StoreManager::COINS_ITEM_ID, kCoinGift);
 }
 
-void DebugOptions::GainEnergy() { LivesManager::Instance()->refillOneLife(); }
+void DebugOptions::GainEnergy() {
+    LivesManager::Instance()->refillOneLife();
+}
 
-void DebugOptions::LooseEnergy() { LivesManager::Instance()->looseOneLife(); }
+void DebugOptions::LooseEnergy() {
+    LivesManager::Instance()->looseOneLife();
+}
 
 void DebugOptions::DeleteProgress() {
     EngineLog::Warning("Deleting All Data");
     PlayerPrefWrapper::DeletePlayerPrefs();
 }
 
-void DebugOptions::toggleSoundFxMute() { HalvAudioController::pInstance->MuteSFX(true); }
+void DebugOptions::toggleSoundFxMute() {
+    HalvAudioController::pInstance->MuteSFX(true);
+}
 
 void DebugOptions::ShowInterstitialAd() {
     // TODO(GenericAdManager2): if IsInterstitialAvailable(interstitial_gameover), log and ShowInterstitialAd; else log.
 }
 
 void DebugOptions::ShowRewardedAd() {
-    // TODO(GenericAdManager2): if IsRewardedVideoAvailable(reward_more_energy_main_menu), ShowRewardedAd(it, EXTRA_LIFE).
+    // TODO(GenericAdManager2): if IsRewardedVideoAvailable(reward_more_energy_main_menu), ShowRewardedAd(it,
+    // EXTRA_LIFE).
 }
 
-void DebugOptions::UnlockAllLevels() { GlobalVariables::UnlockAllLevels = true; }
+void DebugOptions::UnlockAllLevels() {
+    GlobalVariables::UnlockAllLevels = true;
+}
 
 void DebugOptions::TriggerBothReadyDelivery() {
     HalvaneUtils::LogWarning("DebugOptions, TriggerBothReadyDelivery");
