@@ -4,7 +4,10 @@
 
 #include "engine/scene/Scenes.h"
 #include "engine/ui/CanvasQuery.h"
+#include "game/backend/progress/PlayerDataManager2.h"
 #include "game/frame/screens/ScreenManager.h"
+#include "game/meta/economy/LivesManager.h"
+#include "game/meta/economy/StoreManager.h"
 
 namespace brix::observe {
 
@@ -27,9 +30,17 @@ Score CurrentScore() {
 }
 
 Progress CurrentProgress() {
-    // TODO(PlayerData): level, coins and each level's stars.
-    // TODO(LivesManager): lives.
-    return {};
+    Progress progress{.level = GlobalVariables::CurrentSelectedLevelIndex + 1};
+    if (StoreManager::StoreInventory.contains(StoreManager::COINS_ITEM_ID)) {
+        progress.coins = StoreManager::GetBalance(StoreManager::COINS_ITEM_ID);
+    }
+    if (auto* lives = Scenes::FindComponent<LivesManager>()) progress.lives = lives->getCurrentLives();
+    if (const auto* data = Scenes::FindComponent<PlayerDataManager2>()) {
+        for (std::size_t i = 0; i < progress.stars.size(); ++i) {
+            progress.stars[i] = data->playerData.levelStats.at(i).GetStarsAchieved();
+        }
+    }
+    return progress;
 }
 
 }  // namespace brix::observe
