@@ -24,6 +24,7 @@ double FramePeriod() {
 bool RunWindowedGame(const SessionOptions& options) {
     Session session(options, std::make_shared<platform::DesktopDevice>());
     platform::GameView view(platform::Window::Kind::OnScreen, kGameTitle, session.Fonts());
+    view.SetIcon(Sprite{"logo/app"});
     const auto audio = platform::MixerAudio::Open();
     Services::Provide<AudioOutput>(audio);
 

@@ -13,7 +13,7 @@ status=0
 refuses() {
     local words=$1 said
     shift
-    if said=$(timeout 60 "$@" 2>&1) || [[ $said != *"$words"* || $said == *$'\n'* ]]; then
+    if said=$(timeout 30 "$@" 2>&1) || [[ $said != *"$words"* || $said == *$'\n'* ]]; then
         echo "expected one line with '$words' from '$*', got: $said"
         status=1
     fi
@@ -24,7 +24,7 @@ refuses --fast "${game[@]}" --fast
 refuses "data folder" "${game[@]}" --data-dir /dev/null/saves
 refuses "no display" env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "${game[@]}"
 refuses "OpenGL ES 3" env SDL_VIDEODRIVER=dummy "${game[@]}"
-for asset in art/logo/logo.svg shaders/shadow.vert settings.json; do
+for asset in art/logo/app.svg shaders/shadow.vert settings.json; do
     rm "$scratch/assets/$asset"
     refuses "$asset" "${game[@]}"
 done

@@ -6,6 +6,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/device/Display.h"
 #include "engine/render/Camera.h"
+#include "platform/render/PictureFiles.h"
 
 namespace brix::platform {
 namespace {
@@ -27,6 +28,10 @@ void TurnUpsideDown(Bitmap& bitmap) {
 
 GameView::GameView(Window::Kind kind, const char* title, FontLibrary& fonts)
     : window(kind, title), canvas(fonts, Assets::Path("")) {}
+
+void GameView::SetIcon(const Sprite& icon) {
+    window.SetIcon(ReadPicture(Assets::Path(icon.File())));
+}
 
 void GameView::FitCanvas() const {
     const auto [width, height] = window.Size();

@@ -16,6 +16,7 @@ public:
     /// Throws PlatformError if there is no display or no OpenGL ES 3.
     GameView(Window::Kind kind, const char* title, FontLibrary& fonts);
 
+    void SetIcon(const Sprite& icon);
     /// Tells the engine the window's size. Call it before each frame, so that the canvas is laid out for that size.
     void FitCanvas() const;
     /// Draws the frame into the window.

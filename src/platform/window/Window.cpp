@@ -71,6 +71,13 @@ PixelSize Window::Size() const {
     return size;
 }
 
+void Window::SetIcon(const Bitmap& icon) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(icon.pixels.data()), icon.width,
+                                                              icon.height, 32, icon.width * 4, SDL_PIXELFORMAT_RGBA32);
+    SDL_SetWindowIcon(window.get(), surface);
+    SDL_FreeSurface(surface);
+}
+
 void Window::Present() {
     SDL_GL_SwapWindow(window.get());
 }

@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "engine/render/Material.h"
+
 struct SDL_Window;
 
 namespace brix::platform {
@@ -28,6 +30,7 @@ public:
     PixelSize Size() const;
     /// Whether the processor does the drawing, which makes anti-aliasing too slow for play.
     bool DrawsInSoftware() const { return drawsInSoftware; }
+    void SetIcon(const Bitmap& icon);
     void Present();
 
 private:
