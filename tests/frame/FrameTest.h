@@ -7,6 +7,7 @@
 
 #include "engine/core/Diagnostics.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Template.h"
 #include "game/frame/events/HalvEventHandler.h"
 #include "support/EngineTest.h"
 

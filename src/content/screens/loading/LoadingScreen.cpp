@@ -23,12 +23,12 @@ const std::vector<std::string> kBattingTips = {
 
 /// What lies on every picture: the logo, and a tip on a shade that also sets off the bar.
 TipsUI& AddLogoAndTip(GameObject& view) {
-    AddPicture(view, Left(kMargin, 170, 690, 460), "logo/logo");
+    AddPicture(view, Left(30, 170, 690, 460), "logo/logo");
     AddBox(view, BottomStrip(0, 360), {.top = kInk.WithAlpha(0), .bottom = kInk.WithAlpha(0.95F)});
     auto& tips = view.Add<TipsUI>();
-    tips.tipsHeader = Named("TipHeader", AddLabel(view, BottomStrip(210, 50, kMargin), "TIP", kHeading.Left()));
+    tips.tipsHeader = Named("TipHeader", AddLabel(view, BottomStrip(170, 50, kMargin), "TIP", kHeading.Left()));
     tips.tipsDescription =
-        Named("Tip", AddLabel(view, BottomStrip(140, 64, kMargin), "", kStrong.Sized(40).Left().Shadowed()));
+        Named("Tip", AddLabel(view, BottomStrip(104, 64, kMargin), "", kStrong.Sized(40).Left().Shadowed()));
     tips.tipsDescription->color.a = 0;
     return tips;
 }
@@ -49,9 +49,9 @@ GameObject& AddSceneChangeView(LoadingScreenUi& screen, std::string name, std::s
 }
 
 void AddProgress(LoadingScreenUi& screen) {
-    GameObject& holder = AddNode(screen, "Progress", BottomStrip(64, 64, kMargin));
+    GameObject& holder = AddNode(screen, "Progress", BottomStrip(40, 64, kMargin));
     screen.loadingTextHolder = holder;
-    screen.loadingText = Named("Status", AddLabel(holder, BottomStrip(-50, 44), "", kCaption.Left()));
+    screen.loadingText = Named("Status", AddLabel(holder, BottomStrip(-36, 36), "", kCaption.Left()));
     auto& progress = holder.Add<LoadingPercentage>();
     progress.slider = AddProgressBar(holder, Fill(0, 12, 160, 12));
     progress.percentage =
