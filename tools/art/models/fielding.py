@@ -115,7 +115,7 @@ def clips():
                 bake("Jog", lambda t: running(t / 0.6, 0.55), 0.6), bake("Sprint", lambda t: running(t / 0.6, 1.05), 0.6),
                 bake("PullUp", pull_up(ON_HIPS)), bake("GiveUp", pull_up(ON_KNEES)),
                 bake("SlideRight", slide(1)), bake("SlideBack", slide(0)), bake("HighCatch", high_catch()),
-                bake("Jump", jump_for_joy()), bake("Clap", *clapping(-0.12)), bake("ClapHigh", *clapping(0.48)))
+                bake("Jump", jump_for_joy()), bake("Clap", *clapping(-0.2)), bake("ClapHigh", *clapping(0.56)))
     for height, taking in enumerate(GATHERS):
         yield bake(f"Gather{height + 1}", gather(taking))
         yield bake(f"Dive{height + 1}", dive(height))

@@ -109,8 +109,8 @@ def trousers(j):
 
 
 def pad(j):
-    cloth = tint(j.main, "#ffffff", 0.86)
-    seam = tint(cloth, j.trousers, 0.45)
+    cloth = "#fbfcff"
+    seam = tint("#aab4c8", j.trousers, 0.25)
     sheet = Sheet(246, 112, cloth)
     for u in np.linspace(0, 1, 10)[1:-1]:
         sheet.line([(u, 0), (u, 1)], 0.016, seam)

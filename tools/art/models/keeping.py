@@ -27,7 +27,7 @@ def calling():
 
 def clips():
     yield from (bake("Stand", breathing(UPRIGHT, 3), 3, 8), bake("Crouch", breathing(CROUCH, 2), 2, 10),
-                bake("Call", calling()), bake("Jump", jump_for_joy()), bake("Clap", *clapping(0.1)))
+                bake("Call", calling()), bake("Jump", jump_for_joy()), bake("Clap", *clapping(-0.16)))
     for column in range(3):
         for row in range(3):
             yield bake(f"Take_{column}_{row}", take(column, row))

@@ -43,14 +43,14 @@ def ball():
 
 def stump():
     r, half = STUMP_RADIUS, STUMP_HEIGHT / 2
-    bands = ((-half, 0.06, "#fff6dc"), (0.06, 0.28, "#ff5a1f"), (0.28, half - 0.012, "#fff6dc"))
+    bands = ((-half, -0.02, "#ffffff"), (-0.02, 0.06, "#101c4a"), (0.06, half - 0.012, "#ffe01f"))
     return Mesh(*(lathe([(r, low), (r, high)], 7, rgb(colour)) for low, high, colour in bands),
-                lathe([(r, half - 0.012), (0, half)], 7, rgb("#fff6dc")), lathe([(0, -half - 0.05), (r, -half)], 7, rgb("#8a6a3c")))
+                lathe([(r, half - 0.012), (0, half)], 7, rgb("#ffe01f")), lathe([(0, -half - 0.05), (r, -half)], 7, rgb("#8a6a3c")))
 
 
 def bail():
-    profile = ((0, -0.072), (0.016, -0.04), (0.016, 0.04), (0, 0.072))
-    return lathe(profile, 5, rgb("#ff5a1f")).moved(rotation=euler(0, 0, 90))
+    profile = ((0, -0.072), (0.021, -0.045), (0.021, 0.045), (0, 0.072))
+    return lathe(profile, 5).moved(rotation=euler(0, 0, 90))
 
 
 def thrown(start, velocity, spin, rest_height, times):
@@ -77,7 +77,7 @@ def wicket():
         side = np.sign(hit_x) or 0.6
         clip.positions[hit], clip.rotations[hit] = thrown(rest[hit], (1.3 * side, 3.4, -2.2), (-450, 55 * side, 0), STUMP_RADIUS, times)
         for name, x in BAILS.items():
-            clip.positions[name], clip.rotations[name] = thrown(rest[name], (16 * x, 3.6 + 6 * x, -1.6), (200, 300, 720), 0.016, times)
+            clip.positions[name], clip.rotations[name] = thrown(rest[name], (16 * x, 3.6 + 6 * x, -1.6), (200, 300, 720), 0.021, times)
         for name, x in STUMPS.items():
             if name != hit and abs(x - hit_x) < 0.2:
                 leans = [euler(-12 * k, 0, 70 * (hit_x - x) * k) for k in 1 - np.exp(-14 * times) * np.cos(30 * times)]
