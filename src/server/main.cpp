@@ -14,9 +14,9 @@ using brix::server::ServerOptions;
 
 /// The folder that a game uses for the server inside it, so that the same accounts are found either way.
 fs::path DefaultDataDir() {
-    if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data) return fs::path(data) / "brix/server";
+    if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data) return fs::path(data) / "brix/local.server";
     const char* home = std::getenv("HOME");
-    return fs::path(home ? home : ".") / ".local/share/brix/server";
+    return fs::path(home ? home : ".") / ".local/share/brix/local.server";
 }
 
 fs::path FindQuestTable() {
