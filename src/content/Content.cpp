@@ -4,14 +4,18 @@
 #include "content/scenes/InitScene.h"
 #include "content/scenes/MainMenuScene.h"
 #include "content/scenes/PersistentScene.h"
+#include "content/screens/room/DisconnectionScreen.h"
+#include "game/match/hub/HubFactories.h"
 
 namespace brix {
 
 void RegisterContent(const NetworkAssetManager& settings) {
+    hub::HubFactories::Register();
     RegisterInitScene(settings);
     RegisterPersistentScene();
     RegisterMainMenuScene();
     RegisterDashboardScene();
+    RegisterDisconnectionScreen();
 }
 
 }  // namespace brix

@@ -49,7 +49,9 @@ protected:
         return Get<ProtoResponseAccountExist>(CHECK_ACOUNT_EXIST_NEW, 0, check.SerializeAsString());
     }
 
-    ProtoPlayerInformationResponse Info(int rid) { return Get<ProtoPlayerInformationResponse>(PLAYER_INFORMATION, rid); }
+    ProtoPlayerInformationResponse Info(int rid) {
+        return Get<ProtoPlayerInformationResponse>(PLAYER_INFORMATION, rid);
+    }
 
     ProtoPurchasingItem Jerseys(int rid) {
         return Get<ProtoInventoryItems>(INVENTORY_ITEMS, rid).purchasingitem().jersey();

@@ -35,8 +35,8 @@ protected:
 };
 
 TEST(RoomMessage, ValuesKeepTheirTypes) {
-    const Table table{{"nothing", {}}, {"bool", true},      {"int", 2},         {"float", 2.0F},
-                      {"text", "2"s},  {"2", Vec2{1, 2}},   {"3", Vec3{1, 2, 3}}, {"4", Quat{0, 0, 0, 1}}};
+    const Table table{{"nothing", {}}, {"bool", true},    {"int", 2},           {"float", 2.0F},
+                      {"text", "2"s},  {"2", Vec2{1, 2}}, {"3", Vec3{1, 2, 3}}, {"4", Quat{0, 0, 0, 1}}};
     EXPECT_EQ(std::get<Raise>(Decode(Encode(Raise{5, true, table})).value()).payload, Value(table));
     EXPECT_EQ(Encode(Raise{6, false, Table{{"a", 1.0F}}}), "\x94\x02\x06\xc2\x81\xa1\x61\xca\x3f\x80\x00\x00"s);
 }

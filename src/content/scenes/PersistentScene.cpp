@@ -10,6 +10,7 @@
 #include "game/frame/scenes/HalvanePrefabLoader.h"
 #include "game/frame/scenes/MinimiseTimer.h"
 #include "game/frame/scenes/PersistentSceneManager.h"
+#include "game/match/room/MultiplayerMatchHandler.h"
 
 namespace brix {
 namespace {
@@ -32,6 +33,7 @@ void BuildPersistentScene() {
     AddFrameManagers();
     AddAudioManagers();
     AddLoadingScreen();
+    GameObject::Create("MultiplayerMatchHandler").Add<MultiplayerMatchHandler>();
 }
 
 }  // namespace

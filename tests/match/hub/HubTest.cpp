@@ -15,7 +15,8 @@ struct FakeInvoker final : CallInvoker {
         FakeInvoker& owner;
     };
 
-    std::unique_ptr<DuplexStream> OpenDuplex(const Call& made, Action<const Bytes&> onMessage, Action<> onClosed) override {
+    std::unique_ptr<DuplexStream> OpenDuplex(const Call& made, Action<const Bytes&> onMessage,
+                                             Action<> onClosed) override {
         call = made;
         deliver = onMessage;
         close = onClosed;
@@ -107,7 +108,8 @@ TEST_F(HubTest, BroadcastsGoToTheCallbackOfTheirMethodId) {
 }
 
 TEST_F(HubTest, AServiceCopyReplacesOneSettingAndKeepsTheRest) {
-    const GameServiceClient service(invoker, {}, {[](CallInvoker::Call& call) { call.options.headers["by"] = "filter"; }});
+    const GameServiceClient service(invoker, {},
+                                    {[](CallInvoker::Call& call) { call.options.headers["by"] = "filter"; }});
     service.WithHost("far").WithDeadline(5).WithHeaders({{"a", "b"}}).SendReportAsync("x", {});
     EXPECT_EQ(invoker->call.path + " " + invoker->call.host, "IGameService/SendReportAsync far");
     EXPECT_EQ(invoker->call.options.deadline, 5);

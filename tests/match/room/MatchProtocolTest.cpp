@@ -157,7 +157,8 @@ TEST_F(MatchProtocolTest, WhatABatterSendsIsWhatABowlerObeys) {
 
 TEST_F(MatchProtocolTest, OutOfTurnAndImpossibleEventsAreDropped) {
     const auto score = [](int wickets, int runs, int balls) {
-        return Table{{"interimTeamWickets", wickets}, {"interimTeamRuns", runs}, {"interimOverallBallsCompleted", balls}};
+        return Table{
+            {"interimTeamWickets", wickets}, {"interimTeamRuns", runs}, {"interimOverallBallsCompleted", balls}};
     };
     const auto delivery = [](std::string key, room::Value speed) {
         return Table{{"BALL2_DELIVERY_KEY", key}, {"BALL2_ANIM_SPEED_VAL", speed}};

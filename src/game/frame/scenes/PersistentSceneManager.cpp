@@ -7,6 +7,7 @@
 #include "game/frame/events/HalvEventHandler.h"
 #include "game/frame/loading/LoadingScreenUi.h"
 #include "game/frame/state/GlobalVariables.h"
+#include "game/match/room/MultiplayerMatchHandler.h"
 
 namespace brix {
 namespace {
@@ -94,7 +95,10 @@ void PersistentSceneManager::OnSceneLoaded(const std::string& sceneName) {
 
 /// The career map has arrived over a running match, as when the player chooses to play offline during maintenance.
 void PersistentSceneManager::AbandonMultiplayerMatch() {
-    // TODO(MultiplayerMatchHandler): leave the room and clear IsGameStarted, as a match end does.
+    if (const auto handler = MultiplayerMatchHandler::pInstance) {
+        handler->LeaveRoom();
+        handler->SetIsGameStarted(false);
+    }
     UnloadScene(kDashboardScene);
 }
 

@@ -10,8 +10,9 @@ namespace brix::hub {
 struct HubFactories {
     using ServiceFactory = std::unique_ptr<IGameService> (*)(std::shared_ptr<CallInvoker>, MessagePackOptions,
                                                              std::vector<ClientFilter>);
-    using HubFactory = std::unique_ptr<GameHubClient> (*)(std::shared_ptr<CallInvoker>, IGameHubReceiver&, std::string host,
-                                                          CallOptions, MessagePackOptions, ClientLogger);
+    using HubFactory = std::unique_ptr<GameHubClient> (*)(std::shared_ptr<CallInvoker>, IGameHubReceiver&,
+                                                          std::string host, CallOptions, MessagePackOptions,
+                                                          ClientLogger);
 
     /// Only the first call of a process does anything.
     static void Register();

@@ -10,7 +10,10 @@ struct Broadcast {
     void (IGameHubReceiver::*callback)(const MessageResponse&);
 };
 
-#define BRIX_BROADCAST(name) Broadcast{MethodId(#name), &IGameHubReceiver::name}
+#define BRIX_BROADCAST(name)                     \
+    Broadcast {                                  \
+        MethodId(#name), &IGameHubReceiver::name \
+    }
 
 constexpr Broadcast kBroadcasts[] = {
     BRIX_BROADCAST(OnJoin),
@@ -34,7 +37,8 @@ constexpr Broadcast kBroadcasts[] = {
 }  // namespace
 
 void IGameHubReceiver::Dispatch(std::int32_t methodId, const Bytes& body, const MessagePackOptions& options) {
-    if (methodId == MethodId("OnSendChatMessage")) return OnSendChatMessage(MPKSerializer::Deseralize<Text>(body, options));
+    if (methodId == MethodId("OnSendChatMessage"))
+        return OnSendChatMessage(MPKSerializer::Deseralize<Text>(body, options));
     for (const Broadcast& broadcast : kBroadcasts) {
         if (broadcast.methodId != methodId) continue;
         return (this->*broadcast.callback)(MPKSerializer::Deseralize<MessageResponse>(body, options));

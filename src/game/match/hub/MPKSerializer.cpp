@@ -11,9 +11,13 @@ namespace brix::hub {
 namespace {
 
 template <class T>
-concept Record = requires(T record) { record.Fields(); };
+concept Record = requires(T record) {
+    record.Fields();
+};
 template <class T>
-concept Nullable = requires(T value) { value.has_value(); };
+concept Nullable = requires(T value) {
+    value.has_value();
+};
 template <class T>
 concept RecordList = Record<typename T::value_type>;
 

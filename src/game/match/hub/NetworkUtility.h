@@ -57,7 +57,9 @@ public:
     static void IntToBytesBigEndianNonAlloc(std::int32_t value, std::span<std::uint8_t> bytes);
     static std::int32_t BytesToIntBigEndian(std::span<const std::uint8_t> bytes);
 
-    static std::string GetEventRecordKey(const std::string& item1, const std::string& item2) { return item1 + "_" + item2; }
+    static std::string GetEventRecordKey(const std::string& item1, const std::string& item2) {
+        return item1 + "_" + item2;
+    }
     static int GetUpdateMesageContentType(int type) { return type == 0 ? 1 : 0; }
 
 private:

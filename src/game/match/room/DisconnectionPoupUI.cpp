@@ -33,7 +33,8 @@ void DisconnectionPoupUI::OnStart() {
     const auto tracker = GameOverTracker::Instance;
     const bool opponentLeft = GlobalVariables::hasOpponentLeft || (tracker && tracker->pHasOpponentLeft());
     infoText->text = opponentLeft ? opponentLeftText : playerLostConnectionText;
-    HalvaneUtils::DelayedCallback(waitTime, Unowned([popup = gameObject, opponentLeft] { EndMatch(popup, opponentLeft); }));
+    HalvaneUtils::DelayedCallback(waitTime,
+                                  Unowned([popup = gameObject, opponentLeft] { EndMatch(popup, opponentLeft); }));
     // TODO(AllAnalyticsManager): if (tracker) UpdateMatchResultReason(opponentLeft, true)
 }
 

@@ -62,7 +62,8 @@ Checked Delivery(const Value& value) {
 }
 
 Checked Outcome(const Value& value) {
-    return Take<int>(value, [](int runs) { return (runs >= kOutcomeDot && runs <= kOutcomeSix) || runs == kOutcomeWicket; });
+    return Take<int>(value,
+                     [](int runs) { return (runs >= kOutcomeDot && runs <= kOutcomeSix) || runs == kOutcomeWicket; });
 }
 
 Checked BowlerKind(const Value& value) {
@@ -113,9 +114,11 @@ const std::map<Code, Rule>& Rules() {
            {kContactPoint, Vector},
            {kContactQuality, Member<ContactQuality::Contact_Quality_0, ContactQuality::Contact_Quality_2>}}}},
         {Code::OUTCOME_UPDATE, {kBatter, {{kOutcome, Outcome}}}},
-        {Code::INPUT_UPDATE, {kBatter, {{kShotType, Member<ShotType::None, ShotType::CutDrives>}, {kInputState, Flag}}}},
+        {Code::INPUT_UPDATE,
+         {kBatter, {{kShotType, Member<ShotType::None, ShotType::CutDrives>}, {kInputState, Flag}}}},
         {Code::BATTING_STANCE, {kBatter, {{kStance, Member<BattingStance::BackFoot, BattingStance::FrontFoot>}}}},
-        {Code::STUMP_COLLISION, {kBatter, {{kStump, Member<StumpsCollisionType::None, StumpsCollisionType::OffStump>}}}},
+        {Code::STUMP_COLLISION,
+         {kBatter, {{kStump, Member<StumpsCollisionType::None, StumpsCollisionType::OffStump>}}}},
         {Code::FIXED_JOYSTICK_UP, {kBatter}},
         {Code::FIXED_JOYSTICK_DOWN, {kBatter}},
     };

@@ -150,7 +150,8 @@ void RealtimeService::Handle(const room::Streamed& message) {
 
 void RealtimeService::Handle(const room::Pong& message) {
     const double now = Time::RealNow();
-    const double roundTrip = std::clamp(now - static_cast<double>(message.sentAt) / kMsInSecond, 0.0, room::kSilenceSeconds);
+    const double roundTrip =
+        std::clamp(now - static_cast<double>(message.sentAt) / kMsInSecond, 0.0, room::kSilenceSeconds);
     roundTripMs = static_cast<int>(roundTrip * kMsInSecond);
     roomTimeOffset = static_cast<double>(message.roomTime) / kMsInSecond + roundTrip / 2 - now;
 }
