@@ -28,11 +28,12 @@ constexpr std::array kFloodlights{
     Floodlight{"BackLight", {28, 35, 0}, Color::Hex(0xC4D8FF), 0.6F, false},
 };
 
-/// From the field, the roof hides the sky below about 15 degrees.
+/// The roof hides the sky below some 15 degrees from the field, and below 5 from the high cameras. Under the horizon it
+/// is as dark as the stands, whose joins it shows through.
 constexpr std::array kSky{
-    Environment::SkyStop{10, Color::Hex(0xFFA35E)}, Environment::SkyStop{18, Color::Hex(0xD8698C)},
-    Environment::SkyStop{27, Color::Hex(0x62459E)}, Environment::SkyStop{40, Color::Hex(0x252C78)},
-    Environment::SkyStop{70, Color::Hex(0x0C1440)}};
+    Environment::SkyStop{0, Color::Hex(0x101838)},  Environment::SkyStop{3, Color::Hex(0xFF9A55)},
+    Environment::SkyStop{11, Color::Hex(0xD8648A)}, Environment::SkyStop{20, Color::Hex(0x7448A4)},
+    Environment::SkyStop{34, Color::Hex(0x2A3082)}, Environment::SkyStop{65, Color::Hex(0x0C1440)}};
 constexpr Color kHaze = Color::Hex(0x4A55A0);
 constexpr float kHazeStart = 30;
 constexpr float kHazeEnd = 100;

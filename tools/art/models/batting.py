@@ -38,12 +38,14 @@ PULL = Keys(
              elbowR=(-0.4, -0.8, -0.8))),
     (0.5, dict(hips=(-0.42, 0.99, -0.1), pelvis=(12, 66, 0), chest=(20, 76, -4), footL=(-0.56, 0.05, 0.28),
                grip=(0.12, 1.26, -0.04), blade=(0.82, 0.28, -0.5), elbowR=(-0.2, -1, -0.5))),
-    (1, dict(hips=(-0.42, 0.96, -0.06), pelvis=(10, 34, 0), chest=(20, 40, -10), head=(10, 8, -4), footL=(-0.7, 0, 0.24),
+    (1, dict(hips=(-0.42, 0.96, -0.06), pelvis=(10, 34, 0), chest=(20, 40, -10), head=(10, 8, -4),
+             footL=(-0.7, 0, 0.24),
              toeL=(0, 10), toeR=(18, 60), grip=(0.02, 1.18, 0.36), blade=(0.87, -0.02, 0.5), elbowL=(-0.6, -0.2, 0.8),
              elbowR=(0.5, -1, -0.3))),
     (1.5, dict(pelvis=(8, 6, 0), chest=(16, -2, -10), head=(8, -8, 0), toeL=(0, -15), toeR=(34, 30),
                grip=(-0.38, 1.2, 0.52), blade=(0.08, -0.04, 1), elbowL=(-1, -0.6, 0), elbowR=(0.8, -0.8, 0))),
-    (2, dict(hips=(-0.48, 1, -0.02), pelvis=(4, -18, 0), chest=(8, -42, -6), head=(0, -35, 0), toeL=(0, -35), toeR=(48, 0),
+    (2, dict(hips=(-0.48, 1, -0.02), pelvis=(4, -18, 0), chest=(8, -42, -6), head=(0, -35, 0), toeL=(0, -35),
+             toeR=(48, 0),
              grip=(-0.86, 1.36, 0.3), blade=(-0.82, 0.2, 0.52), elbowL=(-0.3, -1, -0.7), elbowR=(0.3, -0.8, 0.8))))
 PULL_FINISH = (dict(chest=(4, -62, -2), head=(-4, -50, 0), grip=(-0.95, 1.52, 0.02), blade=(-0.75, 0.5, -0.42)),
                dict(hips=(-0.52, 1.04, 0), pelvis=(0, -36, 0), chest=(0, -76, 0), head=(-8, -60, 0), toeR=(58, -20),
@@ -55,8 +57,10 @@ CUT = Keys(
              elbowL=(0.8, -0.6, 0.4), elbowR=(-0.6, -0.8, -0.6))),
     (0.5, dict(hips=(-0.28, 0.98, -0.22), chest=(24, 114, -4), head=(12, 45, -4), footR=(-0.04, 0.03, -0.52),
                grip=(0.28, 1.38, -0.42), blade=(0.3, 0.46, -0.84))),
-    (1, dict(hips=(-0.22, 0.93, -0.24), pelvis=(18, 96, 0), chest=(32, 104, -8), head=(20, 68, -4), footR=(0.02, 0, -0.54),
-             toeL=(32, 75), grip=(0.42, 1.16, -0.28), blade=(0.62, -0.02, -0.78), elbowL=(0, 0, 1), elbowR=(-0.2, -1, -0.6))),
+    (1, dict(hips=(-0.22, 0.93, -0.24), pelvis=(18, 96, 0), chest=(32, 104, -8), head=(20, 68, -4),
+             footR=(0.02, 0, -0.54),
+             toeL=(32, 75), grip=(0.42, 1.16, -0.28), blade=(0.62, -0.02, -0.78), elbowL=(0, 0, 1),
+             elbowR=(-0.2, -1, -0.6))),
     (1.5, dict(chest=(34, 86, -8), head=(18, 82, 0), grip=(0.5, 1.1, -0.06), blade=(0.97, -0.12, -0.2))),
     (2, dict(pelvis=(16, 78, 0), chest=(26, 60, -6), head=(8, 85, 0), grip=(0.36, 1.24, 0.26), blade=(0.72, 0.1, 0.68),
              elbowL=(-0.7, -0.6, 0.6), elbowR=(0.4, -1, -0.4))))
@@ -101,7 +105,8 @@ def shot_clips(name, swing, finish, shape):
 def stance():
     tap = dict(grip=(-0.07, 1.0, 0.07), blade=(0.16, -0.8, -0.56))
     down = {name: STANCE[name] for name in ("grip", "blade", "hips", "chest")}
-    ready = dict(grip=(0.03, 1.1, -0.1), blade=(0.5, 0.42, -0.76), face=(0.5, -0.8, -0.1), hips=(-0.51, 1.01, 0), chest=(30, 78, 3))
+    ready = dict(grip=(0.03, 1.1, -0.1), blade=(0.5, 0.42, -0.76), face=(0.5, -0.8, -0.1), hips=(-0.51, 1.01, 0),
+                 chest=(30, 78, 3))
     return Keys((0, STANCE), (0.25, tap), (0.45, down), (0.7, tap), (0.9, down), (1.5, ready),
                 (2.1, dict(hips=(-0.51, 0.99, 0.01))), (2.7, STANCE))
 
@@ -109,7 +114,8 @@ def stance():
 def footwork(lean):
     """Quick, low steps: the game freezes this clip wherever the stick is let go."""
     period = 0.5
-    base = nudged(dict(STANCE, blade=(0.25, -0.72, -0.64)), grip=(-0.04 * lean, 0.07, -0.03), chest=(-4 - 5 * lean, 0, 0))
+    base = nudged(dict(STANCE, blade=(0.25, -0.72, -0.64)), grip=(-0.04 * lean, 0.07, -0.03),
+                  chest=(-4 - 5 * lean, 0, 0))
 
     def motion(time):
         step = lambda phase: vec(0.05 * wave(time, period, phase - 0.25), 0.06 * max(0, wave(time, period, phase)),
@@ -121,32 +127,38 @@ def footwork(lean):
 
 # Away from the crease he stands at the origin, faces +z, and carries the bat in his left hand.
 LEANING = dict(STANDING, hips=(0.03, 1.1, 0), pelvis=(0, 8, 3), chest=(0, -4, -2), head=(-2, 0, 2),
-               footL=(-0.2, 0, 0.08), footR=(0.16, 0, -0.03), toeL=(0, -22), handR=(0.07, -0.44, 0.04), elbowR=(1, 0, -0.4),
+               footL=(-0.2, 0, 0.08), footR=(0.16, 0, -0.03), toeL=(0, -22), handR=(0.07, -0.44, 0.04),
+               elbowR=(1, 0, -0.4),
                grip=(-0.42, 1.0, 0.2), blade=(-0.16, -1, 0.1), face=(0, 0, 1), both=0)
 
 
 def salute():
     raised = dict(LEANING, hips=(0, 1.1, 0), chest=(-8, -6, -5), head=(-14, -10, 0), grip=(-0.56, 2.16, 0.2),
-                  blade=(-0.25, 1, 0.2), face=(0, -0.2, 1), elbowL=(-1, -0.3, -0.3), handR=(0.16, -0.05, 0.26), elbowR=(0.6, -1, 0))
+                  blade=(-0.25, 1, 0.2), face=(0, -0.2, 1), elbowL=(-1, -0.3, -0.3), handR=(0.16, -0.05, 0.26),
+                  elbowR=(0.6, -1, 0))
     pump = dict(hips=(0, 1.04, 0), handR=(0.1, -0.26, 0.26), chest=(0, 4, -4), grip=(-0.56, 2.04, 0.24))
     across = dict(raised, chest=(-8, 16, -5), head=(-12, 24, 0), grip=(-0.42, 2.2, 0.34), blade=(0.05, 1, 0.35),
                   handR=(0.3, 0.52, 0.1), elbowR=(1, -0.4, 0))
-    return Keys((0, raised), (0.35, pump), (0.7, raised), (1.05, pump), (1.6, across), (2.3, dict(head=(-14, 10, 0))), (3, raised))
+    return Keys((0, raised), (0.35, pump), (0.7, raised), (1.05, pump), (1.6, across), (2.3, dict(head=(-14, 10, 0))),
+                (3, raised))
 
 
 def leap():
-    crouch = dict(LEANING, hips=(0, 0.88, -0.08), pelvis=(15, 0, 0), chest=(20, 0, 0), head=(0, 0, 0), footL=(-0.2, 0, 0),
+    crouch = dict(LEANING, hips=(0, 0.88, -0.08), pelvis=(15, 0, 0), chest=(20, 0, 0), head=(0, 0, 0),
+                  footL=(-0.2, 0, 0),
                   footR=(0.2, 0, 0), toeL=(0, -15), toeR=(0, 15), grip=(-0.48, 1.3, 0.4), blade=(-0.35, 0.9, 0.3),
                   face=(0, -0.3, 1), elbowL=(-0.6, -1, -0.3), handR=(0.15, -0.15, 0.3), elbowR=(0.6, -1, -0.3))
     air = dict(hips=(0, 1.4, 0), pelvis=(-4, 0, 0), chest=(-10, 0, 0), head=(-16, 0, 0), footL=(-0.24, 0.32, -0.1),
                footR=(0.24, 0.45, -0.2), toeL=(40, -15), toeR=(50, 15), grip=(-0.62, 2.42, 0.1), blade=(-0.6, 0.8, 0),
                handR=(0.32, 0.58, 0.05))
-    proud = dict(crouch, hips=(0, 1.09, 0), pelvis=(0, 0, 0), chest=(-8, 0, 0), head=(-12, 0, 0), grip=(-0.66, 2.05, 0.15),
+    proud = dict(crouch, hips=(0, 1.09, 0), pelvis=(0, 0, 0), chest=(-8, 0, 0), head=(-12, 0, 0),
+                 grip=(-0.66, 2.05, 0.15),
                  blade=(-0.5, 0.86, 0.1), handR=(0.4, 0.46, 0.1))
     return Keys((0, crouch), (0.32, air), (0.64, crouch), (1, proud), (1.6, dict(chest=(-10, 10, 0))), (2, crouch))
 
 
-DEJECTED = dict(LEANING, pelvis=(2, 0, 0), chest=(14, 0, 0), head=(34, 0, 0), grip=(-0.34, 0.96, 0.16), blade=(-0.1, -0.95, 0.32))
+DEJECTED = dict(LEANING, pelvis=(2, 0, 0), chest=(14, 0, 0), head=(34, 0, 0), grip=(-0.34, 0.96, 0.16),
+                blade=(-0.1, -0.95, 0.32))
 
 
 def head_shake():
@@ -156,7 +168,8 @@ def head_shake():
 
 
 def hand_on_head():
-    return breathing(dict(DEJECTED, chest=(10, 6, 0), head=(26, 8, 4), handR=(-0.06, 0.3, 0.2), elbowR=(1, -0.4, 0.6)), 3), 3
+    return breathing(dict(DEJECTED, chest=(10, 6, 0), head=(26, 8, 4), handR=(-0.06, 0.3, 0.2), elbowR=(1, -0.4, 0.6)),
+                     3), 3
 
 
 def crease_clips():

@@ -30,13 +30,15 @@ def on_head(mesh):
 
 def shirt(detail):
     hem, top = 1.085, 1.775
-    sections = ((hem, 0.196, 0.142, 0, {"Hips": 1}, 0.86), (1.16, 0.188, 0.136, 0.002, between("Hips", "Spine", 0.25), 1),
+    sections = ((hem, 0.196, 0.142, 0, {"Hips": 1}, 0.86), (1.16, 0.188, 0.136, 0.002, between("Hips", "Spine", 0.25),
+                                                            1),
                 (1.27, 0.176, 0.128, 0.006, between("Hips", "Spine", 0.8), 0.95),
                 (1.40, 0.192, 0.138, 0.010, between("Spine", "Chest", 0.45), 0.95),
                 (1.53, 0.218, 0.152, 0.012, {"Chest": 1}, 1), (1.63, 0.232, 0.142, 0.004, {"Chest": 1}, 1),
                 (1.71, 0.226, 0.112, -0.008, {"Chest": 1}, 1), (1.752, 0.13, 0.085, -0.014, {"Chest": 1}, 1),
                 (top, 0.07, 0.066, -0.012, {"Chest": 1}, 1))
-    rings = [Ring((0, y, z), w, d, bones, (top - y) / (top - hem), grey(light)) for y, w, d, z, bones, light in sections]
+    rings = [Ring((0, y, z), w, d, bones, (top - y) / (top - hem), grey(light)) for y, w, d, z, bones,
+             light in sections]
     dip = lambda p: p - Y * 0.45 * max(0, p[2] + 0.02)
     collar = loft([Ring((0, 1.757, -0.008), 0.116, 0.108), Ring((0, 1.81, -0.012), 0.082, 0.08),
                    Ring((0, 1.79, -0.012), 0.06, 0.06)], sides(10, detail), atlas.flat("trim"), shape=dip)
@@ -60,7 +62,8 @@ def trousers(detail):
                 (0.22, LEG_X, 0.06, 0.066, -0.004, knee(1)), (0.115, LEG_X, 0.06, 0.068, 0, knee(1)))
     rings = [Ring((x, y, z), w, d, bones, (1.15 - y) / 1.035) for y, x, w, d, z, bones in sections]
     seat = loft([Ring((0, 1.13, 0), 0.18, 0.128), Ring((0, 1.02, -0.012), 0.172, 0.128),
-                 Ring((0, 0.95, -0.005), 0.07, 0.08), Ring((0, 0.94, 0), 0, 0)], sides(10, detail), atlas.flat("trousers"))
+                 Ring((0, 0.95, -0.005), 0.07, 0.08), Ring((0, 0.94, 0), 0, 0)], sides(10, detail),
+                atlas.flat("trousers"))
     return Mesh(loft(rings, sides(10, detail), atlas.TROUSERS, arc=(-180, 180)).paired(), seat.bound("Hips"))
 
 
@@ -69,7 +72,8 @@ def shoe(detail):
                 (0.215, 0.048, 0.03), (0.245, 0, 0.018))
     upper = loft([Ring((LEG_X, h + 0.008, z), w, h if w else 0) for z, w, h in sections], sides(8, detail),
                  atlas.flat("white"), (X, Y), square=2.8)
-    sole = loft([Ring((LEG_X, y, 0.078), 0.064 * k, 0.17 * k) for y, k in ((0, 0), (0.001, 1), (0.026, 1), (0.034, 0.5))],
+    sole = loft([Ring((LEG_X, y, 0.078), 0.064 * k, 0.17 * k)
+                 for y, k in ((0, 0), (0.001, 1), (0.026, 1), (0.034, 0.5))],
                 sides(10, detail), atlas.flat("trim"), square=3)
     return Mesh(upper, sole).bound("RightFoot")
 
@@ -79,7 +83,8 @@ def clothes(detail):
 
 
 def head(detail):
-    sections = ((CHIN, 0, 0, 0.05), (1.803, 0.042, 0.045, 0.058), (1.838, 0.078, 0.088, 0.028), (1.885, 0.096, 0.11, 0.012),
+    sections = ((CHIN, 0, 0, 0.05), (1.803, 0.042, 0.045, 0.058), (1.838, 0.078, 0.088, 0.028),
+                (1.885, 0.096, 0.11, 0.012),
                 (1.93, 0.104, 0.116, 0.006), (1.965, 0.106, 0.114, 0.001), (2.0, 0.107, 0.122, 0.002),
                 (2.055, 0.09, 0.105, 0), (CROWN - 0.02, 0, 0, 0))
     rings = [Ring((0, y, z), w, d, {"Head": 1}, (CROWN - y) / (CROWN - CHIN)) for y, w, d, z in sections]
@@ -95,11 +100,14 @@ def head(detail):
 
 def beard(detail):
     jaw = lambda p: p + Y * 0.075 * smoothstep(0.125, 0.03, p[2]) * smoothstep(1.83, 1.855, p[1])
-    sections = ((1.775, 0.01, 0.01, 0.07), (1.79, 0.056, 0.058, 0.06), (1.83, 0.092, 0.1, 0.03), (1.855, 0.109, 0.108, 0.018))
+    sections = ((1.775, 0.01, 0.01, 0.07), (1.79, 0.056, 0.058, 0.06), (1.83, 0.092, 0.1, 0.03),
+                (1.855, 0.109, 0.108, 0.018))
     rings = [Ring((0, y, z), w, d, colour=(0.14, 0.13, 0.15)) for y, w, d, z in sections]
-    moustache = tube([(-0.042, 1.868, 0.113), (-0.024, 1.888, 0.122), (0.024, 1.888, 0.122), (0.042, 1.868, 0.113)], 0.009,
+    moustache = tube([(-0.042, 1.868, 0.113), (-0.024, 1.888, 0.122), (0.024, 1.888, 0.122), (0.042, 1.868, 0.113)],
+                     0.009,
                      colour=rings[0].colour)
-    return on_head(Mesh(loft(rings, sides(10, detail), arc=(0, 180), square=2.25, shape=jaw), moustache).painted(uv=PLAIN_SKIN))
+    return on_head(Mesh(loft(rings, sides(10, detail), arc=(0, 180), square=2.25, shape=jaw),
+                        moustache).painted(uv=PLAIN_SKIN))
 
 
 def arm(detail):
@@ -135,7 +143,8 @@ def skin(detail):
 
 def silhouette():
     """A few hundred triangles that cast the shadow in the figure's place."""
-    spine = ((0.98, 0.19, "Hips"), (1.27, 0.18, "Spine"), (1.68, 0.235, "Chest"), (1.79, 0.07, "Chest"), (1.9, 0.12, "Head"),
+    spine = ((0.98, 0.19, "Hips"), (1.27, 0.18, "Spine"), (1.68, 0.235, "Chest"), (1.79, 0.07, "Chest"),
+             (1.9, 0.12, "Head"),
              (2.07, 0.13, "Head"), (2.16, 0.04, "Head"))
     trunk = loft([Ring((0, y, 0), w, min(w, 0.145), {bone: 1}) for y, w, bone in spine], 8)
     leg = loft([Ring((LEG_X, y, z), r, r + z, bones) for y, r, z, bones in (

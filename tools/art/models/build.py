@@ -14,7 +14,8 @@ from stadium import stadium
 
 ASSETS = Path(__file__).resolve().parents[3] / "assets"
 MODELS = {"stadium": stadium, "batsman": figures.batsman, "menu_figure": figures.menu_figure, "bowler": figures.bowler,
-          "keeper": figures.keeper, "fielder": figures.fielder, "ball": props.ball, "stumps": props.wicket, "cup": props.cup,
+          "keeper": figures.keeper, "fielder": figures.fielder, "ball": props.ball, "stumps": props.wicket,
+          "cup": props.cup,
           "marker": props.marker}
 
 

@@ -12,7 +12,8 @@ from space import lerp
 PEOPLE, LINES = 16, 4  # across and down the texture
 STRIP_PEOPLE, STRIPS_PER_SEGMENT, STRIP_HEIGHT = 3, 2, 1.3
 AISLE_EVERY, AISLE_WIDTH = 4, 0.18
-SHIRTS = ("#1f6fe8", "#1f6fe8", "#2cc6f0", "#ffda19", "#ffda19", "#e02f3c", "#e02f3c", "#f4f1e6", "#ff7a1a", "#12a869", "#7b3fe4",
+SHIRTS = ("#1f6fe8", "#1f6fe8", "#2cc6f0", "#ffda19", "#ffda19", "#e02f3c", "#e02f3c", "#f4f1e6", "#ff7a1a", "#12a869",
+          "#7b3fe4",
           "#f0489a", "#27336e", "#1747c4")
 SKINS = ("#f0b890", "#dc9c70", "#c08050", "#96603c", "#6e452c")
 HAIR = ("#1c1416", "#1c1416", "#3c2618", "#6e4a26", "#b0b0b8")
@@ -83,5 +84,6 @@ def rows(tier, segments, random):
             first = segment + (AISLE_WIDTH if segment % AISLE_EVERY == 2 else 0)
             edges = np.linspace(first, segment + 1, STRIPS_PER_SEGMENT + 1) + 0.04 * (row % 2)
             for start, end in zip(edges, edges[1:]):
-                mesh.add(strip(start, end, tier.radius + row * tier.tread, tier.height + row * tier.rise, light, random))
+                mesh.add(strip(start, end, tier.radius + row * tier.tread, tier.height + row * tier.rise, light,
+                               random))
     return mesh

@@ -20,8 +20,10 @@ HELD_BALL, CAUGHT_BALL = vec(0, 0.05, 0.016), vec(0.067, 0.069, 0.02)
 
 def figure(jersey, parts, clips, with_bat=False):
     """`parts` maps a node's name to its mesh and the name of its material."""
-    materials = {"Jersey": Material("Jersey", jersey_texture(JERSEYS[jersey])), "Skin": Material("Skin", face_texture())}
-    nodes = bone_nodes() + [Node(name, mesh=mesh, material=materials[material]) for name, (mesh, material) in parts.items()]
+    materials = {"Jersey": Material("Jersey", jersey_texture(JERSEYS[jersey])),
+                 "Skin": Material("Skin", face_texture())}
+    nodes = bone_nodes() + [Node(name, mesh=mesh, material=materials[material])
+                            for name, (mesh, material) in parts.items()]
     nodes.append(Node("Shadow", mesh=body.silhouette(), material=materials["Skin"]))
     nodes.append(Node("RightPalm", "RightHand", ARM_LINE * 0.1 - ARM_TOP * 0.07))
     if with_bat:
@@ -41,7 +43,8 @@ def fielding_kit(detail):
 
 
 def batsman():
-    parts = dict(batting_kit(kit.helmet(HERO)), PartnerSkin=(body.skin(HERO), "Skin"), PartnerBeard=(body.beard(HERO), "Skin"),
+    parts = dict(batting_kit(kit.helmet(HERO)), PartnerSkin=(body.skin(HERO), "Skin"), PartnerBeard=(body.beard(HERO),
+                                                                                                     "Skin"),
                  Hands=(body.hands(FAR, 0.75), "Skin"))
     return figure(0, parts, [*batting.crease_clips(), *batting.reaction_clips()], with_bat=True)
 

@@ -88,15 +88,18 @@ def creases(width, height):
 def pitch_texture(width=512, height=1024):
     random = np.random.default_rng(11)
     x, z = np.meshgrid(np.linspace(-1, 1, width) * PITCH_HALF_WIDTH, np.linspace(-1, 1, height) * PITCH_HALF_LENGTH)
-    grain, patches, streaks, scuffs = (noise(random, height, width, *size) for size in ((3, 3), (70, 90), (260, 12), (9, 14)))
+    grain, patches, streaks, scuffs = (noise(random, height, width, *size)
+                                       for size in ((3, 3), (70, 90), (260, 12), (9, 14)))
     blend = lambda under, over, share: under + (over - under) * np.clip(share, 0, 1)[..., None]
 
     colour = rgb("#d9bd82") * (1 + 0.018 * grain + 0.018 * patches + 0.016 * streaks)[..., None]
     colour = blend(colour, rgb("#a9b560"), 0.5 * smoothstep(0.7, 1.7, np.abs(x) + 0.16 * patches + 0.1 * streaks))
-    for spot_x, spot_z, size_x, size_z in ((-0.25, 0, 0.55, 0.75), (0.7, 1.9, 0.45, 1.4), (-0.7, 2.1, 0.4, 1.2), (0, 4.6, 0.6, 1.6),
+    for spot_x, spot_z, size_x, size_z in ((-0.25, 0, 0.55, 0.75), (0.7, 1.9, 0.45, 1.4), (-0.7, 2.1, 0.4, 1.2),
+                                           (0, 4.6, 0.6, 1.6),
                                            (0.75, 13.2, 0.45, 1.3), (-0.7, 13, 0.4, 1.1), (0.9, 11, 0.35, 1.1)):
         wear = np.exp(-((x - spot_x) / size_x) ** 2 - ((z + PITCH_CENTRE[2] - spot_z) / size_z) ** 2)
-        colour = blend(colour, rgb("#a8834e"), wear * (0.3 + 0.4 * smoothstep(0.2, 1.4, scuffs)) * (0.4 if spot_x == 0 else 1))
+        colour = blend(colour, rgb("#a8834e"), wear * (0.3 + 0.4 * smoothstep(0.2, 1.4,
+                                                                              scuffs)) * (0.4 if spot_x == 0 else 1))
     outside = np.maximum((np.abs(x) - 1.6) / 0.1, (np.abs(z) - 8.75) / 0.22) + 0.3 * scuffs + 0.3 * grain
     colour = blend(colour, LIGHT_GRASS * (1 + 0.022 * grain + 0.01 * scuffs)[..., None], smoothstep(-1, 1, outside))
     return picture(blend(colour, vec(1, 1, 0.98), creases(width, height)[..., 0] * (0.93 + 0.04 * scuffs)))

@@ -16,7 +16,8 @@ def coloured(mesh, name):
 
 def dome(brim, width, depth, height, detail, shape=None):
     rises = np.radians((0, 22, 45, 68, 90))
-    rings = [Ring((0, brim + height * np.sin(a), -0.002), width * round(np.cos(a), 6) ** 0.8, depth * round(np.cos(a), 6) ** 0.8)
+    rings = [Ring((0, brim + height * np.sin(a), -0.002), width * round(np.cos(a), 6) ** 0.8,
+                  depth * round(np.cos(a), 6) ** 0.8)
              for a in rises]
     return loft(rings, sides(14, detail), atlas.flat("hat"), shape=shape)
 
@@ -49,10 +50,12 @@ def helmet(detail):
         angles = np.linspace(0, np.pi, 9)
         grille.add(tube([(width * np.cos(a), y - drop * np.sin(a), 0.01 + reach * np.sin(a) ** 0.8)
                          for a in np.clip(angles, 1e-3, np.pi - 1e-3)], 0.0058, 3, STEEL))
-    grille.add(tube([(0.085, 1.932, 0.164), (0.085, 1.878, 0.166), (0.082, 1.817, 0.154)], 0.005, 3, STEEL, up=Z).paired())
+    grille.add(tube([(0.085, 1.932, 0.164), (0.085, 1.878, 0.166), (0.082, 1.817, 0.154)], 0.005, 3, STEEL,
+                    up=Z).paired())
     plate = coloured(ellipsoid((width, 1.935, 0.02), (0.008, 0.052, 0.036), 6, 3), "trim")
     return on_head(Mesh(dome(2.005, width, depth, 0.132, detail), skirt, skirt.inverted().painted(grey(0.3)),
-                        peak(2.026, 0.136, 0.15, 0.085, detail, "second"), badge(2.076, 0.134), coloured(grille, "white"),
+                        peak(2.026, 0.136, 0.15, 0.085, detail, "second"), badge(2.076, 0.134),
+                        coloured(grille, "white"),
                         plate.paired()))
 
 
@@ -80,7 +83,8 @@ def batting_gloves(detail):
     glove = coloured(ellipsoid((0.055, 0, 0), (0.086, 0.058, 0.066), sides(8, detail), 4), "white")
     for finger, z in enumerate((-0.045, -0.015, 0.015, 0.045)):
         path = [vec(PALM + 0.044 * np.cos(a), 0.044 * np.sin(a), z) for a in np.radians((135, 80, 20, -40, -100))]
-        glove.add(coloured(tube(path, (0.008, 0.021, 0.022, 0.021, 0.008), 4, up=Z), "second" if finger > 1 else "white"))
+        glove.add(coloured(tube(path, (0.008, 0.021, 0.022, 0.021, 0.008), 4, up=Z),
+                           "second" if finger > 1 else "white"))
     return Mesh(cuff(detail, 0.052), on_hand(glove)).paired()
 
 

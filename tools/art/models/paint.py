@@ -35,7 +35,8 @@ class Sheet:
         font = ImageFont.truetype(HEADING_FONT, round(height * self.scale[1]))
         left, top, right, bottom = font.getbbox(words)
         corner = self.scale * (u, v) - ((left + right) / 2, (top + bottom) / 2)
-        self.draw.text(tuple(corner), words, colour, font, stroke_width=font.size // 16 if outline else 0, stroke_fill=outline)
+        self.draw.text(tuple(corner), words, colour, font, stroke_width=font.size // 16 if outline else 0,
+                       stroke_fill=outline)
 
     def paste(self, other, region):
         (left, top), (right, bottom) = np.round(self.pixels([region[:2], region[2:]])).astype(int)

@@ -125,7 +125,7 @@ class Posed:
             self.at["Bat"] = wrist + hand @ line * PALM
 
     def uncrossed(self, forearm, line, wrist):
-        """The hand's rotation. Near the body's midline the fingers straighten, so that two hands cup and do not cross."""
+        """The hand's rotation. Near the body's midline the fingers straighten, so that hands cup and do not cross."""
         across, fingers = self.turn["Chest"] @ X, forearm @ line
         nearness = smoothstep(0.26, 0.12, abs(np.dot(wrist - self.at["Chest"], across)))
         return look(fingers - across * np.dot(fingers, across) * nearness, forearm @ Z) @ look(line, Z).T

@@ -16,7 +16,8 @@ SCREEN_Z, SCREEN_HALF_WIDTH, SCREEN_HEIGHT = -24.15, 3.7, 3.9
 TOWERS, TOWER_RADIUS, TOWER_HEIGHT = (5, 16, 27, 37, 48, 59), 52, 25
 LOWER = crowd.Tier(radius=EDGE_RADIUS + 0.4, height=0.55, rows=8, tread=0.85, rise=0.56, light=(0.95, 0.72))
 UPPER = crowd.Tier(radius=43.4, height=7.5, rows=7, tread=0.85, rise=0.7, light=(0.86, 0.5))
-BOARDS = (("BRIX PRO 2", "#ffda19", "#101c4a"), ("BIG HITS", "#e02f3c", "#ffffff"), ("NIGHT LEAGUE", "#1747c4", "#ffffff"),
+BOARDS = (("BRIX PRO 2", "#ffda19", "#101c4a"), ("BIG HITS", "#e02f3c", "#ffffff"), ("NIGHT LEAGUE", "#1747c4",
+                                                                                     "#ffffff"),
           ("HOWZAT!", "#0e9f8a", "#ffffff"), ("SUPER OVER", "#6a2fd0", "#ffda19"), ("PLAY ON", "#ff7a1a", "#ffffff"),
           ("BRIX PRO 2", "#101c4a", "#ffda19"), ("SIX!  SIX!", "#f0489a", "#ffffff"))
 
@@ -57,14 +58,18 @@ def board(segment, design, radius, bottom, top):
     """Two segments wide. Seen from the field, segments count from right to left."""
     v0, v1 = ((design % len(BOARDS) + edge) / len(BOARDS) for edge in (0.04, 0.96))
     halves = ((segment, 1, 0.5), (segment + 1, 0.5, 0))
-    return Mesh(*(band(s, s + 1, (radius, bottom, "#d8d8e0"), (radius, top, "#ffffff"), [(u0, v1), (u1, v1), (u1, v0), (u0, v0)])
+    return Mesh(*(band(s, s + 1, (radius, bottom, "#d8d8e0"), (radius, top, "#ffffff"), [(u0, v1), (u1, v1), (u1, v0),
+                                                                                         (u0, v0)])
                   for s, u0, u1 in halves))
 
 
 def boards():
     mesh = Mesh()
     for i, segment in enumerate(range(1, SEGMENTS - 1, 2)):
-        mesh.add(board(segment, i * 3, BOARD_RADIUS, 0, BOARD_HEIGHT))
+        front = board(segment, i * 3, BOARD_RADIUS, 0, BOARD_HEIGHT)
+        back = front.inverted().painted((0.6, 0.6, 0.7))
+        back.uvs = [(1 - u, v) for u, v in back.uvs]
+        mesh.add(front).add(back)
     for i, segment in enumerate(range(1, SEGMENTS, 2)):
         mesh.add(board(segment, (6, 2, 6, 4)[i % 4], 43, 6.7, 7.8))
     v0, v1 = 0.04 / len(BOARDS), 0.96 / len(BOARDS)
@@ -78,8 +83,6 @@ def rope():
         top, foot = (("#ffffff", "#aebbd0"), ("#ffda19", "#b8900c"))[s % 2]
         mesh.add(band(s, s + 1, (ROPE_RADIUS - 0.1, 0, foot), (ROPE_RADIUS, 0.15, top)))
         mesh.add(band(s, s + 1, (ROPE_RADIUS, 0.15, top), (ROPE_RADIUS + 0.1, 0, foot)))
-        if 1 <= s < SEGMENTS - 1:
-            mesh.add(band(s, s + 1, (BOARD_RADIUS, BOARD_HEIGHT, "#2a3564"), (BOARD_RADIUS + 0.5, 0, "#10183a")))
     return mesh
 
 
@@ -93,9 +96,11 @@ def sight_screen():
     mesh, slats = Mesh(), 9
     half = SCREEN_HEIGHT / slats / 2
     for slat in range(slats):
-        mesh.add(panel(vec(0, (2 * slat + 1) * half, SCREEN_Z), X * SCREEN_HALF_WIDTH, Y * half, Z, "#0b1334", "#16235a"))
+        mesh.add(panel(vec(0, (2 * slat + 1) * half, SCREEN_Z), X * SCREEN_HALF_WIDTH, Y * half, Z, "#0b1334",
+                       "#16235a"))
     for side in (-1, 1):
-        mesh.add(panel(vec(side * (SCREEN_HALF_WIDTH + 0.07), SCREEN_HEIGHT / 2, SCREEN_Z), X * 0.07, Y * SCREEN_HEIGHT / 2, Z, "#b8900c", "#ffda19"))
+        mesh.add(panel(vec(side * (SCREEN_HALF_WIDTH + 0.07), SCREEN_HEIGHT / 2, SCREEN_Z), X * 0.07,
+                       Y * SCREEN_HEIGHT / 2, Z, "#b8900c", "#ffda19"))
     return mesh
 
 
@@ -103,7 +108,8 @@ def front_wall(segment):
     """Slanted panels in two blues."""
     mesh, edges = Mesh(), ((0, 0), (0.25, 0.35), (0.65, 0.75), (1, 1))
     for (foot0, top0), (foot1, top1), colour in zip(edges, edges[1:], ("#1d3282", "#2a55c8", "#1d3282")):
-        points = [around(segment + along, EDGE_RADIUS, height) for along, height in ((foot0, 0), (foot1, 0), (top1, 0.78), (top0, 0.78))]
+        points = [around(segment + along, EDGE_RADIUS, height)
+                  for along, height in ((foot0, 0), (foot1, 0), (top1, 0.78), (top0, 0.78))]
         mesh.add(polygon(points, inward(segment), [rgb(colour) * 0.5] * 2 + [rgb(colour)] * 2))
     return mesh
 
@@ -146,7 +152,8 @@ def tower(segment):
     for column in range(-2, 3):
         for row in range(-1, 2):
             lamp = centre + right * column * 1.32 + up * row * 1.28
-            mesh.add(polygon([lamp + (right * np.cos(a) + up * np.sin(a)) * 0.56 for a in np.arange(6) * np.pi / 3], forward))
+            mesh.add(polygon([lamp + (right * np.cos(a) + up * np.sin(a)) * 0.56 for a in np.arange(6) * np.pi / 3],
+                             forward))
     return mesh
 
 
@@ -163,7 +170,8 @@ def glows():
 
 def stadium():
     random, fans = np.random.default_rng(5), crowd.material()
-    nodes = [Node("Bowl"), Node("Crowd"), ground.pitch(), glows(), Node("Boards", "Bowl", mesh=boards(), material=board_material()),
+    nodes = [Node("Bowl"), Node("Crowd"), ground.pitch(), glows(), Node("Boards", "Bowl", mesh=boards(),
+                                                                        material=board_material()),
              Node("Grass", "Bowl", mesh=Mesh(ground.outfield(), ground.square()), material=ground.grass_material()),
              Node("Boundary", "Bowl", mesh=Mesh(rope(), sight_screen()), material=PAINT)]
     width = SEGMENTS // SECTORS
@@ -171,5 +179,6 @@ def stadium():
         segments = [(sector * width - width // 2 + i) % SEGMENTS for i in range(width)]
         built = Mesh(stand(segments), *(tower(s) for s in TOWERS if s in segments))
         seated = Mesh(*(crowd.rows(tier, segments, random) for tier in (LOWER, UPPER)))
-        nodes += [Node(f"Stand{sector}", "Bowl", mesh=built, material=PAINT), Node(f"Fans{sector}", "Crowd", mesh=seated, material=fans)]
+        nodes += [Node(f"Stand{sector}", "Bowl", mesh=built, material=PAINT), Node(f"Fans{sector}", "Crowd",
+                                                                                   mesh=seated, material=fans)]
     return Model(nodes)
