@@ -1,6 +1,7 @@
 #include "content/scenes/PersistentScene.h"
 
 #include "content/scenes/AudioManagers.h"
+#include "content/screens/debug/DebugPanel.h"
 #include "content/screens/loading/LoadingScreen.h"
 #include "engine/scene/Scenes.h"
 #include "game/frame/assets/AdressableAssetLoader.h"
@@ -31,6 +32,7 @@ void AddFrameManagers() {
 /// Components come to life in the order in which they are added here.
 void BuildPersistentScene() {
     AddFrameManagers();
+    AddDebugPanel();
     AddAudioManagers();
     AddLoadingScreen();
     GameObject::Create("MultiplayerMatchHandler").Add<MultiplayerMatchHandler>();

@@ -78,8 +78,12 @@ void ScreenManager::OpenHiding(Screen screen, bool enableDelay) {
 }
 
 Task ScreenManager::OpenAdditive(Screen screen, bool enableDelay, Action<> onShown) {
-    if (enableDelay) co_await EndOfFrame();
-    if (!IsAlive()) co_return;
+    if (enableDelay) {
+        delayedScreens.push_back(screen);
+        co_await EndOfFrame();
+        const bool isStillWanted = std::erase(delayedScreens, screen) > 0;
+        if (!isStillWanted || !IsAlive()) co_return;
+    }
     InstantiateScreen(screen, onShown);
     if (!IsOnStack(screen)) m_AdditiveScreenStack.push_back(screen);
 }
@@ -108,6 +112,7 @@ void ScreenManager::CloseLastAdditiveScreen() {
 }
 
 void ScreenManager::RemoveAllScreens() {
+    delayedScreens.clear();
     for (const Screen screen : std::exchange(m_AdditiveScreenStack, {})) Release(screen);
     Release(m_CurrentReplaceScreenType);
     m_PreviousScreenType = m_CurrentReplaceScreenType = m_CurrentScreenType = Screen::None;
@@ -123,6 +128,7 @@ void ScreenManager::SetShown(Screen screen, bool shown) {
 }
 
 void ScreenManager::Release(Screen screen) {
+    std::erase(delayedScreens, screen);
     if (m_Screens.contains(screen)) DestroyScreenObject(m_Screens.at(screen));
 }
 

@@ -57,6 +57,8 @@ private:
     bool IsOnStack(Screen screen) const;
 
     std::vector<Screen> m_AdditiveScreenStack;
+    /// Waiting for the end of the frame, and so on no stack yet.
+    std::vector<Screen> delayedScreens;
     Screen m_CurrentReplaceScreenType = Screen::None;
     Screen m_CurrentScreenType = Screen::None;
     Screen m_PreviousScreenType = Screen::None;
