@@ -24,7 +24,7 @@ refuses --fast "${game[@]}" --fast
 refuses "data folder" "${game[@]}" --data-dir /dev/null/saves
 refuses "no display" env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "${game[@]}"
 refuses "OpenGL ES 3" env SDL_VIDEODRIVER=dummy "${game[@]}"
-for asset in art/logo/app.svg shaders/shadow.vert settings.json; do
+for asset in art/logo/logo.svg art/logo/app.svg shaders/shadow.vert settings.json; do
     rm "$scratch/assets/$asset"
     refuses "$asset" "${game[@]}"
 done
