@@ -32,7 +32,7 @@ void TestingDone::RequestSpecialChestOpen() {
 }
 
 void TestingDone::RequestCheckAccountExist() {
-    API.Auth.RequestCheckAcountExist("", 0, kTestDeviceId, "").OnReceiveByteResponse([](const Reply& reply) {
+    API.Auth.RequestCheckAcountExist(kTestDeviceId, 0, kTestDeviceId, "").OnReceiveByteResponse([](const Reply& reply) {
         const auto account = reply.Decode<proto::ProtoResponseAccountExist>();
         if (!account) return LogOutcome("RequestCheckAccountExist", false, reply.message);
         LogOutcome("RequestCheckAccountExist", true, account->isexist() ? "exists" : "no account");

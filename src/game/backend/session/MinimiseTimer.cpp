@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/async/Waits.h"
 #include "engine/core/Time.h"
 #include "game/backend/gateway/HalvaneApiWrapper.h"
 #include "game/backend/session/PlayerPlace.h"
@@ -45,7 +46,11 @@ void MinimiseTimer::GoToMaximize() {
 
 void MinimiseTimer::OnAppResumed(double seconds) {
     MinimisedTimeCallback(seconds);
-    if (seconds < HalvaneConfig::TIMEOUT_MINIMSE_IN_DASHBOARD) return RequestServerTime();
+    if (seconds < HalvaneConfig::TIMEOUT_MINIMSE_IN_DASHBOARD) {
+        // Not before the next frame: that one makes up the whole absence, and would time the request out.
+        CallAfter(0, {this, &MinimiseTimer::RequestServerTime});
+        return;
+    }
     // TODO(MultiplayerDashboardCanvas): ChangeCameraToOverlay()
     HalvEventHandler::TriggerEvent(EventID::EVENT_LOAD_TO_CAREER_MAP_SCREEN, false);
 }
