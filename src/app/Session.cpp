@@ -15,6 +15,7 @@
 #include "engine/scene/Scenes.h"
 #include "game/frame/scenes/SceneNames.h"
 #include "game/frame/startup/NetworkAssetManager.h"
+#include "platform/kits/LocalSignInKit.h"
 #include "platform/net/SocketNetwork.h"
 #include "platform/render/FontTextPainter.h"
 #include "platform/ui/FontLibrary.h"
@@ -51,6 +52,7 @@ Session::Session(const SessionOptions& options, std::shared_ptr<Device> device)
     if (device) Services::Provide<Device>(std::move(device));
     Device::Current().profileName = options.profile;
     Device::Current().uniqueId = dataFolder.DeviceId();
+    Services::Provide<SignInKit>(std::make_shared<platform::LocalSignInKit>());
     Services::Provide<TextPainter>(std::make_shared<platform::FontTextPainter>(*fonts));
 
     NetworkAssetManager settings = NetworkAssetManager::Load(Assets::Path("settings.json"));

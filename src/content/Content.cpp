@@ -6,6 +6,8 @@
 #include "content/scenes/PersistentScene.h"
 #include "content/screens/room/DisconnectionScreen.h"
 #include "game/match/hub/HubFactories.h"
+#include "content/screens/account/QuestTestScreen.h"
+#include "game/frame/startup/NetworkAssetManager.h"
 
 namespace brix {
 
@@ -16,6 +18,7 @@ void RegisterContent(const NetworkAssetManager& settings) {
     RegisterMainMenuScene();
     RegisterDashboardScene();
     RegisterDisconnectionScreen();
+    if (settings.projectSettingAssets.ENABLE_DEBUG_DEFINE) RegisterQuestTestScreen();
 }
 
 }  // namespace brix

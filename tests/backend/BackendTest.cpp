@@ -43,11 +43,13 @@ void BackendTest::Launch(bool online) {
     if (game) wallClock = game->WallClock();
     game.reset();
     // What a new process would not remember.
-    GlobalVariables::IsPlayerInAuthPage = GlobalVariables::IsPlayerDoingSignOut = GlobalVariables::ismaintainenceOn = false;
+    GlobalVariables::IsPlayerInAuthPage = GlobalVariables::IsPlayerDoingSignOut = GlobalVariables::ismaintainenceOn =
+        false;
     ApiConfig::RelationshipId = 0;
     StoreManager::StoreInventory.clear();
 
-    game.emplace(PlaytestOptions{.dataDir = dataFolder.Path() + "/player", .offline = true, .startClock = wallClock, .frame = 0.05});
+    game.emplace(PlaytestOptions{
+        .dataDir = dataFolder.Path() + "/player", .offline = true, .startClock = wallClock, .frame = 0.05});
     Services::Provide<Network>(backend.Start());
     game->GetSession().SetNetworkReachable(online);
     for (const char* menu : {kMainMenuScene, kDashboardScene}) {
@@ -80,7 +82,10 @@ void BackendTest::OpenMultiplayer() {
 
 bool BackendTest::Reaches(std::string_view scene) {
     return game->WaitUntil(
-        [scene] { return observe::SceneName() == scene && !LoadingScreenUi::Instance->loadingTextHolder->IsActiveInHierarchy(); },
+        [scene] {
+            return observe::SceneName() == scene &&
+                   !LoadingScreenUi::Instance->loadingTextHolder->IsActiveInHierarchy();
+        },
         kPatience);
 }
 
@@ -108,6 +113,8 @@ std::vector<int> BackendTest::Stars(int levels) {
     return stars;
 }
 
-int BackendTest::Coins() { return StoreManager::GetBalance(StoreManager::COINS_ITEM_ID); }
+int BackendTest::Coins() {
+    return StoreManager::GetBalance(StoreManager::COINS_ITEM_ID);
+}
 
 }  // namespace brix

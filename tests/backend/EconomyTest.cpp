@@ -68,7 +68,14 @@ TEST_F(Economy, UnlimitedLivesEndAndExtraSlotsStay) {
 }
 
 TEST(EnergyTimer, ShowsWholeSecondsThenHoursThenDays) {
-    for (const auto& [seconds, text] : std::map<double, std::string>{{-3, "0:00"}, {61, "1:01"}, {599, "9:59"}, {599.6, "10:00"}, {3600, "1 hrs"}, {3601, "2 hrs"}, {86400, "1 days"}, {86401, "2 days"}}) {
+    for (const auto& [seconds, text] : std::map<double, std::string>{{-3, "0:00"},
+                                                                     {61, "1:01"},
+                                                                     {599, "9:59"},
+                                                                     {599.6, "10:00"},
+                                                                     {3600, "1 hrs"},
+                                                                     {3601, "2 hrs"},
+                                                                     {86400, "1 days"},
+                                                                     {86401, "2 days"}}) {
         EXPECT_EQ(LivesManager::secondsToTimeFormatter(seconds), text);
     }
 }
@@ -85,7 +92,8 @@ TEST_F(Economy, CoinsStayWithinTheirLimits) {
 TEST_F(Economy, PurchasesArePaidForAndEveryKindOfItemIsSaved) {
     StoreManager::Give(kCoins, 2800);
     StoreManager::StoreInventory["drink"] = std::make_shared<Consumable>("drink", kCoins, 200);
-    StoreManager::StoreInventory["cap"] = std::make_shared<Equipable>("cap", false, kCoins, 300, EquipmentCategory::HELMETS);
+    StoreManager::StoreInventory["cap"] =
+        std::make_shared<Equipable>("cap", false, kCoins, 300, EquipmentCategory::HELMETS);
     StoreManager::StoreInventory["power"] = std::make_shared<Upgradable>("power", kCoins, 1, 5);
     for (const char* item : {"drink", "cap", "cap", "power"}) EXPECT_TRUE(StoreManager::Buy(item));
     EXPECT_FALSE(StoreManager::Buy("power"));

@@ -53,9 +53,14 @@ TEST_F(Gateway, BuildersPutTheirArgumentsOnTheWireInTagOrder) {
     };
     for (Case sample : {
              Case{API.Configuration.RequestCurrentServerTime(), 1, 1, ""},
-             Case{API.Auth.RequestCheckAcountExist("p", 7, "d", "e"), 2, 113, "\x0a\x01p\x12\x01" "d\x1a\x03" "d|0\x20\x07\x2a\x01" "e"},
+             Case{API.Auth.RequestCheckAcountExist("p", 7, "d", "e"), 2, 113,
+                  "\x0a\x01p\x12\x01"
+                  "d\x1a\x03"
+                  "d|0\x20\x07\x2a\x01"
+                  "e"},
              Case{API.Auth.RequestCheckAcountExist("p", 0, "", ""), 2, 113, "\x0a\x01p"},
-             Case{API.Quest.RequestClaimQuestInfo(true, 0, 300, -1, 5), 5, 80, "\x08\x01\x18\xac\x02\x20\xff\xff\xff\xff\xff\xff\xff\xff\xff\x01\x28\x05"},
+             Case{API.Quest.RequestClaimQuestInfo(true, 0, 300, -1, 5), 5, 80,
+                  "\x08\x01\x18\xac\x02\x20\xff\xff\xff\xff\xff\xff\xff\xff\xff\x01\x28\x05"},
              Case{API.Resources.RequestAddCoins(1LL << 35), 5, 82, "\x08\x80\x80\x80\x80\x80\x01"},
              Case{API.SocialHub.RequestFbInfoUpdate({"x", ""}), 4, 39, "\x0a\x01x\x0a\x00"s},
              Case{API.UserInfo.RequestUpdateUserCountry("Türkiye"), 5, 100, "T?rkiye"},
@@ -66,7 +71,9 @@ TEST_F(Gateway, BuildersPutTheirArgumentsOnTheWireInTagOrder) {
                   std::tuple(sample.service, sample.event, sample.payload, 6, ""));
     }
     API.UserInfo.RequestName().EnableReliable().OnReceiveByteResponse(nullptr);
-    EXPECT_THAT(backend.requests.back().uniqueid(), testing::MatchesRegex("[-_A-Za-z0-9]{10}_" + std::to_string(ApiConfig::RelationshipId) + "_" + backend.requests.back().requestid()));
+    EXPECT_THAT(backend.requests.back().uniqueid(),
+                testing::MatchesRegex("[-_A-Za-z0-9]{10}_" + std::to_string(ApiConfig::RelationshipId) + "_" +
+                                      backend.requests.back().requestid()));
 }
 
 TEST_F(Gateway, AHandlerIsCalledExactlyOnce) {
@@ -76,7 +83,8 @@ TEST_F(Gateway, AHandlerIsCalledExactlyOnce) {
         bool cancels;
         ErrorType expected;
     };
-    for (const Case sample : {Case{6.5, false, ErrorType::NONE}, {7.2, false, ErrorType::CLIENT}, {1, true, ErrorType::CLIENT}}) {
+    for (const Case sample :
+         {Case{6.5, false, ErrorType::NONE}, {7.2, false, ErrorType::CLIENT}, {1, true, ErrorType::CLIENT}}) {
         replies.clear();
         const RequestCallback request = API.UserInfo.RequestName().OnReceiveStringResponse(Collect());
         if (sample.cancels) request.CancelRequest();
@@ -90,7 +98,8 @@ TEST_F(Gateway, AHandlerIsCalledExactlyOnce) {
         request.CancelRequest();
         ASSERT_EQ(replies.size(), 1);
         EXPECT_EQ(replies[0].errorType, sample.expected);
-        EXPECT_EQ(replies[0].status ? replies[0].payload : replies[0].message, sample.expected == ErrorType::NONE ? "text" : "Timeout");
+        EXPECT_EQ(replies[0].status ? replies[0].payload : replies[0].message,
+                  sample.expected == ErrorType::NONE ? "text" : "Timeout");
     }
 }
 
@@ -177,11 +186,13 @@ TEST(TextRecords, AreWrittenUnderTheirFieldNamesInOrder) {
     const std::string json = HalvNetSerializer::GetJson(pack);
     EXPECT_EQ(json, R"({"rID":7,"playerId":"p","PurchasingItemList":[{"PurchaseType":"hat","rarity":"rare","id":"3",)"
                     R"("resourceType":"gems","purchaseAmmount":20}],"coins":"5","timeStamp":"99"})");
-    EXPECT_EQ(HalvNetSerializer::GetJsonStruct<records::BundlePackReq>(json)->PurchasingItemList.at(0).purchaseAmmount, 20);
+    EXPECT_EQ(HalvNetSerializer::GetJsonStruct<records::BundlePackReq>(json)->PurchasingItemList.at(0).purchaseAmmount,
+              20);
     for (const std::string& bad : {""s, "[]"s, "7"s, R"({"rID":"seven"})"s, std::string(100000, '[')}) {
         EXPECT_FALSE(HalvNetSerializer::GetJsonStruct<records::BundlePackReq>(bad));
     }
-    EXPECT_EQ((records::RequestCups{1, "p", "2", "3", "A", "B"}.ToString()), " playerTeam:A opponentTeam:BmatchNumber: 2 noOfDays: 3");
+    EXPECT_EQ((records::RequestCups{1, "p", "2", "3", "A", "B"}.ToString()),
+              " playerTeam:A opponentTeam:BmatchNumber: 2 noOfDays: 3");
 }
 
 }  // namespace

@@ -23,15 +23,15 @@ TEST(Team, TheRepairLeavesThreeFieldersInEachRingOnSlotsOfTheirOwn) {
         std::vector<int> slots;
         std::vector<int> repaired;
     };
-    for (const Case& sample : {Case{{6, 0, 7, 1, 8, 2}, {}},
-                               Case{{0, 6, 7, 8, 9, 1}, {6, 7, 8, 2, 0, 1}},
-                               Case{{0, 1, 2, 3, 6, 7}, {6, 7, 0, 1, 2, 8}},
-                               Case{{5, 5, 0, 1, 6, 7}, {6, 7, 5, 0, 1, 8}},
-                               Case{{9, 9, 9, 9, 9, 9}, {9, 0, 1, 2, 6, 7}}}) {
+    for (const Case& sample :
+         {Case{{6, 0, 7, 1, 8, 2}, {}}, Case{{0, 6, 7, 8, 9, 1}, {6, 7, 8, 2, 0, 1}},
+          Case{{0, 1, 2, 3, 6, 7}, {6, 7, 0, 1, 2, 8}}, Case{{5, 5, 0, 1, 6, 7}, {6, 7, 5, 0, 1, 8}},
+          Case{{9, 9, 9, 9, 9, 9}, {9, 0, 1, 2, 6, 7}}}) {
         TeamConfiguration team;
         for (const int slot : sample.slots) team.field.push_back({"1", std::to_string(slot), "0.5"});
         TeamConfiguration repaired;
-        EXPECT_EQ(TeamConfigurationDataContainer::IsTeamConfigurationNeedToUpdate(team, repaired), !sample.repaired.empty());
+        EXPECT_EQ(TeamConfigurationDataContainer::IsTeamConfigurationNeedToUpdate(team, repaired),
+                  !sample.repaired.empty());
         std::vector<int> slots;
         for (const FieldPlacement& placement : repaired.field) slots.push_back(placement.GetPositionAngle());
         EXPECT_EQ(slots, sample.repaired);
@@ -48,7 +48,8 @@ TEST(Team, TheBowlingOrderRunsFromTheTailAndSkipsTheKeeper) {
 TEST_F(Model, ARefusedTeamUpdateGoesBackToTheLastAcceptedOne) {
     TeamConfigurationDataContainer& team = Cache().teamConfigurationDataContainer;
     const auto save = [&](const char* distance, bool isAccepted) {
-        backend.faults = {{ApiEventID::UPDATE_TEAM_CONFIGURATION, isAccepted ? ScriptedBackend::Fault::SendsNothingInside : ScriptedBackend::Fault::Refuses}};
+        backend.faults = {{ApiEventID::UPDATE_TEAM_CONFIGURATION,
+                           isAccepted ? ScriptedBackend::Fault::SendsNothingInside : ScriptedBackend::Fault::Refuses}};
         team.teamConfiguration.field[0].d = distance;
         team.UpdateTeamConfigurationToAccount(team.teamConfiguration, true);
         Wait(1);
@@ -98,7 +99,8 @@ TEST_F(Model, OnlyThePlayersOwnBoardSetsHisTrophies) {
 TEST_F(Model, TheOpponentReadsWhatAPlayerSaysOfHimself) {
     Cache().trophies = 12;
     const proto::MatchMakingUserInfo user = Cache().GetMatchMakingUserInfo(3);
-    EXPECT_EQ(user.protoplayershortinfo().matchopponentinfo(), R"({"opponentMatchesWon":3,"opponentCurrentTrophies":12,"opponentCurrentLeague":1})");
+    EXPECT_EQ(user.protoplayershortinfo().matchopponentinfo(),
+              R"({"opponentMatchesWon":3,"opponentCurrentTrophies":12,"opponentCurrentLeague":1})");
     proto::ResponseMatchMakingProto found;
     *found.mutable_protoplayershortinfo() = user.protoplayershortinfo();
     *found.mutable_teamconfiguration() = user.teamconfiguration();
@@ -117,8 +119,12 @@ TEST_F(Model, AMatchAndItsTossAreAddedToLifetimeAndSeasonCounters) {
     before.set_season_batting_fourcount("2");
     StatsManager::Instance->InitPlayerResponseStats(before);
     HalvEventHandler::TriggerEvent(EventID::EVENT_TOSS_WIN, false);
-    StatsManager::Instance->StoreData(PayloadTable{{"localPlayerRuns", 15}, {"localPlayerWicketTaken", 1}, {"localPlayerRunGiven", 19}, {"gameResult", GameResult::DRAW},
-        {"localPlayerBowlData", Payload::Of(std::vector<std::string>{"4", "6", "1", "0", "10", "4"})}});
+    StatsManager::Instance->StoreData(
+        PayloadTable{{"localPlayerRuns", 15},
+                     {"localPlayerWicketTaken", 1},
+                     {"localPlayerRunGiven", 19},
+                     {"gameResult", GameResult::DRAW},
+                     {"localPlayerBowlData", Payload::Of(std::vector<std::string>{"4", "6", "1", "0", "10", "4"})}});
 
     // Each field is a one-byte or two-byte tag, a length and its digits; the totals come in tag order.
     const std::string wire = Cache().GetPlayerRequestStats().GetUpdatePlayerStatsAsAStruct().SerializeAsString();

@@ -30,7 +30,9 @@ protected:
 
     static ModeProgressionContainer& Sync() { return HalvServerDataCache::Insatnce->modeProgressionContainer; }
     static PlayerData& Local() { return PlayerDataManager2::Instance()->playerData; }
-    static void Merge(const proto::OfflineGameProgress& remote) { Sync().InitModeprogressionContainer("me", {}, remote); }
+    static void Merge(const proto::OfflineGameProgress& remote) {
+        Sync().InitModeprogressionContainer("me", {}, remote);
+    }
 };
 
 TEST_F(Progress, TheMergeDependsOnWhoseProgressTheDeviceHolds) {
@@ -41,12 +43,10 @@ TEST_F(Progress, TheMergeDependsOnWhoseProgressTheDeviceHolds) {
         std::vector<int> stars;
         int coins;
     };
-    for (const Case& sample : {Case{"me", 800, {2, 3, 3, 0, 0, 0, 0}, 300},
-                               Case{"", 800, {2, 3, 3, 0, 0, 0, 0}, 800},
-                               Case{"", 200, {2, 3, 3, 0, 0, 0, 0}, 300},
-                               Case{"", 1LL << 32, {2, 3, 3, 0, 0, 0, 0}, 9999999},
-                               Case{"another", 800, {1, 3, 3, 0, 1, 1, 0}, 800},
-                               Case{"another", -5, {1, 3, 3, 0, 1, 1, 0}, 100}}) {
+    for (const Case& sample :
+         {Case{"me", 800, {2, 3, 3, 0, 0, 0, 0}, 300}, Case{"", 800, {2, 3, 3, 0, 0, 0, 0}, 800},
+          Case{"", 200, {2, 3, 3, 0, 0, 0, 0}, 300}, Case{"", 1LL << 32, {2, 3, 3, 0, 0, 0, 0}, 9999999},
+          Case{"another", 800, {1, 3, 3, 0, 1, 1, 0}, 800}, Case{"another", -5, {1, 3, 3, 0, 1, 1, 0}, 100}}) {
         SCOPED_TRACE(testing::Message() << sample.owner << " " << sample.remoteCoins);
         Local() = {.playerid = sample.owner};
         WinLevels(2, 2);
@@ -110,11 +110,17 @@ TEST_F(Progress, AnIncompleteFileIsFilledUpAndAnUnreadableOneSetAside) {
         std::vector<int> stars;
         bool isSetAside;
     };
-    for (const Case& sample : {
-             Case{R"({"levelStats":[{"objectivesCompleted":[true]},null,{"objectivesCompleted":[true,true,true,true]}]})", {1, 0, 3, 0}, false},
-             Case{R"({"StoreInventory":{"x":{"$type":"Process"}},"levelStats":[{"objectivesCompleted":[true]}]})", {0, 0, 0, 0}, true},
-             Case{R"({"levelStats":[{"objec)", {0, 0, 0, 0}, true},
-         }) {
+    for (
+        const Case& sample : {
+            Case{
+                R"({"levelStats":[{"objectivesCompleted":[true]},null,{"objectivesCompleted":[true,true,true,true]}]})",
+                {1, 0, 3, 0},
+                false},
+            Case{R"({"StoreInventory":{"x":{"$type":"Process"}},"levelStats":[{"objectivesCompleted":[true]}]})",
+                 {0, 0, 0, 0},
+                 true},
+            Case{R"({"levelStats":[{"objec)", {0, 0, 0, 0}, true},
+        }) {
         SCOPED_TRACE(sample.text);
         const std::string setAside = Files::InDataFolder("PlayerData.dat.damaged");
         Files::Remove(setAside);
@@ -142,7 +148,8 @@ TEST_F(Progress, EveryLevelCanBeWonWithEachCountOfStars) {
         EXPECT_LT(level.wicketsLost, level.maxWickets);
 
         const LevelCompletionResouceStruct reward = tables.GetLevelRewardData(index);
-        EXPECT_TRUE(lastReward < reward.tokens_1_Star && reward.tokens_1_Star < reward.tokens_2_Star && reward.tokens_2_Star < reward.tokens_3_Star);
+        EXPECT_TRUE(lastReward < reward.tokens_1_Star && reward.tokens_1_Star < reward.tokens_2_Star &&
+                    reward.tokens_2_Star < reward.tokens_3_Star);
         lastReward = reward.tokens_1_Star;
     }
     EXPECT_EQ(tables.GetLevelData(-1).levelNumber, 1);

@@ -33,7 +33,9 @@ struct ScriptedBackend {
 
     /// Puts a frame, or any other event, on the newest connection.
     void Deliver(LinkEvent event);
-    void Deliver(const proto::GatewayResponse& reply) { Deliver({0, LinkEvent::Kind::Binary, reply.SerializeAsString()}); }
+    void Deliver(const proto::GatewayResponse& reply) {
+        Deliver({0, LinkEvent::Kind::Binary, reply.SerializeAsString()});
+    }
     /// Breaks the connection and refuses new ones.
     void Die();
 

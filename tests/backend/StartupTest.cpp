@@ -30,7 +30,9 @@ TEST_F(Startup, NewPlayerGetsHisAccountFromTheCareerMapAndLaterStartsOnTheDashbo
     WinLevels(8, 1);
     OpenMultiplayer();
     ASSERT_TRUE(Reaches(kDashboardScene));
-    EXPECT_THAT(backend.Events(), testing::UnorderedElementsAre(MAINTAINENCE, CHECK_ACOUNT_EXIST_NEW, AUTH, MIGRATION, UPDATE_COUNTRY, PLAYER_INFORMATION, UPDATE_NAME, INVENTORY_ITEMS));
+    EXPECT_THAT(backend.Events(),
+                testing::UnorderedElementsAre(MAINTAINENCE, CHECK_ACOUNT_EXIST_NEW, AUTH, MIGRATION, UPDATE_COUNTRY,
+                                              PLAYER_INFORMATION, UPDATE_NAME, INVENTORY_ITEMS));
     const int rid = HalvServerDataCache::Insatnce->rid;
     EXPECT_EQ(backend.requests.back().relationshipid(), rid);
     EXPECT_EQ(Preferences::GetString("SignInStatus").find("PlayerID"), std::string::npos);
@@ -39,7 +41,8 @@ TEST_F(Startup, NewPlayerGetsHisAccountFromTheCareerMapAndLaterStartsOnTheDashbo
 
     Launch();
     ASSERT_TRUE(Reaches(kDashboardScene));
-    EXPECT_THAT(backend.Events(), ElementsAre(MAINTAINENCE, CHECK_ACOUNT_EXIST_NEW, REQUEST_SYNC_OFFLINE_PROGRESS, AUTH, MIGRATION, PLAYER_INFORMATION, INVENTORY_ITEMS));
+    EXPECT_THAT(backend.Events(), ElementsAre(MAINTAINENCE, CHECK_ACOUNT_EXIST_NEW, REQUEST_SYNC_OFFLINE_PROGRESS, AUTH,
+                                              MIGRATION, PLAYER_INFORMATION, INVENTORY_ITEMS));
     const HalvServerDataCache& model = *HalvServerDataCache::Insatnce;
     EXPECT_EQ(model.rid, rid);
     EXPECT_EQ(model.userName, "player");
@@ -76,12 +79,14 @@ TEST_F(Startup, ProgressMadeOfflineIsMergedAtTheNextSignInAndKeptByTheServer) {
 
 TEST_F(Startup, NoFaultAtAnyStepLeavesThePlayerOnTheLoadingScreen) {
     LaunchAsVeteran();
-    for (const ApiEventID step : {MAINTAINENCE, CHECK_ACOUNT_EXIST_NEW, AUTH, MIGRATION, PLAYER_INFORMATION, INVENTORY_ITEMS}) {
+    for (const ApiEventID step :
+         {MAINTAINENCE, CHECK_ACOUNT_EXIST_NEW, AUTH, MIGRATION, PLAYER_INFORMATION, INVENTORY_ITEMS}) {
         std::vector faults{Fault::Refuses, Fault::StaysSilent, Fault::Dies};
         if (step != MIGRATION) faults.push_back(Fault::SendsGarbage);
         if (step == AUTH || step == PLAYER_INFORMATION) faults.push_back(Fault::SendsNothingInside);
         for (const Fault fault : faults) {
-            SCOPED_TRACE(testing::Message() << "event " << static_cast<int>(step) << ", fault " << static_cast<int>(fault));
+            SCOPED_TRACE(testing::Message()
+                         << "event " << static_cast<int>(step) << ", fault " << static_cast<int>(fault));
             backend.faults = {{step, fault}};
             backend.onConnect = {0, LinkEvent::Kind::Opened};
             Launch();

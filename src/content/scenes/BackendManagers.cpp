@@ -56,7 +56,8 @@ void LoadLevelTables(PlayerDataManager2& manager) {
     for (const Json& row : RowsOf(tables["levels"])) {
         manager._levelDataHolder.levelData.push_back(ReadLevel(row, tables["playerTeamKey"].String()));
     }
-    for (const Json& row : RowsOf(tables["rewards"])) manager._levelRewardDataHolder.rewardData.push_back(ReadReward(row));
+    for (const Json& row : RowsOf(tables["rewards"]))
+        manager._levelRewardDataHolder.rewardData.push_back(ReadReward(row));
     const Json match = tables["multiplayerMatch"];
     manager._MultiplayerMatchData = {.wickets = match["wickets"].Int(), .maxOvers = match["maxOvers"].Int()};
 }

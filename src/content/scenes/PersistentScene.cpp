@@ -2,6 +2,7 @@
 
 #include "content/scenes/AudioManagers.h"
 #include "content/screens/debug/DebugPanel.h"
+#include "content/scenes/BackendManagers.h"
 #include "content/screens/loading/LoadingScreen.h"
 #include "engine/scene/Scenes.h"
 #include "game/frame/assets/AdressableAssetLoader.h"
@@ -36,6 +37,7 @@ void BuildPersistentScene() {
     AddAudioManagers();
     AddLoadingScreen();
     GameObject::Create("MultiplayerMatchHandler").Add<MultiplayerMatchHandler>();
+    AddBackendManagers();
 }
 
 }  // namespace

@@ -44,32 +44,47 @@ Prompt AddPrompt(GameObject& root, std::string title, std::string message, Color
 
 void BuildSignIn(GameObject& root) {
     auto& popup = root.Add<SigninPopUpUi>();
-    const Prompt prompt = AddPrompt(root, "Welcome to the Crease", "Sign in to keep your career safe, take on other players and climb the weekly leagues.", kBlue);
+    const Prompt prompt =
+        AddPrompt(root, "Welcome to the Crease",
+                  "Sign in to keep your career safe, take on other players and climb the weekly leagues.", kBlue);
     AddPicture(prompt.emblem, Fill(8), "coach/face");
-    AddButton(prompt.body, kFirstButton, "Skip", ButtonKind::Quiet).onClick.Add(&popup, &SigninPopUpUi::OnClickSkipSignin);
-    AddButton(prompt.body, kSecondButton, "Sign in", ButtonKind::Main, "icons/sign_in").onClick.Add(&popup, &SigninPopUpUi::OnClickGoogleSignin);
+    AddButton(prompt.body, kFirstButton, "Skip", ButtonKind::Quiet)
+        .onClick.Add(&popup, &SigninPopUpUi::OnClickSkipSignin);
+    AddButton(prompt.body, kSecondButton, "Sign in", ButtonKind::Main, "icons/sign_in")
+        .onClick.Add(&popup, &SigninPopUpUi::OnClickGoogleSignin);
 }
 
 void BuildTerms(GameObject& root) {
     auto& terms = root.Add<TermsAndCondition>();
     terms.privacyPolicyUrl = kPrivacyPolicyUrl;
-    const Prompt prompt = AddPrompt(root, "Before You Play", "By continuing you accept our Terms of Service and confirm that you have read our Privacy Policy.", kBlue, "icons/info");
-    AddButton(prompt.body, kFirstButton, "Privacy Policy", ButtonKind::Quiet).onClick.Add(&terms, &TermsAndCondition::OnPrivacyPolicy);
-    AddButton(prompt.body, kSecondButton, "Accept", ButtonKind::Main, "icons/check").onClick.Add(&terms, &TermsAndCondition::OnContinue);
+    const Prompt prompt =
+        AddPrompt(root, "Before You Play",
+                  "By continuing you accept our Terms of Service and confirm that you have read our Privacy Policy.",
+                  kBlue, "icons/info");
+    AddButton(prompt.body, kFirstButton, "Privacy Policy", ButtonKind::Quiet)
+        .onClick.Add(&terms, &TermsAndCondition::OnPrivacyPolicy);
+    AddButton(prompt.body, kSecondButton, "Accept", ButtonKind::Main, "icons/check")
+        .onClick.Add(&terms, &TermsAndCondition::OnContinue);
 }
 
 void BuildNetworkError(GameObject& root) {
     auto& popup = root.Add<NetworkErrorPopup>();
     popup.bg = AddBackdrop(root);
-    const Prompt prompt = AddPrompt(root, "No Connection", "We could not reach the server. Check your connection and try again, or carry on with your career.", kRed, "icons/wifi_off");
+    const Prompt prompt =
+        AddPrompt(root, "No Connection",
+                  "We could not reach the server. Check your connection and try again, or carry on with your career.",
+                  kRed, "icons/wifi_off");
     MakeCanvas(root, kNetworkErrorOrder);
-    AddButton(prompt.body, kFirstButton, "Play Career", ButtonKind::Secondary).onClick.Add(&popup, &NetworkErrorPopup::ContinueBackToSagaMap);
-    AddButton(prompt.body, kSecondButton, "Retry", ButtonKind::Main, "icons/replay").onClick.Add(&popup, &NetworkErrorPopup::RetryConnections);
+    AddButton(prompt.body, kFirstButton, "Play Career", ButtonKind::Secondary)
+        .onClick.Add(&popup, &NetworkErrorPopup::ContinueBackToSagaMap);
+    AddButton(prompt.body, kSecondButton, "Retry", ButtonKind::Main, "icons/replay")
+        .onClick.Add(&popup, &NetworkErrorPopup::RetryConnections);
 }
 
 void BuildMaintenance(GameObject& root) {
     auto& popup = root.Add<ServerMaintenence>();
-    const Prompt prompt = AddPrompt(root, "Under Maintenance", "The groundstaff are at work. Multiplayer will be back in", kOrange, "icons/wrench");
+    const Prompt prompt = AddPrompt(
+        root, "Under Maintenance", "The groundstaff are at work. Multiplayer will be back in", kOrange, "icons/wrench");
     SetPlace(prompt.message, Fill(320, 30, 20, 320));
     popup._time = Named("TimeLeft", AddLabel(prompt.body, Fill(320, 160, 20, 190), "", kScore.Left()));
     AddButton(prompt.body, kOnlyButton, "Play Offline").onClick.Add(&popup, &ServerMaintenence::GoToCareerMap);
@@ -78,14 +93,20 @@ void BuildMaintenance(GameObject& root) {
 void BuildForceUpdate(GameObject& root) {
     auto& popup = root.Add<ForceUpdate>();
     popup.bg = AddBackdrop(root).gameObject;
-    const Prompt prompt = AddPrompt(root, "Update Required", "A new version of the game is out. Update now to keep playing: your progress stays with you.", kGreen, "icons/update");
+    const Prompt prompt =
+        AddPrompt(root, "Update Required",
+                  "A new version of the game is out. Update now to keep playing: your progress stays with you.", kGreen,
+                  "icons/update");
     AddButton(prompt.body, kOnlyButton, "Update").onClick.Add(&popup, &ForceUpdate::UpdateClicked);
 }
 
 void BuildSignOut(GameObject& root) {
     auto& popup = root.Add<SignOutConfirmPopUp>();
-    const Prompt prompt = AddPrompt(root, "Sign Out?", "You can still play your career, but you will have to sign in again for multiplayer.", kRed, "icons/sign_out");
-    AddButton(prompt.body, kFirstButton, "Yes", ButtonKind::Danger).onClick.Add(&popup, &SignOutConfirmPopUp::YesSignOut);
+    const Prompt prompt = AddPrompt(
+        root, "Sign Out?", "You can still play your career, but you will have to sign in again for multiplayer.", kRed,
+        "icons/sign_out");
+    AddButton(prompt.body, kFirstButton, "Yes", ButtonKind::Danger)
+        .onClick.Add(&popup, &SignOutConfirmPopUp::YesSignOut);
     AddButton(prompt.body, kSecondButton, "Cancel").onClick.Add(&popup, &SignOutConfirmPopUp::CancelSignOut);
 }
 
@@ -103,6 +124,8 @@ void BuildHolder(GameObject& root) {
 
 }  // namespace
 
-Template AccountPromptsTemplate() { return {"LoginUi", &BuildHolder}; }
+Template AccountPromptsTemplate() {
+    return {"LoginUi", &BuildHolder};
+}
 
 }  // namespace brix

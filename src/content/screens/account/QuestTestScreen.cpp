@@ -18,6 +18,8 @@ void BuildQuestTestScreen(GameObject& root) {
 
 }  // namespace
 
-void RegisterQuestTestScreen() { RegisterScreen(Screen::QuestQAVisual, &BuildQuestTestScreen); }
+void RegisterQuestTestScreen() {
+    RegisterScreen(Screen::QuestQAVisual, &BuildQuestTestScreen);
+}
 
 }  // namespace brix

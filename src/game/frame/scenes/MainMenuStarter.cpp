@@ -1,6 +1,7 @@
 #include "game/frame/scenes/MainMenuStarter.h"
 
 #include "engine/async/Waits.h"
+#include "game/backend/session/AccountLoginManager.h"
 #include "game/frame/loading/LoadingScreenUi.h"
 #include "game/frame/scenes/PersistentSceneManager.h"
 #include "game/frame/state/GlobalVariables.h"
@@ -34,8 +35,7 @@ Routine MainMenuStarter::StartFirstMatch() {
 Routine MainMenuStarter::RevealCareerMap() {
     co_await Seconds(kSettleSeconds);
     if (LoadingScreenUi::Instance) LoadingScreenUi::Instance->DisableLoadingScreen();
-    // TODO(AccountLoginManager): if (AccountLoginManager::Instance)
-    // AccountLoginManager::Instance->CheckPlayerComingFromSetting();
+    if (AccountLoginManager::Instance) AccountLoginManager::Instance->CheckPlayerComingFromSetting();
 }
 
 }  // namespace brix

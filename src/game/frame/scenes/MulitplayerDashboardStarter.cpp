@@ -1,6 +1,7 @@
 #include "game/frame/scenes/MulitplayerDashboardStarter.h"
 
 #include "engine/async/Waits.h"
+#include "game/backend/session/AccountLoginManager.h"
 #include "game/frame/state/GlobalVariables.h"
 
 namespace brix {
@@ -17,7 +18,7 @@ void MulitplayerDashboardStarter::InitializeMultiplayerDashboard() {
 Task MulitplayerDashboardStarter::ShowDashboard() {
     constexpr float kSignInLingerSeconds = 0.1F;
     co_await RealSeconds(kSignInLingerSeconds);
-    // TODO(AccountLoginManager): if (AccountLoginManager::Instance) AccountLoginManager::Instance->DestroyLoginUI();
+    if (AccountLoginManager::Instance) AccountLoginManager::Instance->DestroyLoginUI();
 }
 
 }  // namespace brix

@@ -2,6 +2,7 @@
 
 #include "engine/async/Waits.h"
 #include "engine/scene/Scenes.h"
+#include "game/backend/session/AccountLoginManager.h"
 #include "game/frame/scenes/PersistentSceneManager.h"
 #include "game/frame/startup/ProjectSetting.h"
 
@@ -13,7 +14,7 @@ Task PersistentSceneLoader::LoadPersistentScene() {
     if (!PersistentSceneManager::Instance) {
         Scenes::Load(kPersistentScene);
     } else {
-        // TODO(AccountLoginManager): AccountLoginManager::Instance->InitOnRestartApp();
+        AccountLoginManager::Instance->InitOnRestartApp();
     }
 }
 
