@@ -4,10 +4,10 @@
 #include "content/scenes/InitScene.h"
 #include "content/scenes/MainMenuScene.h"
 #include "content/scenes/PersistentScene.h"
-#include "content/screens/room/DisconnectionScreen.h"
-#include "game/match/hub/HubFactories.h"
 #include "content/screens/account/QuestTestScreen.h"
+#include "content/screens/room/DisconnectionScreen.h"
 #include "game/frame/startup/NetworkAssetManager.h"
+#include "game/match/hub/HubFactories.h"
 
 namespace brix {
 

@@ -1,8 +1,8 @@
 #include "content/scenes/PersistentScene.h"
 
 #include "content/scenes/AudioManagers.h"
-#include "content/screens/debug/DebugPanel.h"
 #include "content/scenes/BackendManagers.h"
+#include "content/screens/debug/DebugPanel.h"
 #include "content/screens/loading/LoadingScreen.h"
 #include "engine/scene/Scenes.h"
 #include "game/frame/assets/AdressableAssetLoader.h"

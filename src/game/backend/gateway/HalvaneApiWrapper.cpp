@@ -1,6 +1,7 @@
 #include "game/backend/gateway/HalvaneApiWrapper.h"
 
 #include "engine/device/Input.h"
+#include "engine/scene/Scenes.h"
 #include "game/backend/session/AccountLoginManager.h"
 #include "game/backend/session/MaintainenceHandler.h"
 #include "game/backend/session/PlayerPlace.h"
@@ -29,7 +30,9 @@ void HalvaneApiWrapper::ConnecteToServer() {
 }
 
 void HalvaneApiWrapper::OnConnected() {
-    if (PlayerPlace::IsStartScene() || (PlayerPlace::IsCareerMap() && GlobalVariables::IsPlayerInAuthPage)) {
+    // The start scene lingers under the first menu for a moment, and a connection made then must not start a pass.
+    const bool isStarting = Scenes::Active().name == kInitScene;
+    if (isStarting || (PlayerPlace::IsCareerMap() && GlobalVariables::IsPlayerInAuthPage)) {
         MaintainenceHandler::Init();
     }
     AccountLoginManager::Instance->DestroyNetworkErrorPrompt();
