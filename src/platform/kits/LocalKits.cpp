@@ -1,0 +1,137 @@
+#include "platform/kits/LocalKits.h"
+
+#include <fstream>
+#include <map>
+#include <nlohmann/json.hpp>
+
+#include "engine/async/Waits.h"
+#include "engine/core/Services.h"
+#include "engine/device/Files.h"
+#include "engine/kits/AnalyticsKits.h"
+#include "engine/kits/AttributionKits.h"
+#include "engine/kits/NotificationKit.h"
+#include "engine/kits/RemoteConfigKit.h"
+
+namespace brix::platform {
+namespace {
+
+using json = nlohmann::ordered_json;
+
+/// Nothing that a kit writes is the player's progress, so a failed write is let go.
+void Write(std::string_view file, const json& document, std::ios::openmode mode = std::ios::trunc) {
+    std::ofstream(Files::InDataFolder(file), mode) << document.dump(-1, ' ', false, json::error_handler_t::replace)
+                                                   << '\n';
+}
+
+json ToJson(const AnalyticsParameters& parameters) {
+    json object = json::object();
+    for (const AnalyticsParameter& parameter : parameters) {
+        std::visit([&](const auto& value) { object[parameter.name] = value; }, parameter.value);
+    }
+    return object;
+}
+
+void AppendEvent(const char* sink, const std::string& name, const AnalyticsParameters& parameters) {
+    Write("analytics.jsonl", {{"sink", sink}, {"event", name}, {"params", ToJson(parameters)}}, std::ios::app);
+}
+
+template <class... Parameters, class... Values>
+void AnswerLater(Action<Parameters...> action, Values... values) {
+    CallAfter(0, Unowned([action, values...] { action(values...); }));
+}
+
+class LocalFirebase final : public FirebaseKit {
+    void CheckDependencies(Action<const std::string&> done) override { AnswerLater(done, ""); }
+    void LogEvent(const std::string& name, const AnalyticsParameters& parameters) override {
+        AppendEvent("firebase", name, parameters);
+    }
+};
+
+class LocalMixpanel final : public MixpanelKit {
+    void Initialize(const std::string& /*token*/) override { isInitialized = true; }
+    bool IsInitialized() const override { return isInitialized; }
+    void Identify(const std::string& id) override { person = id; }
+    void Track(const std::string& name, const AnalyticsParameters& properties) override {
+        AppendEvent("mixpanel", name, properties);
+    }
+    void SetPeopleProperties(const AnalyticsParameters& properties) override {
+        Write("people.json", {{"id", person}, {"properties", ToJson(properties)}});
+    }
+
+    std::string person;
+    bool isInitialized = false;
+};
+
+/// A service that holds no values, so the defaults stay in force.
+class LocalRemoteConfig final : public RemoteConfigKit {
+    void SetDefault(const std::string& key, bool value, Action<bool> done) override {
+        values[key] = value;
+        AnswerLater(done, true);
+    }
+    void Fetch(Action<bool> done) override { AnswerLater(done, true); }
+    void Activate() override {}
+    bool GetBool(const std::string& key) const override { return values.contains(key) && values.at(key); }
+
+    std::map<std::string, bool> values;
+};
+
+/// No link ever opens the game on a desktop.
+class LocalDeepLinks final : public DeepLinkKit {
+    void StartSession(Answer done) override { AnswerLater(done, "{}", ""); }
+    void SetIdentity(const std::string& /*id*/, Answer done) override { AnswerLater(done, "{}", ""); }
+    void SendEvent(const std::string& /*name*/) override {}
+};
+
+class LocalSocial final : public SocialKit {
+    void Initialize(Action<> done) override {
+        isInitialized = true;
+        AnswerLater(done);
+    }
+    bool IsInitialized() const override { return isInitialized; }
+    void ActivateApp() override {}
+
+    bool isInitialized = false;
+};
+
+class LocalNotifications final : public NotificationKit {
+    void Initialize(const std::vector<NotificationChannel>& channels) override {
+        isInitialized = true;
+        for (const NotificationChannel& channel : channels) {
+            state["channels"].push_back({{"id", channel.id}, {"name", channel.name}, {"description", channel.description}});
+        }
+        CancelAll();
+    }
+    bool IsInitialized() const override { return isInitialized; }
+    void Schedule(const LocalNotification& notification) override {
+        state["scheduled"].push_back({{"id", notification.id},
+                                      {"title", notification.title},
+                                      {"body", notification.body},
+                                      {"group", notification.group},
+                                      {"smallIcon", notification.smallIcon},
+                                      {"largeIcon", notification.largeIcon},
+                                      {"deliveryTime", notification.deliveryTime}});
+        Write(kFile, state);
+    }
+    void CancelAll() override {
+        state["scheduled"] = json::array();
+        Write(kFile, state);
+    }
+    std::optional<int> OpenedFrom() const override { return std::nullopt; }
+
+    static constexpr std::string_view kFile = "notifications.json";
+    json state;
+    bool isInitialized = false;
+};
+
+}  // namespace
+
+void ProvideLocalKits() {
+    Services::Provide<FirebaseKit>(std::make_shared<LocalFirebase>());
+    Services::Provide<MixpanelKit>(std::make_shared<LocalMixpanel>());
+    Services::Provide<RemoteConfigKit>(std::make_shared<LocalRemoteConfig>());
+    Services::Provide<DeepLinkKit>(std::make_shared<LocalDeepLinks>());
+    Services::Provide<SocialKit>(std::make_shared<LocalSocial>());
+    Services::Provide<NotificationKit>(std::make_shared<LocalNotifications>());
+}
+
+}  // namespace brix::platform
