@@ -15,6 +15,7 @@
 #include "engine/scene/Scenes.h"
 #include "game/frame/scenes/SceneNames.h"
 #include "game/frame/startup/NetworkAssetManager.h"
+#include "platform/kits/LocalKits.h"
 #include "platform/kits/LocalSignInKit.h"
 #include "platform/net/SocketNetwork.h"
 #include "platform/render/FontTextPainter.h"
@@ -54,6 +55,7 @@ Session::Session(const SessionOptions& options, std::shared_ptr<Device> device)
     Device::Current().uniqueId = dataFolder.DeviceId();
     Services::Provide<SignInKit>(std::make_shared<platform::LocalSignInKit>());
     Services::Provide<TextPainter>(std::make_shared<platform::FontTextPainter>(*fonts));
+    platform::ProvideLocalKits();
 
     NetworkAssetManager settings = NetworkAssetManager::Load(Assets::Path("settings.json"));
     StartNetwork(options, settings);

@@ -4,6 +4,7 @@
 #include "game/frame/scenes/SceneNames.h"
 #include "game/frame/startup/HalvaneAppStart.h"
 #include "game/frame/startup/PersistentSceneLoader.h"
+#include "game/services/analytics/SessionTracker.h"
 
 namespace brix {
 namespace {
@@ -11,6 +12,7 @@ namespace {
 void BuildInitScene(const NetworkAssetManager& settings) {
     GameObject::Create("HalvaneAppStart").Add<HalvaneAppStart>().networkAssetManager = settings;
     GameObject::Create("PersistentSceneLoader").Add<PersistentSceneLoader>();
+    GameObject::Create("SessionTracker").Add<SessionTracker>();
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "content/scenes/AudioManagers.h"
 #include "content/scenes/BackendManagers.h"
+#include "content/scenes/ServiceManagers.h"
 #include "content/screens/debug/DebugPanel.h"
 #include "content/screens/loading/LoadingScreen.h"
 #include "engine/scene/Scenes.h"
@@ -34,6 +35,7 @@ void AddFrameManagers() {
 void BuildPersistentScene() {
     AddFrameManagers();
     AddDebugPanel();
+    AddServiceManagers();
     AddAudioManagers();
     AddLoadingScreen();
     GameObject::Create("MultiplayerMatchHandler").Add<MultiplayerMatchHandler>();

@@ -19,8 +19,8 @@ using json = nlohmann::ordered_json;
 
 /// Nothing that a kit writes is the player's progress, so a failed write is let go.
 void Write(std::string_view file, const json& document, std::ios::openmode mode = std::ios::trunc) {
-    std::ofstream(Files::InDataFolder(file), mode) << document.dump(-1, ' ', false, json::error_handler_t::replace)
-                                                   << '\n';
+    std::ofstream(Files::InDataFolder(file), mode)
+        << document.dump(-1, ' ', false, json::error_handler_t::replace) << '\n';
 }
 
 json ToJson(const AnalyticsParameters& parameters) {
@@ -97,7 +97,8 @@ class LocalNotifications final : public NotificationKit {
     void Initialize(const std::vector<NotificationChannel>& channels) override {
         isInitialized = true;
         for (const NotificationChannel& channel : channels) {
-            state["channels"].push_back({{"id", channel.id}, {"name", channel.name}, {"description", channel.description}});
+            state["channels"].push_back(
+                {{"id", channel.id}, {"name", channel.name}, {"description", channel.description}});
         }
         CancelAll();
     }

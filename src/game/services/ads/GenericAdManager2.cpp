@@ -56,7 +56,9 @@ void GenericAdManager2::PauseGameForAd() {
     Time::SetScale(0);
 }
 
-void GenericAdManager2::ResumeGameAfterAd() const { Time::SetScale(timeScaleBeforePause); }
+void GenericAdManager2::ResumeGameAfterAd() const {
+    Time::SetScale(timeScaleBeforePause);
+}
 
 void GenericAdManager2::GiveRewardMethod() {
     ResumeGameAfterAd();

@@ -47,14 +47,24 @@ struct Impressions : Object {
     Placement* armed = nullptr;
 };
 
-Impressions& Ads() { return EngineState<Impressions>(); }
+Impressions& Ads() {
+    return EngineState<Impressions>();
+}
 
 }  // namespace
 
-void Events::RecordSavewicketImpression() { Ads().armed = &Ads().saveWicket; }
-void Events::RecordOutOfEnergyImpression() { Ads().armed = &Ads().outOfEnergy; }
-void Events::RecordSaveWicketConversion() { Ads().saveWicket.SendConversion(); }
-void Events::RecordOutOfEnergyConversion() { Ads().outOfEnergy.SendConversion(); }
+void Events::RecordSavewicketImpression() {
+    Ads().armed = &Ads().saveWicket;
+}
+void Events::RecordOutOfEnergyImpression() {
+    Ads().armed = &Ads().outOfEnergy;
+}
+void Events::RecordSaveWicketConversion() {
+    Ads().saveWicket.SendConversion();
+}
+void Events::RecordOutOfEnergyConversion() {
+    Ads().outOfEnergy.SendConversion();
+}
 
 void Events::RecordNoAdsAvailable(AdLocationsRewarded placement) {
     Send("no_ads_available", {{"ad_placement", std::string(ToString(placement))}});

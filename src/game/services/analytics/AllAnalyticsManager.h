@@ -78,8 +78,8 @@ public:
     static void RecordMultiplayerMatchStart();
     static void RecordTossWonInput(Text selection);
     static void RecordTossLostInput(Text selection);
-    static void RecordInningsChangePopup(PopupActionType popupActionType,
-                                         InningsSelectionType inningsSelectionType = InningsSelectionType::not_required);
+    static void RecordInningsChangePopup(PopupActionType popupActionType, InningsSelectionType inningsSelectionType =
+                                                                              InningsSelectionType::not_required);
     static void RecordMatchResultMultiplayer(PopupActionType popupActionType);
     static void RecordMultiplayerMatchCompleted(GameResult gameResult);
     static int GetTrophyByResult(GameResult gameResult);

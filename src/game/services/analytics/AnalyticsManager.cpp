@@ -24,17 +24,35 @@ namespace {
 constexpr int kNoBalance = -1;
 constexpr std::int64_t kSecondsPerDay = 86'400;
 
-constexpr std::array kLinkPropertyNames{
-    "android_passive_deepview", "3p", "advertising_partner_name", "click_timestamp", "feature", "match_guaranteed",
-    "link_title", "clicked_branch_link", "id", "campaign", "branch_ad_format", "is_first_session", "referring_link",
-    "channel", "deeplink_no_attribution", "desktop_url", "marketing_title", "marketing", "android_url", "ios_url"};
+constexpr std::array kLinkPropertyNames{"android_passive_deepview",
+                                        "3p",
+                                        "advertising_partner_name",
+                                        "click_timestamp",
+                                        "feature",
+                                        "match_guaranteed",
+                                        "link_title",
+                                        "clicked_branch_link",
+                                        "id",
+                                        "campaign",
+                                        "branch_ad_format",
+                                        "is_first_session",
+                                        "referring_link",
+                                        "channel",
+                                        "deeplink_no_attribution",
+                                        "desktop_url",
+                                        "marketing_title",
+                                        "marketing",
+                                        "android_url",
+                                        "ios_url"};
 
 int CoinBalance() {
     const bool isLoaded = StoreManager::instance && StoreManager::StoreInventory.contains(StoreManager::COINS_ITEM_ID);
     return isLoaded ? StoreManager::GetBalance(StoreManager::COINS_ITEM_ID) : kNoBalance;
 }
 
-const char* JoystickCohort() { return HalvaneConfig::USE_SINGLE_JOYSTICK ? "b" : "a"; }
+const char* JoystickCohort() {
+    return HalvaneConfig::USE_SINGLE_JOYSTICK ? "b" : "a";
+}
 
 /// Adds each of `more` whose name is not there yet.
 void AddMissing(AnalyticsParameters& table, const AnalyticsParameters& more) {
@@ -79,7 +97,9 @@ void AnalyticsManager::OnCreate() {
     });
 }
 
-void AnalyticsManager::OnStart() { StartRoutine(WaitAndSetUserProperties()); }
+void AnalyticsManager::OnStart() {
+    StartRoutine(WaitAndSetUserProperties());
+}
 
 Routine AnalyticsManager::WaitAndSetUserProperties() {
     WithKit<MixpanelKit>([](MixpanelKit& kit) {
@@ -93,11 +113,12 @@ Routine AnalyticsManager::WaitAndSetUserProperties() {
 
 void AnalyticsManager::RecordAnalyticsWithUserProperties(const std::string& name,
                                                          const AnalyticsParameters& parameters) {
-    const AnalyticsParameters front{{"deviceId", Device::Current().uniqueId},
-                                    {"session_id", SessionTracker::SessionId},
-                                    {"session_duration", HalvaneUtils::GetEpochTime() - SessionTracker::SessionStartTime},
-                                    {"counter", counter},
-                                    {"day_since_install", daysSinceInstall}};
+    const AnalyticsParameters front{
+        {"deviceId", Device::Current().uniqueId},
+        {"session_id", SessionTracker::SessionId},
+        {"session_duration", HalvaneUtils::GetEpochTime() - SessionTracker::SessionStartTime},
+        {"counter", counter},
+        {"day_since_install", daysSinceInstall}};
     AnalyticsParameters back;
     if (const int coins = CoinBalance(); coins >= 0) back.push_back({"coin", coins});
     if (const auto lives = LivesManager::Instance()) back.push_back({"energy", lives->getCurrentLives()});
@@ -135,11 +156,14 @@ void AnalyticsManager::HandleOnReceivePlayerInformation() {
     UpdateUserProperties();
 }
 
-std::string AnalyticsManager::InstallTime() { return Preferences::GetString(ToString(PlayerPrefKeys::HasInstalled)); }
+std::string AnalyticsManager::InstallTime() {
+    return Preferences::GetString(ToString(PlayerPrefKeys::HasInstalled));
+}
 
 void AnalyticsManager::SetUserProperties() {
     const std::int64_t now = HalvaneUtils::GetEpochTime();
-    if (InstallTime().empty()) PlayerPrefWrapper::SetPlayerPrefsAsString(PlayerPrefKeys::HasInstalled, std::to_string(now));
+    if (InstallTime().empty())
+        PlayerPrefWrapper::SetPlayerPrefsAsString(PlayerPrefKeys::HasInstalled, std::to_string(now));
     const std::int64_t installed = std::clamp<std::int64_t>(std::strtoll(InstallTime().c_str(), nullptr, 10), 0, now);
     daysSinceInstall = static_cast<int>((now - installed) / kSecondsPerDay);
 

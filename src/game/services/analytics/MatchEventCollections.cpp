@@ -17,7 +17,8 @@ void MatchEndEventCollection::SetDelivery(std::string_view deliveryKey) {
 void MatchEndEventCollection::Count(bool hasConnected) {
     ShotCounts& counts = hasConnected ? connectedShots : missedShots;
     const std::string key = currentDeliveryType + currentShotTypeCode;
-    const auto entry = std::find_if(counts.begin(), counts.end(), [&key](const auto& count) { return count.first == key; });
+    const auto entry =
+        std::find_if(counts.begin(), counts.end(), [&key](const auto& count) { return count.first == key; });
     if (entry == counts.end()) {
         counts.emplace_back(key, 1);
     } else {

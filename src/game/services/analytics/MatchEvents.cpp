@@ -27,18 +27,36 @@ struct MatchFigures {
     MatchResultReason matchResultReason;
 };
 
-MatchFigures& Figures() { return EngineState<MatchFigures>(); }
-MatchEndEventCollection& Shots() { return Figures().matchEndEventCollection; }
-MatchEndMultiplayerEventCollection& Bowling() { return Figures().matchEndMultiplayerEventCollection; }
+MatchFigures& Figures() {
+    return EngineState<MatchFigures>();
+}
+MatchEndEventCollection& Shots() {
+    return Figures().matchEndEventCollection;
+}
+MatchEndMultiplayerEventCollection& Bowling() {
+    return Figures().matchEndMultiplayerEventCollection;
+}
 
-bool CollectsShots() { return GlobalVariables::CurrentSelectedLevelIndex <= matchCompleteSetFourMaxLevel; }
+bool CollectsShots() {
+    return GlobalVariables::CurrentSelectedLevelIndex <= matchCompleteSetFourMaxLevel;
+}
 
-AnalyticsParameter MatchId(int matchCount) { return {"match_id", fmt::format("{}_{}", SessionTracker::SessionId, matchCount)}; }
-AnalyticsParameter CareerMatch() { return MatchId(GlobalVariables::MatchCountThisSession); }
-AnalyticsParameter TwoPlayerMatch() { return MatchId(GlobalVariables::MatchCountMultiplayerThisSession); }
+AnalyticsParameter MatchId(int matchCount) {
+    return {"match_id", fmt::format("{}_{}", SessionTracker::SessionId, matchCount)};
+}
+AnalyticsParameter CareerMatch() {
+    return MatchId(GlobalVariables::MatchCountThisSession);
+}
+AnalyticsParameter TwoPlayerMatch() {
+    return MatchId(GlobalVariables::MatchCountMultiplayerThisSession);
+}
 
-AnalyticsParameter LevelAsText() { return AsText("level", GlobalVariables::CurrentSelectedLevelIndex + 1); }
-AnalyticsParameter Flag(const char* name, bool value) { return {name, value ? "true" : "false"}; }
+AnalyticsParameter LevelAsText() {
+    return AsText("level", GlobalVariables::CurrentSelectedLevelIndex + 1);
+}
+AnalyticsParameter Flag(const char* name, bool value) {
+    return {name, value ? "true" : "false"};
+}
 
 template <class Enum>
 AnalyticsParameter Named(const char* name, Enum value) {
@@ -82,13 +100,21 @@ void Events::RecordMatchPlayTapped(int level) {
     RecordUserProperties();
 }
 
-void Events::RecordGamePauseClicked() { Send("game_paused_click", {CareerMatch(), LevelAsText()}); }
+void Events::RecordGamePauseClicked() {
+    Send("game_paused_click", {CareerMatch(), LevelAsText()});
+}
 void Events::RecordGamePausePopup(Text action) {
     Send("game_paused_popup", {{"action", action}, CareerMatch(), LevelAsText()});
 }
-void Events::RecordOverChangePopup(Text action) { SendCareerPopup("over_change_popup", action); }
-void Events::RecordUmpireDecisionPopup(Text action) { SendCareerPopup("umpire_decision_popup", action); }
-void Events::RecordMatchResultPopup(Text action) { SendCareerPopup("match_result_popup", action); }
+void Events::RecordOverChangePopup(Text action) {
+    SendCareerPopup("over_change_popup", action);
+}
+void Events::RecordUmpireDecisionPopup(Text action) {
+    SendCareerPopup("umpire_decision_popup", action);
+}
+void Events::RecordMatchResultPopup(Text action) {
+    SendCareerPopup("match_result_popup", action);
+}
 
 void Events::SetCurrentShotTypeCode(ShotType shotType) {
     if (CollectsShots()) Shots().SetShot(shotType);
@@ -106,10 +132,14 @@ void Events::UpdateMatchEndEventOutcome(int outcome, bool isWicketOut) {
 void Events::RecordMatchCompleted(int level, bool win, int stars) {
     const AnalyticsParameter id = CareerMatch();
     Send("match_completed", {{"level", level}, {"win", win ? 1 : 0}, {"stars", stars}, id});
-    Send("match_completed_set2",
-         {{"connections", ScoreTracker::connection_Count}, {"misses", ScoreTracker::miss_Count}, {"balls_faced", ScoreTracker::totalBallsFaced}, id});
-    Send("match_completed_set3",
-         {{"wickets_lost", ScoreTracker::out_Count}, {"fours", ScoreTracker::four_Count}, {"sixes", ScoreTracker::six_Count}, id});
+    Send("match_completed_set2", {{"connections", ScoreTracker::connection_Count},
+                                  {"misses", ScoreTracker::miss_Count},
+                                  {"balls_faced", ScoreTracker::totalBallsFaced},
+                                  id});
+    Send("match_completed_set3", {{"wickets_lost", ScoreTracker::out_Count},
+                                  {"fours", ScoreTracker::four_Count},
+                                  {"sixes", ScoreTracker::six_Count},
+                                  id});
     if (CollectsShots()) {
         Send("match_completed_set4", {{"connections", Shots().ConnectedText()}, {"misses", Shots().MissedText()}, id});
         Shots().ClearShots();
@@ -125,8 +155,12 @@ void Events::RecordMultiplayerMatchStart() {
     RecordUserProperties();
 }
 
-void Events::RecordTossWonInput(Text selection) { Send("toss_won_popup", {{"selection", selection}}); }
-void Events::RecordTossLostInput(Text selection) { Send("toss_lost_popup", {{"set_to", selection}}); }
+void Events::RecordTossWonInput(Text selection) {
+    Send("toss_won_popup", {{"selection", selection}});
+}
+void Events::RecordTossLostInput(Text selection) {
+    Send("toss_lost_popup", {{"set_to", selection}});
+}
 
 void Events::RecordInningsChangePopup(PopupActionType popupActionType, InningsSelectionType inningsSelectionType) {
     AnalyticsParameters parameters{Named("action", popupActionType)};
@@ -159,20 +193,24 @@ void Events::RecordMultiplayerMatchCompleted(GameResult gameResult) {
                                    {"trophies_won", trophies},
                                    Flag("batting_first", analyticsIsBattingFirst),
                                    id});
-    Send("match_completed_set2_multi", {AsText("connections", ScoreTracker::connection_Count), AsText("misses", ScoreTracker::miss_Count),
-                                        AsText("balls_faced", ScoreTracker::totalBallsFacedLocalPlayer), id});
-    Send("match_completed_set3_multi", {AsText("wickets_lost", ScoreTracker::out_Count), AsText("fours", ScoreTracker::four_Count),
-                                        AsText("sixes", ScoreTracker::six_Count), id});
-    Send("match_completed_set4_multi", {{"movement_duration", fmt::format("{}", ScoreTracker::joystickMovementDownTimer)},
-                                        AsText("movement_count", ScoreTracker::joystickMovementDownCount),
-                                        Named("match_loss_reason", Figures().matchEndInningsEndReason),
-                                        id});
+    Send("match_completed_set2_multi",
+         {AsText("connections", ScoreTracker::connection_Count), AsText("misses", ScoreTracker::miss_Count),
+          AsText("balls_faced", ScoreTracker::totalBallsFacedLocalPlayer), id});
+    Send("match_completed_set3_multi",
+         {AsText("wickets_lost", ScoreTracker::out_Count), AsText("fours", ScoreTracker::four_Count),
+          AsText("sixes", ScoreTracker::six_Count), id});
+    Send("match_completed_set4_multi",
+         {{"movement_duration", fmt::format("{}", ScoreTracker::joystickMovementDownTimer)},
+          AsText("movement_count", ScoreTracker::joystickMovementDownCount),
+          Named("match_loss_reason", Figures().matchEndInningsEndReason),
+          id});
     Send("match_completed_set5_multi", {Named("bowling_type", bowling.bowlingType),
                                         AsText("balls_bowled", ScoreTracker::totalBallsDelivered),
                                         {"bowling_input", bowling.BowlingInputText()},
                                         id});
-    Send("match_completed_set6_multi", {AsText("runs_scored", ScoreTracker::local_runs), AsText("runs_given", ScoreTracker::opponent_runs),
-                                        AsText("balls_swipe_count", bowling.swipeCount), id});
+    Send("match_completed_set6_multi",
+         {AsText("runs_scored", ScoreTracker::local_runs), AsText("runs_given", ScoreTracker::opponent_runs),
+          AsText("balls_swipe_count", bowling.swipeCount), id});
     SendOpponent();
     UserProperties::UpdateTotalTrophies(trophies);
     RecordUserProperties();
@@ -182,8 +220,12 @@ void Events::UpdateInningsEndReason(InningsEndReason inningsEndReason, bool forc
     if (force || GlobalVariables::IsLocalPlayerBatting) Figures().matchEndInningsEndReason = inningsEndReason;
 }
 
-void Events::UpdateMultiplayerBowlingType(BowlingType bowlingType) { Bowling().bowlingType = bowlingType; }
-void Events::UpdateBowlingSwipeCount() { ++Bowling().swipeCount; }
+void Events::UpdateMultiplayerBowlingType(BowlingType bowlingType) {
+    Bowling().bowlingType = bowlingType;
+}
+void Events::UpdateBowlingSwipeCount() {
+    ++Bowling().swipeCount;
+}
 
 void Events::UpdateMultiplayerBowlingInput(int key) {
     const auto slot = static_cast<std::size_t>(std::exchange(analyticsOnSelectedBowlingInput, false) ? key + 1 : 0);

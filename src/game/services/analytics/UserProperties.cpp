@@ -14,6 +14,8 @@ void UserProperties::Add(PlayerPrefKeys counter, int amount) {
     PlayerPrefWrapper::SetPlayerPrefsInt(counter, Get(counter) + amount);
 }
 
-int UserProperties::Get(PlayerPrefKeys counter) { return PlayerPrefWrapper::GetPlayerPrefsInt(counter); }
+int UserProperties::Get(PlayerPrefKeys counter) {
+    return PlayerPrefWrapper::GetPlayerPrefsInt(counter);
+}
 
 }  // namespace brix

@@ -6,7 +6,13 @@
 
 namespace brix {
 
-enum class ToastMessageType { REFERRAL_SUCCESS, REFERRAL_ERROR, INTERNET_NOT_AVAILABLE, REFERAL_CODE_EMPTY, NO_ADS_LEFT };
+enum class ToastMessageType {
+    REFERRAL_SUCCESS,
+    REFERRAL_ERROR,
+    INTERNET_NOT_AVAILABLE,
+    REFERAL_CODE_EMPTY,
+    NO_ADS_LEFT
+};
 
 /// Tells the player something in a line that goes away by itself. Without an instance the line is only logged.
 class ToastManager : public Component {

@@ -17,12 +17,15 @@ void HalvaneNotificationManager::OnCreate() {
     gameObject->KeepAcrossScenes();
 
     std::vector<NotificationChannel> channels{{"ReminderChannel", "Reminder Game Channel", "Reminder notifications"}};
-    if (IsRecoveryChannelOn()) channels.push_back({"RecoveryChannel", "Recovery Char Channel", "Reminder notifications"});
+    if (IsRecoveryChannelOn())
+        channels.push_back({"RecoveryChannel", "Recovery Char Channel", "Reminder notifications"});
     if (IsRewardChannelOn()) channels.push_back({"RewardChannel", "Reward Game Channel", "Reward notifications"});
     WithKit<NotificationKit>([&channels](NotificationKit& kit) { kit.Initialize(channels); });
 }
 
-void HalvaneNotificationManager::OnStart() { Scenes::Loaded().Add(this, &HalvaneNotificationManager::OnSceneLoaded); }
+void HalvaneNotificationManager::OnStart() {
+    Scenes::Loaded().Add(this, &HalvaneNotificationManager::OnSceneLoaded);
+}
 
 bool HalvaneNotificationManager::IsRecoveryChannelOn() {
     return PlayerPrefWrapper::GetPlayerPrefsInt(HalvaneConfig::RECOVRY_NOTIF_ON, 1) == 1;

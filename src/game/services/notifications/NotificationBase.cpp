@@ -12,7 +12,9 @@ namespace {
 constexpr int kMinutesPerHour = 60;
 constexpr int kSecondsPerMinute = 60;
 
-std::int64_t InMinutes(std::int64_t minutes) { return HalvaneUtils::GetEpochTime() + minutes * kSecondsPerMinute; }
+std::int64_t InMinutes(std::int64_t minutes) {
+    return HalvaneUtils::GetEpochTime() + minutes * kSecondsPerMinute;
+}
 
 /// In whole minutes from now.
 std::int64_t GetSceduledTime(const NotificationTimeSlotData& slot) {
@@ -25,8 +27,8 @@ std::int64_t GetSceduledTime(const NotificationTimeSlotData& slot) {
 void NotificationBase::InitNotifications(const NotificationCase& activeCase, NotificationKit& manager) {
     std::int64_t number = 0;
     for (const NotificationData& record : notifications) {
-        const auto times =
-            UINotificationTest::debugNotification ? std::vector{InMinutes(++number)} : DeliveryTimes(record, activeCase);
+        const auto times = UINotificationTest::debugNotification ? std::vector{InMinutes(++number)}
+                                                                 : DeliveryTimes(record, activeCase);
         for (const std::int64_t time : times) SendSimpleNotification(record, time, manager);
     }
 }
@@ -62,7 +64,9 @@ void NotificationEnergyFull::InitNotifications(const NotificationCase& activeCas
 bool NotificationEnergyFull::CanScheduleNotification() {
     // Before the welcome pack no life comes back, so there is no time to announce.
     const auto lives = LivesManager::Instance();
-    if (!lives || !lives->canRefillLives() || PlayerPrefWrapper::GetPlayerPrefsInt(PlayerPrefKeys::IsRewardCollected) != 1) return false;
+    if (!lives || !lives->canRefillLives() ||
+        PlayerPrefWrapper::GetPlayerPrefsInt(PlayerPrefKeys::IsRewardCollected) != 1)
+        return false;
     const auto untilFull = static_cast<std::int64_t>(lives->getFullRefillSecondsLeft());
     for (NotificationData& record : notifications) {
         record.exceptionDeliveryTimeEpoch = HalvaneUtils::GetEpochTime() + untilFull + bufferSeconds;

@@ -10,7 +10,9 @@ void UINotificationTest::OnCreate() {
     debugNotification = false;
 }
 
-void UINotificationTest::OnStart() { label->text = debugNotification ? "Notification ON" : "Notification OFF"; }
+void UINotificationTest::OnStart() {
+    label->text = debugNotification ? "Notification ON" : "Notification OFF";
+}
 
 void UINotificationTest::OnButtonClick() {
     debugNotification = !debugNotification;

@@ -51,7 +51,9 @@ void OnFetched(bool succeeded) {
 
 }  // namespace
 
-void ThirdPartyInitializer::OnStart() { StartRoutine(StartKits()); }
+void ThirdPartyInitializer::OnStart() {
+    StartRoutine(StartKits());
+}
 
 Routine ThirdPartyInitializer::StartKits() {
     co_await EndOfFrame();
@@ -67,11 +69,12 @@ Routine ThirdPartyInitializer::StartKits() {
 }
 
 void ThirdPartyInitializer::StartFirebase() {
-    const Action<const std::string&> onAnswer{this, [this](const std::string& problem) {
-        hasFirebaseAnswered = true;
-        isFirebaseReady = problem.empty();
-        if (!isFirebaseReady) HalvaneUtils::LogError("Could not resolve all Firebase dependencies: " + problem);
-    }};
+    const Action<const std::string&> onAnswer{
+        this, [this](const std::string& problem) {
+            hasFirebaseAnswered = true;
+            isFirebaseReady = problem.empty();
+            if (!isFirebaseReady) HalvaneUtils::LogError("Could not resolve all Firebase dependencies: " + problem);
+        }};
     if (!WithKit<FirebaseKit>([&onAnswer](FirebaseKit& kit) { kit.CheckDependencies(onAnswer); })) {
         hasFirebaseAnswered = true;
     }
