@@ -18,7 +18,9 @@ namespace {
 
 using LayoutTest = CanvasTest;
 
-Rect WorldRectOf(GameObject& object) { return RectTransform::Of(object).WorldRect(); }
+Rect WorldRectOf(GameObject& object) {
+    return RectTransform::Of(object).WorldRect();
+}
 
 TEST_F(LayoutTest, AnchorsFollowTheWindowAndAgreeWithWorldPositions) {
     GameObject& corner = AddBox(root, "Corner", {-120, -70, 100, 50});

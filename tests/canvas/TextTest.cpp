@@ -35,7 +35,8 @@ TEST(TextLayout, WrapsShrinksAndCutsToStayInItsBox) {
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.text);
-        const TextLayout layout = LayOutText(each.text, {.size = 40, .minSize = 20, .wrap = each.wrap}, {0, 0, 100, each.height});
+        const TextLayout layout =
+            LayOutText(each.text, {.size = 40, .minSize = 20, .wrap = each.wrap}, {0, 0, 100, each.height});
         EXPECT_EQ(Lines(layout), each.lines);
         EXPECT_EQ(layout.fontSize < 40, each.shrunk);
         for (const PlacedGlyph& glyph : layout.glyphs) {

@@ -52,13 +52,18 @@ TEST_F(TouchTest, WhatStopsATapAndWhatDoesNot) {
         {"child in front", [&](auto&, Button& b) { AddBox(*b.gameObject, "Icon", kAll); }, 1},
         {"sibling in front", [&](GameObject& h, auto&) { AddBox(h, "Cover", kAll); }, 0},
         {"faded cover", [&](GameObject& h, auto&) { AddBox(h, "Cover", kAll).Add<CanvasGroup>().alpha = 0; }, 0},
-        {"open cover", [&](GameObject& h, auto&) { AddBox(h, "Cover", kAll).Add<CanvasGroup>().blocksRaycasts = false; }, 1},
+        {"open cover",
+         [&](GameObject& h, auto&) { AddBox(h, "Cover", kAll).Add<CanvasGroup>().blocksRaycasts = false; }, 1},
         {"spotlight", [](GameObject& h, Button& b) { h.AddChild("Dim").Add<Cutout>().hole = b.GetRect(); }, 1},
         {"switched off", [](auto&, Button& b) { b.interactable = false; }, 0},
         {"group off", [](GameObject& h, auto&) { h.Add<CanvasGroup>().interactable = false; }, 0},
         {"masked", [](GameObject& h, auto&) { h.Add<Mask>(); }, 0},
         {"scaled to nothing", [](GameObject& h, auto&) { h.SetLocalScale({}); }, 0},
-        {"turned away", [](auto&, Button& b) { b.gameObject->SetLocalEulerAngles({0, 0, 90}); }, 0},
+        {"turned away",
+         [](auto&, Button& b) {
+             b.gameObject->SetLocalEulerAngles({0, 0, 90});
+         },
+         0},
     };
     for (const auto& each : cases) {
         GameObject& holder = AddBox(root, "Holder", {0, 0, 10, 10});
@@ -129,8 +134,8 @@ TEST_F(TouchTest, PagesTurnByAFlickOrALongDragUnlessLocked) {
         int frames;
         bool locked;
         int page;
-    } swipes[] = {{-100, 60, false, 0}, {-200, 4, false, 1}, {-700, 60, true, 1}, {-700, 60, false, 2},
-                  {-700, 4, false, 2},  {700, 60, false, 1}};
+    } swipes[] = {{-100, 60, false, 0}, {-200, 4, false, 1}, {-700, 60, true, 1},
+                  {-700, 60, false, 2}, {-700, 4, false, 2}, {700, 60, false, 1}};
     for (const auto& swipe : swipes) {
         pages.SetEnabled(!swipe.locked);
         Swipe({900, 500}, {900 + swipe.distance, 500}, swipe.frames);

@@ -11,6 +11,8 @@ namespace brix::ui {
 namespace {
 
 constexpr float kRibbonHeight = 104;
+constexpr float kRibbonRadius = 16;
+constexpr float kRibbonSlant = 0.2F;
 constexpr float kCloseSize = 88;
 constexpr float kCoachSize = 640;
 constexpr int kToastOrder = 100;
@@ -49,16 +51,15 @@ Popup AddPopup(Node parent, std::string title, Vector2 size, Closable closable) 
 }
 
 Text& AddRibbon(Node parent, Place place, std::string title, ButtonKind color) {
-    const float slant = BoxOf(Surface::Ribbon).slant;
     GameObject& ribbon = AddNode(parent, "Ribbon", place);
     BoxStyle flash = FlatBox(color == ButtonKind::Main ? kWhite : kYellow, 5);
-    flash.slant = slant;
+    flash.slant = kRibbonSlant;
     AddBox(ribbon, LeftStrip(-28, 16, 16), flash);
     AddBox(ribbon, RightStrip(-28, 16, 16), flash);
 
     BoxStyle strip = BoxOf(color);
-    strip.radius = BoxOf(Surface::Ribbon).radius;
-    strip.slant = slant;
+    strip.radius = kRibbonRadius;
+    strip.slant = kRibbonSlant;
     AddBox(ribbon, Fill(), strip);
     const TextLook look = kHeading.Sized(place.sizeDelta.y > 0 ? place.sizeDelta.y * 0.58F : 60).Tinted(InkOf(color));
     return Named("Title", AddLabel(ribbon, Fill(36, 0, 36, 0), std::move(title),

@@ -23,12 +23,6 @@ constexpr BoxStyle Raised(std::uint32_t top, std::uint32_t bottom, std::uint32_t
     return Floating(box, 14, 6);
 }
 
-constexpr BoxStyle Slanted(BoxStyle box) {
-    box.radius = 16;
-    box.slant = 0.2F;
-    return box;
-}
-
 }  // namespace
 
 BoxStyle BoxOf(Surface surface) {
@@ -41,7 +35,6 @@ BoxStyle BoxOf(Surface surface) {
         case Surface::Well: return Tile(24, hex(0x070F2E), hex(0x0B173F), 2, hex(0x22387F));
         case Surface::Glass: return Tile(26, hex(0x12245A, 0.86F), hex(0x0A1438, 0.86F), 2, hex(0x5B79CF, 0.7F));
         case Surface::Paper: return Floating({.radius = 36, .top = kWhite, .bottom = hex(0xE8EEFF)}, 30, 10);
-        case Surface::Ribbon: return Slanted(BoxOf(ButtonKind::Secondary));
     }
     return {};
 }

@@ -36,8 +36,7 @@ enum class Surface {
     Glass,
     /// White, for speech.
     Paper,
-    /// The slanted blue strip behind a title.
-    Ribbon,
+
 };
 
 enum class ButtonKind { Main, Secondary, Success, Danger, Quiet };

@@ -10,11 +10,13 @@ namespace brix {
 class Control : public Widget {
 public:
     bool interactable = true;
-    Color disabledTint{0.58F, 0.6F, 0.68F, 1};
+    /// While it is not interactable, it is drawn without colour and then tinted with this. White leaves it as it is.
+    Color disabledTint{0.68F, 0.75F, 0.92F, 1};
     float pressedScale = 0.94F;
 
     /// False too under a CanvasGroup that is not interactable.
     bool IsInteractable() const;
+    bool ShownGrey() const { return !interactable && disabledTint != Color::White(); }
     Color ShownTint() const;
     float ShownScale() const;
 

@@ -15,7 +15,6 @@ class Camera;
 struct SpriteShape {
     std::string_view key;
     ImageFit fit = ImageFit::Contain;
-    bool greyscale = false;
 };
 
 struct TextShape {
@@ -33,13 +32,16 @@ struct CameraShape {
     Camera* camera = nullptr;
 };
 
-/// One thing to draw. `rect` and the shape are in the widget's own space, `clip` in canvas units.
+/// One thing to draw. `rect` and the shape are in the widget's own space, `clip` in canvas units. A picture that is
+/// about to come into view is listed with an empty clip, so that it can be made ready.
 struct DrawItem {
     Affine toCanvas;
     Rect rect;
     Rect clip;
     /// Includes the fade of the groups above.
     Color color;
+    /// Its own colours are drained before `color` tints it.
+    bool greyed = false;
     FillDirection fillDirection = FillDirection::Right;
     float fillAmount = 1;
     std::variant<BoxStyle, SpriteShape, TextShape, CutoutShape, CameraShape> shape;

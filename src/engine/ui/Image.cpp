@@ -9,7 +9,8 @@ void Image::Draw(DrawItem& item, DrawList& list) {
     item.fillAmount = fillAmount;
     item.fillDirection = fillDirection;
     if (box) list.emplace_back(item).shape = *box;
-    if (sprite) list.emplace_back(item).shape = SpriteShape{sprite.key, fit, greyscale};
+    item.greyed |= greyscale;
+    if (sprite) list.emplace_back(item).shape = SpriteShape{sprite.key, fit};
 }
 
 bool Image::IsOpaque() const {

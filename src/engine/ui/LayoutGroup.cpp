@@ -38,12 +38,16 @@ void LayoutGroup::Refresh() {
 
 void LayoutGroup::CollectInputs() {
     children.clear();
-    inputs.assign({{nullptr, GetRect().Size()}, {nullptr, padding}, {nullptr, alignment}, {nullptr, {spacing, 0}}});
+    inputs.clear();
+    for (const Vector2 setting :
+         {GetRect().Size(), padding, alignment, Vector2{spacing, static_cast<float>(columns)}}) {
+        inputs.push_back({{}, setting});
+    }
     for (const GameObject* child : gameObject->Children()) {
         RectTransform* rect = RectTransform::Find(*child);
         if (!rect || rect->ignoreLayout || !child->IsActiveSelf()) continue;
         children.push_back(rect);
-        inputs.push_back({rect, rect->Size()});
+        inputs.push_back({rect->Id(), rect->Size()});
     }
 }
 

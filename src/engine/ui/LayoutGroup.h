@@ -31,7 +31,7 @@ public:
 private:
     /// Everything that the arrangement depends on.
     struct Input {
-        const RectTransform* rect;
+        ObjectId child;
         Vector2 size;
         bool operator==(const Input&) const = default;
     };

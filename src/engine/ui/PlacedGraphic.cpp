@@ -32,6 +32,7 @@ public:
             const Vector3 shift = Vector3::From(state.rect.Center()) * (1 - scale);
             toCanvas = toCanvas * Matrix::Compose(shift, {}, {scale, scale, 1});
             state.color = state.color * parts.control->ShownTint();
+            state.greyed |= parts.control->ShownGrey();
         }
         state.toCanvas = Affine::From(toCanvas);
         if (state.toCanvas.Collapsed()) return;

@@ -17,6 +17,7 @@ struct PlacedGraphic {
     Rect rect;
     Rect clip;
     Color color;
+    bool greyed = false;
     int order = 0;
     bool touchable = true;
 

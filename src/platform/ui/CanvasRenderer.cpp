@@ -23,6 +23,13 @@ float RasterScale(const DrawItem& item) {
     return scale <= 1.25F ? 1 : std::exp2(std::ceil(std::log2(scale / 1.25F)));
 }
 
+BoxStyle Greyed(BoxStyle box) {
+    for (Color* color : {&box.top, &box.bottom, &box.borderColor, &box.lipColor}) {
+        color->r = color->g = color->b = 0.3F * color->r + 0.59F * color->g + 0.11F * color->b;
+    }
+    return box;
+}
+
 bool IsSolid(const BoxStyle& box) {
     return box.radius == 0 && box.slant == 0 && box.borderWidth == 0 && box.shadowColor.a == 0 && box.top.a >= 1 &&
            box.bottom.a >= 1;
@@ -54,7 +61,7 @@ void CanvasRenderer::Draw(const DrawList& list, int width, int height, const Cam
 }
 
 void CanvasRenderer::Paint(const DrawItem& item, const BoxStyle& box) {
-    mesh.AddBox(item.rect, box, item.color, 1 / (pixelsPerUnit * ScaleOf(item)));
+    mesh.AddBox(item.rect, item.greyed ? Greyed(box) : box, item.color, 1 / (pixelsPerUnit * ScaleOf(item)));
     if (item.fillAmount < 1) mesh.KeepFilled(item.rect, item.fillDirection, item.fillAmount);
     Submit(item, 0, IsSolid(box) && item.color.a >= 1);
 }
@@ -64,7 +71,7 @@ void CanvasRenderer::Paint(const DrawItem& item, const SpriteShape& sprite) {
     if (!raster) return;
     mesh.AddQuad(quad, Premultiplied(item.color), uv);
     if (item.fillAmount < 1) mesh.KeepFilled(quad, item.fillDirection, item.fillAmount);
-    Submit(item, raster->texture.Id(), raster->opaque && item.color.a >= 1);
+    Submit(item, raster->texture->Id(), raster->opaque && item.color.a >= 1);
 }
 
 void CanvasRenderer::Paint(const DrawItem& item, const TextShape& text) {
@@ -128,7 +135,13 @@ CanvasRenderer::PlacedSprite CanvasRenderer::Place(const DrawItem& item, const S
     const auto [least, most] = std::minmax({rect.width / natural.x, rect.height / natural.y});
     const Vector2 size = natural * (sprite.fit == ImageFit::Contain ? least : most);
 
-    PlacedSprite placed{sprites.Get(sprite.key, size.x * pixelsPerUnit * RasterScale(item), sprite.greyscale), rect};
+    const float width = size.x * pixelsPerUnit * RasterScale(item);
+    if (item.clip.IsEmpty()) {
+        sprites.Prepare(sprite.key, width, item.greyed);
+        return {};
+    }
+
+    PlacedSprite placed{sprites.Get(sprite.key, width, item.greyed), rect};
     if (sprite.fit == ImageFit::Contain) {
         placed.quad = {rect.Center().x - size.x / 2, rect.Center().y - size.y / 2, size.x, size.y};
     } else if (sprite.fit == ImageFit::Cover) {

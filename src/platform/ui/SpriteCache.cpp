@@ -9,6 +9,7 @@
 #include <memory>
 #include <span>
 
+#include "engine/assets/AssetTypes.h"
 #include "engine/core/FatalError.h"
 
 namespace brix::platform {
@@ -22,6 +23,8 @@ constexpr float kMostShrinking = 0.6F;
 constexpr float kHeadroom = 1.4F;
 /// Wide enough to tell a picture's shape, yet quick to draw.
 constexpr int kProbeWidth = 256;
+/// Narrower pictures are quick enough to draw when they are needed.
+constexpr float kLeastPreparedWidth = 400;
 /// Where two shapes abut, the rasteriser leaves a seam that is not quite solid.
 constexpr int kLeastOpaqueAlpha = 180;
 
@@ -48,7 +51,7 @@ bool IsOpaque(std::span<const Pixel> pixels, int width, int height) {
     return width > 1 && height > 1;
 }
 
-void Prepare(std::span<Pixel> pixels, bool greyscale, bool opaque) {
+void Premultiply(std::span<Pixel> pixels, bool greyscale, bool opaque) {
     for (Pixel& pixel : pixels) {
         if (greyscale) pixel.r = pixel.g = pixel.b = (pixel.r * 77 + pixel.g * 150 + pixel.b * 29) >> 8;
         if (opaque) pixel.a = 255;
@@ -66,30 +69,28 @@ Vector2 SpriteCache::NaturalSize(std::string_view key) {
 const SpriteCache::Raster* SpriteCache::Get(std::string_view key, float width, bool greyscale) {
     Picture& picture = Load(key);
     if (picture.size.x <= 0) return nullptr;
-    const float widest = kLongestSide * std::min(1.0F, picture.size.x / picture.size.y);
-    width = std::clamp(std::round(width), 1.0F, widest);
 
-    Raster* best = nullptr;
-    bool growing = false;
-    for (Raster& raster : picture.rasters) {
-        if (raster.greyscale != greyscale) continue;
-        const float share = width / static_cast<float>(raster.width);
-        growing |= share > 1 && share < kHeadroom && raster.lastFrame + 1 == frame;
-        const bool serves = width <= static_cast<float>(raster.width + 1) && share >= kMostShrinking;
-        if (serves && (!best || raster.width < best->width)) best = &raster;
+    Entry& entry = Request(picture, width, greyscale, std::launch::deferred);
+    if (entry.pending.valid()) {
+        const Pixels pixels = entry.pending.get();
+        if (pixels.rgba.empty()) return nullptr;
+        entry.raster.texture.emplace(CanvasTexture::Format::Rgba, pixels.width, pixels.height, pixels.rgba.data());
+        entry.raster.opaque = pixels.opaque;
     }
-    if (!best)
-        best = Rasterise(picture, static_cast<int>(std::min(widest, growing ? width * kHeadroom : width)), greyscale);
-    if (best) best->lastFrame = frame;
-    return best;
+    return entry.raster.texture ? &entry.raster : nullptr;
+}
+
+void SpriteCache::Prepare(std::string_view key, float width, bool greyscale) {
+    Picture& picture = Load(key);
+    if (picture.size.x > 0 && width >= kLeastPreparedWidth) Request(picture, width, greyscale, std::launch::async);
 }
 
 void SpriteCache::Trim() {
     if (bytes > kBudgetBytes) {
         for (auto& [key, picture] : pictures) {
-            picture.rasters.remove_if([this](const Raster& raster) {
-                if (raster.lastFrame != frame) bytes -= raster.bytes;
-                return raster.lastFrame != frame;
+            picture.entries.remove_if([this](const Entry& entry) {
+                if (entry.lastFrame != frame) bytes -= entry.bytes;
+                return entry.lastFrame != frame;
             });
         }
     }
@@ -100,7 +101,7 @@ SpriteCache::Picture& SpriteCache::Load(std::string_view key) {
     if (const auto found = pictures.find(key); found != pictures.end()) return found->second;
 
     Picture& picture = pictures[std::string(key)];
-    const std::string path = folder + std::string(key) + ".svg";
+    const std::string path = folder + Sprite{std::string(key)}.File();
     std::ifstream file(path);
     picture.svg.assign(std::istreambuf_iterator<char>(file), {});
     if (const Surface probe = Render(picture.svg, kProbeWidth)) {
@@ -111,19 +112,40 @@ SpriteCache::Picture& SpriteCache::Load(std::string_view key) {
     return picture;
 }
 
-SpriteCache::Raster* SpriteCache::Rasterise(Picture& picture, int width, bool greyscale) {
-    const Surface surface = Render(picture.svg, width);
-    if (!surface) return nullptr;
+SpriteCache::Entry& SpriteCache::Request(Picture& picture, float width, bool greyscale, std::launch how) {
+    const float aspect = picture.size.x / picture.size.y;
+    const float widest = kLongestSide * std::min(1.0F, aspect);
+    width = std::clamp(std::round(width), 1.0F, widest);
+
+    Entry* best = nullptr;
+    bool growing = false;
+    for (Entry& entry : picture.entries) {
+        if (entry.greyscale != greyscale) continue;
+        const float share = width / static_cast<float>(entry.width);
+        growing |= share > 1 && share < kHeadroom && entry.lastFrame + 1 == frame;
+        const bool serves = width <= static_cast<float>(entry.width + 1) && share >= kMostShrinking;
+        if (serves && (!best || entry.width < best->width)) best = &entry;
+    }
+    if (!best) {
+        if (growing) width = std::min(widest, width * kHeadroom);
+        best = &picture.entries.emplace_back(Entry{static_cast<int>(width), greyscale});
+        best->pending = std::async(how, Rasterise, std::cref(picture.svg), best->width, greyscale);
+        best->bytes = static_cast<size_t>(width * width / aspect) * sizeof(Pixel);
+        bytes += best->bytes;
+    }
+    best->lastFrame = frame;
+    return *best;
+}
+
+SpriteCache::Pixels SpriteCache::Rasterise(const std::string& svg, int width, bool greyscale) {
+    const Surface surface = Render(svg, width);
+    if (!surface) return {};
 
     const std::span pixels(static_cast<Pixel*>(surface->pixels), static_cast<size_t>(surface->w) * surface->h);
     const bool opaque = IsOpaque(pixels, surface->w, surface->h);
-    Prepare(pixels, greyscale, opaque);
-    bytes += pixels.size_bytes();
-    return &picture.rasters.emplace_back(Raster{{CanvasTexture::Format::Rgba, surface->w, surface->h, pixels.data()},
-                                                width,
-                                                greyscale,
-                                                opaque,
-                                                pixels.size_bytes()});
+    Premultiply(pixels, greyscale, opaque);
+    const auto* first = static_cast<const std::uint8_t*>(surface->pixels);
+    return {surface->w, surface->h, opaque, {first, first + pixels.size_bytes()}};
 }
 
 }  // namespace brix::platform

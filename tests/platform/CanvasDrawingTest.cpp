@@ -1,0 +1,87 @@
+#include "ViewTest.h"
+
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Cutout.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+namespace brix {
+namespace {
+
+constexpr Color kRed{1, 0, 0, 1};
+
+/// Draws at half size, with widgets centred on pixel (480, 270).
+class CanvasDrawing : public ViewTest {
+protected:
+    CanvasDrawing() {
+        Resize({960, 540});
+        canvas.Add<Canvas>();
+    }
+
+    template <class T>
+    T& AddRed(Vector2 size) {
+        auto& graphic = canvas.AddChild("Widget").Add<T>();
+        graphic.GetRect().anchorMin = graphic.GetRect().anchorMax = {0.5F, 0.5F};
+        graphic.GetRect().sizeDelta = size;
+        graphic.color = kRed;
+        return graphic;
+    }
+
+    Patch Red() { return FindPatch(view.Capture(), kRed); }
+
+    GameObject& canvas = GameObject::Create("Canvas");
+};
+
+TEST_F(CanvasDrawing, AFillShowsItsShareOnItsSide) {
+    auto& image = AddRed<Image>({400, 400});
+    image.box = BoxStyle{};
+    const struct {
+        FillDirection direction;
+        float amount;
+        Vector2 centre;
+    } cases[] = {
+        {FillDirection::Right, 0.25F, {405, 270}},        {FillDirection::Down, 0.5F, {480, 220}},
+        {FillDirection::Clockwise, 0.25F, {530, 220}},    {FillDirection::Clockwise, 0.75F, {496.7F, 286.7F}},
+        {FillDirection::Anticlockwise, 0.5F, {430, 270}},
+    };
+    for (const auto& each : cases) {
+        image.fillDirection = each.direction;
+        image.fillAmount = each.amount;
+        const Patch patch = Red();
+        EXPECT_NEAR(patch.area, 40000 * each.amount, 400);
+        EXPECT_LT(Distance(patch.centre, each.centre), 2);
+    }
+}
+
+TEST_F(CanvasDrawing, ACutoutLeavesItsHoleAndKeepsToItsRectangle) {
+    auto& cutout = AddRed<Cutout>({800, 800});
+    cutout.radius = 0;
+    cutout.hole = AddRed<Graphic>({380, 380}).GetRect();
+    EXPECT_NEAR(Red().area, 400 * 400 - 200 * 200, 3000);
+}
+
+TEST_F(CanvasDrawing, TextIsCentredInEveryFontAndOddLettersLeaveInk) {
+    auto& label = AddRed<Text>({1200, 300});
+    label.style.size = 200;
+    label.text = "HIH";
+    for (const Font font : {Font::Body, Font::Bold, Font::Heading}) {
+        label.style.font = font;
+        EXPECT_LT(Distance(Red().centre, {480, 270}), 3);
+    }
+    for (const char* odd : {"Д", "名", "\xFF", "\U0001F3CF"}) {
+        label.text = odd;
+        EXPECT_GT(Red().area, 0) << odd;
+    }
+}
+
+TEST_F(CanvasDrawing, APictureMadeReadyOutOfViewShowsOnceItArrives) {
+    auto& picture = AddRed<Image>({900, 900});
+    picture.sprite = Sprite{"icons/plus"};
+    picture.GetRect().SetAnchoredPosition({1920, 0});
+    EXPECT_EQ(Red().area, 0);
+    picture.GetRect().SetAnchoredPosition({});
+    EXPECT_LT(Distance(Red().centre, {480, 270}), 3);
+}
+
+}  // namespace
+}  // namespace brix
