@@ -77,7 +77,7 @@ def dive(height):
                   head=(0, 20, rise - 60),
                   footL=(-1.95, 0.42 + 0.12 * height, -0.1), footR=(-1.85, 0.08 + 0.14 * height, 0), toeL=(40, 0),
                   toeR=(40, 0),
-                  handR=(0.66, 0.16 * height, 0.1), handL=(0.62, 0.16 * height - 0.2, 0.18), elbowL=(0, 1, 0),
+                  handR=(0.66, 0.16 * height, 0.1), handL=(0.62, 0.16 * height - 0.16, 0.3), elbowL=(-0.3, 0.2, -1),
                   elbowR=(0, -1, -0.3))
     landed = dict(hips=(-0.6, 0.22, 0), pelvis=(8, 0, -86), chest=(12, 0, -76), head=(0, 10, -48),
                   footL=(-1.5, 0.25, -0.25),
@@ -99,8 +99,8 @@ def slide(way):
 
 def high_catch():
     up = dict(STANDING, hips=(0, 1.42, -0.1), chest=(-10, 0, 0), head=(-35, 0, 0), **feet(0.15, 0.32, 45, -0.15),
-              **hands(-0.14, 0.64, 0.14))
-    return Keys((0, READY), (0.14, up), (0.5, dict(READY, **hands(-0.16, -0.1, 0.26))), (0.95, BALL_UP), (1.5, {}))
+              **hands(-0.14, 0.64, 0.2, (1, -0.2, 0)))
+    return Keys((0, READY), (0.14, up), (0.5, dict(READY, **hands(-0.14, -0.14, 0.36, (1, -0.6, 0)))), (0.95, BALL_UP), (1.5, {}))
 
 
 def jump_for_joy():

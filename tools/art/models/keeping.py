@@ -10,14 +10,14 @@ UPRIGHT = dict(STANDING, hips=(0, 1.07, -0.03), chest=(8, 0, 0), **feet(0.3), **
 TAKES = (dict(CROUCH, hips=(0, 0.72, -0.24), head=(14, 0, 0), **hands(-0.14, -0.42, 0.38)),
          dict(UPRIGHT, hips=(0, 1, -0.1), **hands(-0.14, -0.06, 0.42)),
          dict(UPRIGHT, hips=(0, 1.34, 0), chest=(-4, 0, 0), head=(-24, 0, 0), **feet(0.24, 0.24, 40),
-              **hands(-0.12, 0.6, 0.22)))
+              **hands(-0.12, 0.58, 0.32, (1, -0.3, 0))))
 
 
 def take(column, row):
     reach = 0.16 * column
     taking = nudged(TAKES[row], hips=(reach, -0.04 * column, 0), pelvis=(0, 0, -7 * column), chest=(0, 0, -14 * column),
                     footR=(1.5 * reach, 0, 0), handL=(reach, 0, 0), handR=(reach * 0.8, 0, 0))
-    giving = nudged(dict(READY, **feet(0.34), **hands(-0.14, -0.3, 0.22)), hips=(reach, 0, 0),
+    giving = nudged(dict(READY, **feet(0.34), **hands(-0.14, -0.28, 0.34, (1, -0.5, -0.2))), hips=(reach, 0, 0),
                     footR=(1.5 * reach, 0, 0))
     return Keys((0, CROUCH), (0.13, taking), (0.24, {}), (0.55, giving), (1.1, UPRIGHT), (1.4, {}))
 

@@ -22,12 +22,12 @@ def dome(brim, width, depth, height, detail, shape=None):
     return loft(rings, sides(14, detail), atlas.flat("hat"), shape=shape)
 
 
-def peak(y, width, root, reach, detail, colour="hat"):
+def peak(y, width, root, reach, detail):
     curve = lambda p: p - Y * (1.6 * p[0] ** 2 + 0.1 * max(0, p[2] - root))
     rings = [Ring((0, y + 0.018, 0), width * 0.95, root * 0.92), Ring((0, y + 0.004, 0), width, root + reach),
              Ring((0, y - 0.004, 0), width, root + reach, colour=grey(0.8)),
              Ring((0, y - 0.002, 0), width * 0.9, root * 0.8, colour=grey(0.5))]
-    return loft(rings, sides(8, detail), atlas.flat(colour), arc=(12, 168), square=2.3, shape=curve)
+    return loft(rings, sides(8, detail), atlas.flat("second"), arc=(12, 168), square=2.3, shape=curve)
 
 
 def badge(y, z):
@@ -36,7 +36,7 @@ def badge(y, z):
 
 def cap(detail):
     tilt = lambda p: p + Y * 0.16 * p[2] * smoothstep(2.1, 2.0, p[1])
-    return on_head(Mesh(dome(1.995, 0.117, 0.134, 0.122, detail, tilt), peak(2.026, 0.114, 0.13, 0.115, detail, "trim"),
+    return on_head(Mesh(dome(1.995, 0.117, 0.134, 0.122, detail, tilt), peak(2.026, 0.114, 0.13, 0.1, detail),
                         badge(2.07, 0.114)))
 
 
@@ -54,7 +54,7 @@ def helmet(detail):
                     up=Z).paired())
     plate = coloured(ellipsoid((width, 1.935, 0.02), (0.008, 0.052, 0.036), 6, 3), "trim")
     return on_head(Mesh(dome(2.005, width, depth, 0.132, detail), skirt, skirt.inverted().painted(grey(0.3)),
-                        peak(2.026, 0.136, 0.15, 0.085, detail, "second"), badge(2.076, 0.134),
+                        peak(2.026, 0.136, 0.15, 0.085, detail), badge(2.076, 0.134),
                         coloured(grille, "white"),
                         plate.paired()))
 

@@ -13,7 +13,7 @@ A pose is a dictionary of small vectors in model space (the figure faces +z, his
 import numpy as np
 
 from gltf import Node
-from space import X, Y, Z, bend_limb, euler, lerp, look, perpendicular, smoothstep, unit, vec
+from space import X, Y, Z, bend_limb, euler, lerp, look, perpendicular, smoothstep, swing, unit, vec
 
 UPPER_ARM, FOREARM, PALM = 0.35, 0.32, 0.085
 THIGH, SHIN, ANKLE_HEIGHT, FOOT_LENGTH = 0.49, 0.48, 0.11, 0.2
@@ -71,6 +71,16 @@ class Posed:
         for side in SIDES:
             self.leg(*side)
             self.arm(*side)
+        if pose.get("both"):
+            self.draw_bat_in()
+
+    def draw_bat_in(self):
+        """Brings the bat nearer when the bottom hand cannot reach the handle."""
+        for _ in range(2):
+            fist = self.at["RightHand"] + self.turn["RightHand"] @ ARM_LINE * PALM
+            self.pose["grip"] = fist - self.turn["Bat"][:, 2] * HAND_SPACING
+            for side in SIDES:
+                self.arm(*side)
 
     def hang(self, bone, rotation):
         parent = BONES[bone][0]
@@ -79,12 +89,14 @@ class Posed:
 
     def leg(self, side, s, _):
         pitch, yaw = self.pose["toe" + s]
-        foot = euler(pitch, yaw)
+        roll = self.pose["pelvis"][2]
+        lying = euler(0, 0, roll * smoothstep(15, 50, abs(roll)))  # the legs roll over with a diving body
+        foot = lying @ euler(pitch, yaw)
         toe = vec(0, -ANKLE_HEIGHT, FOOT_LENGTH if pitch > 0 else -0.06)
         ankle = self.pose["foot" + s] + euler(0, yaw) @ (toe * (0, 0, 1)) - foot @ toe
         self.hang(side + "UpperLeg", None)
         hip = self.at[side + "UpperLeg"]
-        knee_way = np.cross(unit(ankle - hip), euler(0, yaw) @ X) + self.pose["knee" + s]
+        knee_way = np.cross(unit(ankle - hip), lying @ euler(0, yaw) @ X) + self.pose["knee" + s]
         knee, ankle, hinge = bend_limb(hip, ankle, THIGH, SHIN, knee_way)
         bind = look(-Y, np.cross(-Y, Z)).T
         self.turn[side + "UpperLeg"] = look(knee - hip, hinge) @ bind
@@ -101,6 +113,8 @@ class Posed:
             blade = self.turn["Bat"][:, 2]
             handle = pose["grip"] if s == "L" else self.at["Bat"] + blade * HAND_SPACING
             goal = lerp(goal, handle, hold)
+            # Leaning the knuckles their usual way round the handle stops a hand flipping when arm and bat line up.
+            usual = lerp(chest @ Z * 0.45, self.turn["Bat"] @ vec(1, 0.5 * flip[0], 0), float(pose["both"]))
 
         # The collarbone follows the hand a little, which keeps a raised shoulder round.
         reach = chest.T @ unit(goal - self.at[side + "UpperArm"])
@@ -112,7 +126,7 @@ class Posed:
             if hold:
                 # The handle may lie slantwise across the palm, which spares the wrist a right angle.
                 forearm = unit(handle - lerp(elbow, shoulder, 0.3))
-                knuckles = unit(perpendicular(forearm, blade) + blade * 0.75 * np.dot(forearm, blade))
+                knuckles = unit(perpendicular(forearm + usual, blade) + blade * 0.75 * np.dot(forearm, blade))
                 wrist_goal = goal - knuckles * PALM * hold
         bind = look(line, np.cross(line, -Z)).T
         self.turn[side + "UpperArm"] = look(elbow - shoulder, hinge) @ bind
@@ -128,7 +142,7 @@ class Posed:
         """The hand's rotation. Near the body's midline the fingers straighten, so that hands cup and do not cross."""
         across, fingers = self.turn["Chest"] @ X, forearm @ line
         nearness = smoothstep(0.26, 0.12, abs(np.dot(wrist - self.at["Chest"], across)))
-        return look(fingers - across * np.dot(fingers, across) * nearness, forearm @ Z) @ look(line, Z).T
+        return swing(fingers, unit(fingers - across * np.dot(fingers, across) * nearness * 0.8)) @ forearm
 
     def local_rotation(self, bone):
         parent = "LeftHand" if bone == "Bat" else BONES[bone][0]

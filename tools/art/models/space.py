@@ -40,6 +40,12 @@ def look(forward, up):
     return np.column_stack([np.cross(up, forward), up, forward])
 
 
+def swing(start, end):
+    """The shortest rotation from one unit vector to another."""
+    cross = np.outer(end, start) - np.outer(start, end)
+    return np.eye(3) + cross + cross @ cross / (1 + np.dot(start, end))
+
+
 def quaternion(m):
     """A rotation matrix as (x, y, z, w)."""
     k = np.array([
