@@ -6,6 +6,7 @@
 #include "engine/ui/CanvasQuery.h"
 #include "game/backend/progress/PlayerDataManager2.h"
 #include "game/frame/screens/ScreenManager.h"
+#include "game/match/cycle/ScoreTracker.h"
 #include "game/meta/economy/LivesManager.h"
 #include "game/meta/economy/StoreManager.h"
 
@@ -25,8 +26,10 @@ bool ShowsText(std::string_view part) {
 }
 
 Score CurrentScore() {
-    // TODO(ScoreTracker): runs, wickets, balls completed and target, while a match is on.
-    return {};
+    return {.runs = ScoreTracker::interimTeamRuns,
+            .wickets = ScoreTracker::interimTeamWickets,
+            .balls = ScoreTracker::interimOverallBallsCompleted,
+            .target = ScoreTracker::target};
 }
 
 Progress CurrentProgress() {
