@@ -19,7 +19,8 @@ class DisconnectionPopupTest : public EngineTest, public ::testing::WithParamInt
 protected:
     DisconnectionPopupTest() {
         RegisterDisconnectionScreen();
-        for (const Screen screen : {Screen::DashboardUi, Screen::PostTossUI, Screen::HUD}) RegisterScreen(screen, [] {});
+        for (const Screen screen : {Screen::DashboardUi, Screen::PostTossUI, Screen::HUD})
+            RegisterScreen(screen, [] {});
         GameObject::Create("Assets").Add<AdressableAssetLoader>();
         GameObject::Create("Scenes").Add<PersistentSceneManager>();
         GameObject::Create("Handler").Add<MultiplayerMatchHandler>().SetIsGameStarted(true);

@@ -8,6 +8,7 @@
 #include "game/frame/util/HalvaneUtils.h"
 #include "game/match/cycle/GameOverTracker.h"
 #include "game/match/room/MultiplayerMatchHandler.h"
+#include "game/services/analytics/AllAnalyticsManager.h"
 
 namespace brix {
 namespace {
@@ -35,7 +36,7 @@ void DisconnectionPoupUI::OnStart() {
     infoText->text = opponentLeft ? opponentLeftText : playerLostConnectionText;
     HalvaneUtils::DelayedCallback(waitTime,
                                   Unowned([popup = gameObject, opponentLeft] { EndMatch(popup, opponentLeft); }));
-    // TODO(AllAnalyticsManager): if (tracker) UpdateMatchResultReason(opponentLeft, true)
+    if (tracker) AllAnalyticsManager::UpdateMatchResultReason(opponentLeft, true);
 }
 
 }  // namespace brix
