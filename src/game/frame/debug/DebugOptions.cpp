@@ -17,6 +17,7 @@
 #include "game/match/room/MultiplayerMatchHandler.h"
 #include "game/meta/economy/LivesManager.h"
 #include "game/meta/economy/StoreManager.h"
+#include "game/services/ads/GenericAdManager2.h"
 
 namespace brix {
 namespace {
@@ -66,12 +67,23 @@ void DebugOptions::toggleSoundFxMute() {
 }
 
 void DebugOptions::ShowInterstitialAd() {
-    // TODO(GenericAdManager2): if IsInterstitialAvailable(interstitial_gameover), log and ShowInterstitialAd; else log.
+    constexpr auto kPlacement = AdLocationsInterstitial::interstitial_gameover;
+    GenericAdManager2& ads = *GenericAdManager2::Instance;
+    if (!ads.IsInterstitialAvailable(kPlacement)) {
+        return EngineLog::Info("DebugOptions, ShowInterstitialAd,Interstitial Ad not Loaded, showing Backfill");
+    }
+    EngineLog::Info("DebugOptions, ShowInterstitialAd,Interstitial Ad Loaded");
+    ads.ShowInterstitialAd(kPlacement);
 }
 
 void DebugOptions::ShowRewardedAd() {
-    // TODO(GenericAdManager2): if IsRewardedVideoAvailable(reward_more_energy_main_menu), ShowRewardedAd(it,
-    // EXTRA_LIFE).
+    constexpr auto kPlacement = AdLocationsRewarded::reward_more_energy_main_menu;
+    GenericAdManager2& ads = *GenericAdManager2::Instance;
+    if (!ads.IsRewardedVideoAvailable(kPlacement))
+        return EngineLog::Info("DebugOptions, ShowRewardedAd, Ad not Loaded");
+    EngineLog::Info("DebugOptions, ShowRewardedAd, Ad Loaded");
+    ads.currentPlacement = kPlacement;
+    ads.ShowRewardedAd(kPlacement, RewardTypes::EXTRA_LIFE);
 }
 
 void DebugOptions::UnlockAllLevels() {
