@@ -11,6 +11,7 @@
 #include "engine/kits/AttributionKits.h"
 #include "engine/kits/NotificationKit.h"
 #include "engine/kits/RemoteConfigKit.h"
+#include "engine/kits/CrashReportKit.h"
 
 namespace brix::platform {
 namespace {
@@ -82,6 +83,10 @@ class LocalDeepLinks final : public DeepLinkKit {
     void SendEvent(const std::string& /*name*/) override {}
 };
 
+class LocalCrashReports final : public CrashReportKit {
+    void Log(const std::string& line) override { Write("crash-notes.jsonl", line, std::ios::app); }
+};
+
 class LocalSocial final : public SocialKit {
     void Initialize(Action<> done) override {
         isInitialized = true;
@@ -127,6 +132,7 @@ class LocalNotifications final : public NotificationKit {
 }  // namespace
 
 void ProvideLocalKits() {
+    Services::Provide<CrashReportKit>(std::make_shared<LocalCrashReports>());
     Services::Provide<FirebaseKit>(std::make_shared<LocalFirebase>());
     Services::Provide<MixpanelKit>(std::make_shared<LocalMixpanel>());
     Services::Provide<RemoteConfigKit>(std::make_shared<LocalRemoteConfig>());

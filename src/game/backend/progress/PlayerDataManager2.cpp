@@ -7,6 +7,8 @@
 #include "game/backend/model/HalvServerDataCache.h"
 #include "game/frame/state/HalvaneConfig.h"
 #include "game/frame/storage/MySerializer.h"
+#include "game/services/analytics/SessionTracker.h"
+#include "game/services/analytics/AllAnalyticsManager.h"
 
 namespace brix {
 namespace {
@@ -19,8 +21,7 @@ const Row& NearestRow(const std::vector<Row>& rows, int index) {
 }  // namespace
 
 void PlayerDataManager2::OnStart() {
-    // TODO(SessionTracker): the test is SessionTracker::SessionNumber == 1
-    if (!MySerializer::Exists(kFileName)) {
+    if (SessionTracker::SessionNumber == 1) {
         AddFirstStartData();
     } else {
         LoadData();
@@ -33,7 +34,7 @@ void PlayerDataManager2::AddFirstStartData() {
     StoreManager::StoreInventory.clear();
     StoreManager::InitializeStoreItems();
     StoreManager::Give(StoreManager::COINS_ITEM_ID, HalvaneConfig::DEFAULT_COIN_BALANCE);
-    // TODO(AllAnalyticsManager): RecordSourceCoinsEconomyEvent("at_startup", HalvaneConfig::DEFAULT_COIN_BALANCE)
+    AllAnalyticsManager::RecordSourceCoinsEconomyEvent("at_startup", HalvaneConfig::DEFAULT_COIN_BALANCE);
 }
 
 void PlayerDataManager2::LoadData() {

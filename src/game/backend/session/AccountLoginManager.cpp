@@ -18,6 +18,7 @@
 #include "game/frame/storage/PlayerPrefWrapper.h"
 #include "game/frame/util/HalvaneUtils.h"
 #include "game/meta/account/MultiplayerAccountHandlerUI.h"
+#include "game/services/analytics/AllAnalyticsManager.h"
 
 namespace brix {
 namespace {
@@ -78,7 +79,7 @@ void AccountLoginManager::OnMultiplayerButtonClick() {
     ShowMultiplayerEntryScreen();
     GlobalVariables::IsPlayerInAuthPage = true;
     if (!HalvaneApiWrapper::Instance->IsClientConnected()) return InitServerHandler::InitServer();
-    // TODO(AllAnalyticsManager): RecordLoadingStarted()
+    AllAnalyticsManager::RecordLoadingStarted();
     MaintainenceHandler::Init();
 }
 
@@ -191,8 +192,7 @@ void AccountLoginManager::OnTermsAndConditionAcepted() {
 void AccountLoginManager::LoadChosenScene() {
     if (loadDashboardSceneName == kDashboardScene) InitServerHandler::RecordLoadingStep("load_multi_dasboard");
     if (loadDashboardSceneName == kMainMenuScene) InitServerHandler::RecordLoadingStep("load_single_dasboard");
-    // TODO(AllAnalyticsManager): RecordLoadingCompleted(fmt::format("{}",
-    // InitServerHandler::GetElapsTimeSinceLoading()))
+    InitServerHandler::RecordLoadingCompleted();
     PersistentSceneManager::Instance->LoadMainMenu(loadDashboardSceneName);
 }
 

@@ -11,6 +11,8 @@
 #include "game/frame/state/GlobalVariables.h"
 #include "game/frame/util/HalvaneUtils.h"
 #include "game/frame/util/StringExtensions.h"
+#include "game/services/analytics/AllAnalyticsManager.h"
+#include "game/services/android/ToastManager.h"
 
 namespace brix {
 namespace {
@@ -27,7 +29,7 @@ void AccountLoginManager::Init() {
     didGoogleSignInTriggered = true;
     InitLoginPrompt();
     InitServerHandler::RecordLoadingStep("sign_in_trigger");
-    // TODO(AllAnalyticsManager): RecordGoogleSignInTrigger(PlayerPlace::SignInOrigin())
+    AllAnalyticsManager::RecordGoogleSignInTrigger(PlayerPlace::SignInOrigin());
 }
 
 bool AccountLoginManager::IsPlayerSignedIn() {
@@ -37,7 +39,7 @@ bool AccountLoginManager::IsPlayerSignedIn() {
 
 void AccountLoginManager::OnGoogleSignin() {
     if (!HalvaneUtils::IsNetworkAvailable()) {
-        // TODO(ToastManager): ShowToastToUser(ToastMessageType::INTERNET_NOT_AVAILABLE)
+        ToastManager::ShowToastToUser(ToastMessageType::INTERNET_NOT_AVAILABLE);
         return GoToCareerMap(true);
     }
     if (GoogleSignInManager::HasService()) {
@@ -48,7 +50,7 @@ void AccountLoginManager::OnGoogleSignin() {
     }
     InitServerHandler::RecordLoadingStep("sign_in_complete");
     if (std::exchange(didGoogleSignInTriggered, false)) {
-        // TODO(AllAnalyticsManager): RecordGoogleSignInCompleted(PlayerPlace::SignInOrigin())
+        AllAnalyticsManager::RecordGoogleSignInCompleted(PlayerPlace::SignInOrigin());
     }
 }
 

@@ -6,6 +6,8 @@
 #include "game/frame/events/HalvEventHandler.h"
 #include "game/frame/state/HalvaneConfig.h"
 #include "game/frame/util/HalvaneUtils.h"
+#include "game/services/analytics/AllAnalyticsManager.h"
+#include "game/services/android/ToastManager.h"
 
 namespace brix {
 
@@ -15,16 +17,16 @@ void ForceUpdate::OnEnable() {
 }
 
 void ForceUpdate::OnThirdpartyInitialized() {
-    // TODO(AllAnalyticsManager): RecordUpdateAvailable("trigger")
+    AllAnalyticsManager::RecordUpdateAvailable("trigger");
 }
 
 void ForceUpdate::UpdateClicked() {
     if (!HalvaneUtils::IsNetworkAvailable()) {
-        // TODO(ToastManager): ShowToastToUser(ToastMessageType::INTERNET_NOT_AVAILABLE)
+        ToastManager::ShowToastToUser(ToastMessageType::INTERNET_NOT_AVAILABLE);
         return;
     }
     Device::Current().OpenUrl(HalvaneConfig::BRIX_APP_LINK_PLAYSTORE);
-    // TODO(AllAnalyticsManager): RecordUpdateAvailable("update")
+    AllAnalyticsManager::RecordUpdateAvailable("update");
 }
 
 }  // namespace brix

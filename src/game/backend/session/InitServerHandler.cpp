@@ -1,5 +1,7 @@
 #include "game/backend/session/InitServerHandler.h"
 
+#include <fmt/core.h>
+
 #include <cmath>
 
 #include "engine/async/Waits.h"
@@ -18,6 +20,9 @@
 #include "game/frame/util/HalvaneUtils.h"
 #include "game/frame/util/StringExtensions.h"
 #include "proto/player.pb.h"
+#include "engine/core/Services.h"
+#include "game/services/analytics/AnalyticsManager.h"
+#include "game/services/analytics/AllAnalyticsManager.h"
 
 namespace brix {
 namespace {
@@ -49,8 +54,9 @@ void InitServerHandler::InitServer() {
 }
 
 Task InitServerHandler::TriggerLoadingScreenStartEvents() {
-    // TODO(AllAnalyticsManager): wait until the Mixpanel kit is initialised, then RecordLoadingStarted()
-    co_return;
+    if (!Services::Find<MixpanelKit>()) co_return;
+    co_await WaitUntil([] { return Services::Get<MixpanelKit>().IsInitialized(); });
+    AllAnalyticsManager::RecordLoadingStarted();
 }
 
 void InitServerHandler::OnReceiveMaintainenceInfo(const MaintienceStatusServerInfo& info) {
@@ -75,8 +81,12 @@ void InitServerHandler::AdvanceLoadingBar() {
     HalvEventHandler::TriggerEvent(EventID::EVENT_TRIGGER_LOADING_PERCENTAGE, false);
 }
 
-void InitServerHandler::RecordLoadingStep([[maybe_unused]] const std::string& step) {
-    // TODO(AllAnalyticsManager): RecordLoadingProgress(step, fmt::format("{}", GetElapsTimeSinceLoading()))
+void InitServerHandler::RecordLoadingStep(const std::string& step) {
+    AllAnalyticsManager::RecordLoadingProgress(step, fmt::format("{}", GetElapsTimeSinceLoading()));
+}
+
+void InitServerHandler::RecordLoadingCompleted() {
+    AllAnalyticsManager::RecordLoadingCompleted(fmt::format("{}", GetElapsTimeSinceLoading()));
 }
 
 double InitServerHandler::GetElapsTimeSinceLoading() {
@@ -106,7 +116,7 @@ void InitServerHandler::RequestPlayerInfomation() {
             if (!player || reply.payload.empty()) return FailPass();
             HalvServerData::Insatnce->AssignUserInfo(*player);
             RequestUpdateName(player->userinfo().name());
-            // TODO(AnalyticsManager): when it exists, HandleOnReceivePlayerInformation()
+            if (AnalyticsManager::instance) AnalyticsManager::instance->HandleOnReceivePlayerInformation();
             RequestInventoryItems();
             AdvanceLoadingBar();
             RecordLoadingStep("player_info");

@@ -25,6 +25,7 @@ public:
     /// Moves the loading bar on by one step.
     static void AdvanceLoadingBar();
     static void RecordLoadingStep(const std::string& step);
+    static void RecordLoadingCompleted();
     /// Seconds since the pass began, to one decimal.
     static double GetElapsTimeSinceLoading();
     static void RestrtStartTime();

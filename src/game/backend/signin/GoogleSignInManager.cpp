@@ -2,6 +2,7 @@
 
 #include "engine/core/Services.h"
 #include "engine/kits/SignInKit.h"
+#include "game/services/analytics/AllAnalyticsManager.h"
 
 namespace brix {
 namespace {
@@ -57,7 +58,7 @@ void GoogleSignInManager::GoogleSignOut(Completion onComplete) {
 void GoogleSignInManager::OnSignedInChanged() {
     if (!OnComplete) return;
     Complete(GoogleSigninSuccesStatus::Success);
-    // TODO(AllAnalyticsManager): RecordUserProperties()
+    AllAnalyticsManager::RecordUserProperties();
 }
 
 void GoogleSignInManager::Complete(GoogleSigninSuccesStatus success) const {

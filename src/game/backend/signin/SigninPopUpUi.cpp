@@ -3,6 +3,7 @@
 #include "game/backend/session/AccountLoginManager.h"
 #include "game/backend/session/PlayerPlace.h"
 #include "game/frame/state/GlobalVariables.h"
+#include "game/services/analytics/AllAnalyticsManager.h"
 
 namespace brix {
 
@@ -11,7 +12,7 @@ void SigninPopUpUi::OnCreate() {
 }
 
 void SigninPopUpUi::OnClickGoogleSignin() {
-    // TODO(AllAnalyticsManager): RecordGoogleSignInClick(PlayerPlace::SignInOrigin())
+    AllAnalyticsManager::RecordGoogleSignInClick(PlayerPlace::SignInOrigin());
     AccountLoginManager::Instance->OnGoogleSignin();
 }
 
@@ -21,7 +22,7 @@ void SigninPopUpUi::OnClickSkipSignin() {
         // TODO(CareerMapUi): SkipMultiplayerTutorial(), when the map exists
     }
     AccountLoginManager::Instance->OnSkipSignin();
-    // TODO(AllAnalyticsManager): RecordGoogleSignInSkip(PlayerPlace::SignInOrigin())
+    AllAnalyticsManager::RecordGoogleSignInSkip(PlayerPlace::SignInOrigin());
 }
 
 }  // namespace brix

@@ -9,13 +9,14 @@
 #include "game/frame/screens/ScreenManager.h"
 #include "game/frame/state/GlobalVariables.h"
 #include "game/frame/util/HalvaneUtils.h"
+#include "game/services/analytics/AllAnalyticsManager.h"
+#include "game/services/android/ToastManager.h"
 
 namespace brix {
 namespace {
 
-void Record([[maybe_unused]] const char* action) {
-    // TODO(AllAnalyticsManager): RecordNetworkError(action, PlayerPlace::IsCareerMap() ? "single_player" :
-    // "multiplayer")
+void Record(const char* action) {
+    AllAnalyticsManager::RecordNetworkError(action, PlayerPlace::IsCareerMap() ? "single_player" : "multiplayer");
 }
 
 void RetryOnDashboard() {
@@ -41,7 +42,7 @@ void NetworkErrorPopup::OnEnable() {
 
 void NetworkErrorPopup::RetryConnections() {
     if (!HalvaneUtils::IsNetworkAvailable()) {
-        // TODO(ToastManager): ShowToastToUser(ToastMessageType::INTERNET_NOT_AVAILABLE)
+        ToastManager::ShowToastToUser(ToastMessageType::INTERNET_NOT_AVAILABLE);
     } else if (PlayerPlace::IsCareerMap()) {
         AccountLoginManager::Instance->DestroyNetworkErrorPrompt();
         AccountLoginManager::Instance->OnRetryClickOnSagaMap();

@@ -10,6 +10,7 @@
 #include "game/frame/events/HalvEventHandler.h"
 #include "game/frame/state/GlobalVariables.h"
 #include "game/frame/util/StringExtensions.h"
+#include "game/services/analytics/AllAnalyticsManager.h"
 
 namespace brix {
 namespace {
@@ -25,7 +26,7 @@ std::int64_t UnixTime(const std::string& text) {
 }  // namespace
 
 void ServerMaintenence::OnEnable() {
-    // TODO(AllAnalyticsManager): RecordMaintainenc("trigger")
+    AllAnalyticsManager::RecordMaintainenc("trigger");
 }
 
 void ServerMaintenence::ShowTIme(const MaintienceStatusServerInfo& info) {
@@ -37,7 +38,7 @@ void ServerMaintenence::ShowTIme(const MaintienceStatusServerInfo& info) {
 // The routing also removes this prompt.
 void ServerMaintenence::GoToCareerMap() {
     HalvEventHandler::TriggerEvent(EventID::EVENT_LOAD_TO_CAREER_MAP_SCREEN, PlayerPlace::IsStartScene());
-    // TODO(AllAnalyticsManager): RecordMaintainenc("play_offline")
+    AllAnalyticsManager::RecordMaintainenc("play_offline");
 }
 
 }  // namespace brix

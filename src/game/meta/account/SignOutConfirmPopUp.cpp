@@ -1,17 +1,18 @@
 #include "game/meta/account/SignOutConfirmPopUp.h"
 
 #include "game/backend/session/AccountLoginManager.h"
+#include "game/services/analytics/AllAnalyticsManager.h"
 
 namespace brix {
 
 void SignOutConfirmPopUp::YesSignOut() {
     AccountLoginManager::Instance->DestroySignOutConfirmPrompt();
     AccountLoginManager::Instance->OnSignOut();
-    // TODO(AllAnalyticsManager): RecordLogoutPopUp("logout")
+    AllAnalyticsManager::RecordLogoutPopUp("logout");
 }
 
 void SignOutConfirmPopUp::CancelSignOut() {
-    // TODO(AllAnalyticsManager): RecordLogoutPopUp("cancel")
+    AllAnalyticsManager::RecordLogoutPopUp("cancel");
     AccountLoginManager::Instance->DestroySignOutConfirmPrompt();
 }
 

@@ -6,11 +6,12 @@
 #include "game/backend/session/AccountLoginManager.h"
 #include "game/backend/session/InitServerHandler.h"
 #include "game/frame/storage/PlayerPrefWrapper.h"
+#include "game/services/analytics/AllAnalyticsManager.h"
 
 namespace brix {
 
 void TermsAndCondition::OnEnable() {
-    // TODO(AllAnalyticsManager): RecordTermsCondnTrigger()
+    AllAnalyticsManager::RecordTermsCondnTrigger();
 }
 
 void TermsAndCondition::OnPrivacyPolicy() const {
@@ -19,7 +20,7 @@ void TermsAndCondition::OnPrivacyPolicy() const {
 
 void TermsAndCondition::OnContinue() {
     if (std::exchange(isClicked, true)) return;
-    // TODO(AllAnalyticsManager): RecordTermsCondnCLick()
+    AllAnalyticsManager::RecordTermsCondnCLick();
     PlayerPrefWrapper::SetPlayerPrefsInt(PlayerPrefKeys::IsAgreedOnTermsAndCondn, 1);
     AccountLoginManager::Instance->OnTermsAndConditionAcepted();
     InitServerHandler::RecordLoadingStep("terms_condition_complete");

@@ -11,6 +11,9 @@
 #include "game/frame/state/GlobalVariables.h"
 #include "game/frame/storage/PlayerPrefWrapper.h"
 #include "game/frame/util/StringExtensions.h"
+#include "engine/kits/CrashReportKit.h"
+#include "game/services/WithKit.h"
+#include "game/services/analytics/AllAnalyticsManager.h"
 
 namespace brix {
 namespace {
@@ -42,6 +45,12 @@ double StoredTime(const char* key) {
 
 bool IsPermanentlyFull() {
     return Preferences::GetInt(PERMANENT_FULL_LIVES) == 1;
+}
+
+void LogLongAbsence(double left, int restored) {
+    WithKit<CrashReportKit>([=](CrashReportKit& kit) {
+        kit.Log(fmt::format("LivesManager , checkRegenerationTime , refillSecondsLeft : {} number of lives increased : {}", left, restored));
+    });
 }
 
 }  // namespace
@@ -134,12 +143,9 @@ void LivesManager::checkRegenerationTime() {
         const double overdue = std::floor(-left);
         const double missing = getMaxNumberOfLives() - getCurrentLives();
         const int restored = static_cast<int>(std::min(std::floor(overdue / REFILL_LIFE_SECONDS) + 1, missing));
-        // TODO(AllAnalyticsManager): RecordSourceEnergyEconomyEvent("regenerate", restored)
+        AllAnalyticsManager::RecordSourceEnergyEconomyEvent("regenerate", restored);
         refillXLives(restored);
-        if (overdue >= kLongAbsence) {
-            // TODO(CrashReportKit): log "LivesManager , checkRegenerationTime , refillSecondsLeft : " + left +
-            // " number of lives increased : " + restored
-        }
+        if (overdue >= kLongAbsence) LogLongAbsence(left, restored);
         // The part of a period that has been waited already counts towards the next life.
         SetRegenerationTime(Time::WallClock() + REFILL_LIFE_SECONDS - std::fmod(overdue, REFILL_LIFE_SECONDS));
     }
