@@ -1,6 +1,8 @@
 #include <random>
 
 #include "BackendTest.h"
+#include "content/screens/ScreenCatalogue.h"
+#include "content/screens/account/QuestTestScreen.h"
 #include "game/backend/gateway/HalvaneApiWrapper.h"
 #include "game/backend/harness/TestingDone.h"
 #include "game/backend/harness/TestingServer.h"
@@ -8,10 +10,10 @@
 #include "game/backend/records/TextRecords.h"
 #include "game/backend/records/ValueRecords.h"
 #include "game/frame/scenes/SceneNames.h"
+#include "game/frame/screens/ScreenManager.h"
 #include "game/frame/startup/ProjectSetting.h"
 #include "playtest/Observations.h"
 #include "proto/match.pb.h"
-#include "proto/service_requests.pb.h"
 
 namespace brix {
 namespace {
@@ -179,6 +181,31 @@ TEST_F(Gateway, TheDevelopmentToolsSendTheirRequests) {
     TestingDone::RequestCheckAccountExist();
     Wait(1);
     EXPECT_THAT(backend.Events(), ElementsAre(CHECK_ACOUNT_EXIST_NEW, AUTH, MIGRATION));
+}
+
+TEST_F(Gateway, TheQuestTestScreenSendsOnlyADayThatExists) {
+    RegisterQuestTestScreen();
+    RegisterScreen(Screen::DashboardUi, [] {});
+    {
+        const BuildScope building;
+        AddScreenCanvas("Canvas", Screen::DashboardUi);
+    }
+    for (const auto& [set, day] : {std::pair{"0", "1"}, {"6", "1"}, {"1", "8"}, {"x", "1"}, {"5", "7"}}) {
+        Wait(0.5);
+        ScreenManager::Instance->ChangeScreen(Screen::QuestQAVisual, ScreenType::Additive, false);
+        ASSERT_TRUE(Shows("Quest Test"));
+        Wait(0.5);
+        for (const auto& [field, text] : {std::pair{"SetId", set}, {"DayId", day}}) {
+            game->Tap(field);
+            game->Run("type "s + text);
+        }
+        Tap("Enter");
+        Wait(0.5);
+        EXPECT_FALSE(observe::ShowsText("Quest Test"));
+    }
+    const auto sent = backend.Sent<proto::RequestUpdateQuestInfo>(REQUEST_UPDATE_QUEST_FOR_QA);
+    ASSERT_EQ(sent.size(), 1);
+    EXPECT_EQ(std::pair(sent[0].setid(), sent[0].dayid()), std::pair(4, 6));
 }
 
 TEST(TextRecords, AreWrittenUnderTheirFieldNamesInOrder) {

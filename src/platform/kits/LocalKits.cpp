@@ -9,9 +9,9 @@
 #include "engine/device/Files.h"
 #include "engine/kits/AnalyticsKits.h"
 #include "engine/kits/AttributionKits.h"
+#include "engine/kits/CrashReportKit.h"
 #include "engine/kits/NotificationKit.h"
 #include "engine/kits/RemoteConfigKit.h"
-#include "engine/kits/CrashReportKit.h"
 
 namespace brix::platform {
 namespace {

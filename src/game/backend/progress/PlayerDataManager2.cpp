@@ -7,8 +7,8 @@
 #include "game/backend/model/HalvServerDataCache.h"
 #include "game/frame/state/HalvaneConfig.h"
 #include "game/frame/storage/MySerializer.h"
-#include "game/services/analytics/SessionTracker.h"
 #include "game/services/analytics/AllAnalyticsManager.h"
+#include "game/services/analytics/SessionTracker.h"
 
 namespace brix {
 namespace {

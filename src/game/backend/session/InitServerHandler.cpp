@@ -6,6 +6,7 @@
 
 #include "engine/async/Waits.h"
 #include "engine/core/EngineState.h"
+#include "engine/core/Services.h"
 #include "engine/core/Time.h"
 #include "game/backend/gateway/HalvaneApiWrapper.h"
 #include "game/backend/model/HalvServerData.h"
@@ -19,10 +20,9 @@
 #include "game/frame/state/GlobalVariables.h"
 #include "game/frame/util/HalvaneUtils.h"
 #include "game/frame/util/StringExtensions.h"
-#include "proto/player.pb.h"
-#include "engine/core/Services.h"
-#include "game/services/analytics/AnalyticsManager.h"
 #include "game/services/analytics/AllAnalyticsManager.h"
+#include "game/services/analytics/AnalyticsManager.h"
+#include "proto/player.pb.h"
 
 namespace brix {
 namespace {

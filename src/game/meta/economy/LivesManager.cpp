@@ -8,10 +8,10 @@
 #include "engine/async/Waits.h"
 #include "engine/core/Time.h"
 #include "engine/device/Preferences.h"
+#include "engine/kits/CrashReportKit.h"
 #include "game/frame/state/GlobalVariables.h"
 #include "game/frame/storage/PlayerPrefWrapper.h"
 #include "game/frame/util/StringExtensions.h"
-#include "engine/kits/CrashReportKit.h"
 #include "game/services/WithKit.h"
 #include "game/services/analytics/AllAnalyticsManager.h"
 
@@ -49,7 +49,9 @@ bool IsPermanentlyFull() {
 
 void LogLongAbsence(double left, int restored) {
     WithKit<CrashReportKit>([=](CrashReportKit& kit) {
-        kit.Log(fmt::format("LivesManager , checkRegenerationTime , refillSecondsLeft : {} number of lives increased : {}", left, restored));
+        kit.Log(
+            fmt::format("LivesManager , checkRegenerationTime , refillSecondsLeft : {} number of lives increased : {}",
+                        left, restored));
     });
 }
 
