@@ -62,6 +62,7 @@ float Eased(Ease ease, float t) {
         case Ease::InOutCubic: return InOut(InCubic, t);
         case Ease::InBack: return InBack(t);
         case Ease::OutBack: return Out(InBack, t);
+        case Ease::InOutBack: return InOut(InBack, t);
         case Ease::OutElastic: return OutElastic(t);
         case Ease::OutBounce: return OutBounce(t);
     }
