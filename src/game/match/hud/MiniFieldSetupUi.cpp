@@ -1,0 +1,42 @@
+#include "game/match/hud/MiniFieldSetupUi.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/ui/RectTransform.h"
+#include "game/batting/fielding/FieldingManager.h"
+#include "game/frame/events/HalvEventHandler.h"
+#include "game/frame/state/GlobalVariables.h"
+
+namespace brix {
+namespace {
+
+FieldMask OpeningField() {
+    if (GlobalVariables::CURRENT_GAME_MODE != GameMode::Multiplayer) {
+        return FieldPositionData::GetFieldPostions(GlobalVariables::CurrentSelectedLevelIndex);
+    }
+    return GlobalVariables::IsLocalPlayerBatting ? FieldPositionData::GetFieldOpponentPostions()
+                                                 : FieldPositionData::GetFieldPlayerPostions();
+}
+
+}  // namespace
+
+void MiniFieldSetupUi::OnEnable() {
+    Listen(this, EventID::EVENT_INNINGS_START, &MiniFieldSetupUi::Refresh);
+    Listen(this, EventID::EVENT_BOTH_READY_DELIVERY, &MiniFieldSetupUi::Refresh);
+}
+
+void MiniFieldSetupUi::OnStart() {
+    currentFieldPositions = OpeningField();
+    Refresh();
+}
+
+void MiniFieldSetupUi::Refresh() {
+    if (FieldingManager::Instance) currentFieldPositions = FieldingManager::Instance->fieldPositions;
+    int slot = 0;
+    for (const auto& marker : fielders) {
+        while (slot < kFieldSlotCount && currentFieldPositions[slot] == 0) ++slot;
+        marker->gameObject->SetActive(slot < kFieldSlotCount);
+        if (slot < kFieldSlotCount) marker->SetAnchoredPosition(uiPositions[slot++]);
+    }
+}
+
+}  // namespace brix
