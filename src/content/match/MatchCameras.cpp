@@ -1,0 +1,69 @@
+#include "content/match/MatchCameras.h"
+
+#include "content/stadium/Stadium.h"
+#include "engine/render/Camera.h"
+#include "engine/render/WorldText.h"
+#include "engine/scene/GameObject.h"
+#include "game/match/cameras/CameraController.h"
+#include "game/match/cameras/CameraController3.h"
+#include "game/match/cameras/SightScreenController.h"
+#include "game/match/cameras/StadiumController.h"
+
+namespace brix {
+namespace {
+
+struct Viewpoint {
+    Vector3 position;
+    /// Degrees below the horizon, looking up the pitch at the striker.
+    float tilt;
+};
+
+/// High over the bowler's end, and low enough to pass under the roof when it backs away from a straight six.
+constexpr Viewpoint kHitView{{0, 11, 34}, 16};
+constexpr Viewpoint kTwoPlayerView{{0, 4.5F, 28}, 8};
+constexpr Viewpoint kTwoPlayerWideView{{0, 5, 32}, 8};
+/// Brisk enough to keep a square cut in the picture at 4:3.
+constexpr float kFollowSpeed = 3;
+
+GameObject& AddPoint(GameObject& rig, const char* name, Viewpoint view = {}) {
+    GameObject& point = rig.AddChild(name);
+    point.SetLocalPosition(view.position);
+    point.SetLocalEulerAngles({view.tilt, 180, 0});
+    return point;
+}
+
+template <class Controller>
+Controller& AddRig() {
+    GameObject& rig = GameObject::Create("CameraRig");
+    auto& controller = rig.Add<Controller>();
+    controller.mainCamera = rig.AddChild("Main Camera").Add<Camera>();
+    controller.bowlingPoint = AddPoint(rig, "BowlingPoint", kTwoPlayerView);
+    controller.battingPoint = AddPoint(rig, "BattingPoint", kTwoPlayerView);
+    controller.ball3Point = AddPoint(rig, "Ball3Point", kHitView);
+    controller.cameraFollowSpeed = kFollowSpeed;
+    return controller;
+}
+
+}  // namespace
+
+Camera& AddCareerCamera() {
+    return *AddRig<CameraController>().mainCamera;
+}
+
+Camera& AddTwoPlayerCamera() {
+    auto& controller = AddRig<CameraController3>();
+    controller.bowlingInputPos = AddPoint(*controller.gameObject, "BowlingInputPos", kTwoPlayerView);
+    controller.bowlingZoonOutPoint = AddPoint(*controller.gameObject, "BowlingZoomOutPoint", kTwoPlayerWideView);
+    return *controller.mainCamera;
+}
+
+void AddStadiumControllers(const Stadium& stadium, GameObject& ground) {
+    auto& sizer = stadium.root->Add<StadiumController>();
+    sizer.trainingStadium = stadium.bowl;
+    sizer.stadiumCollider = ground;
+    sizer.crowd = stadium.crowd;
+    sizer.pitch = stadium.pitch;
+    stadium.sightScreenText->gameObject->Add<SightScreenController>();
+}
+
+}  // namespace brix
