@@ -5,6 +5,7 @@
 #include "content/scenes/MainMenuScene.h"
 #include "content/scenes/PersistentScene.h"
 #include "content/screens/account/QuestTestScreen.h"
+#include "content/screens/match/MatchScreens.h"
 #include "content/screens/room/DisconnectionScreen.h"
 #include "game/frame/startup/NetworkAssetManager.h"
 #include "game/match/hub/HubFactories.h"
@@ -17,6 +18,7 @@ void RegisterContent(const NetworkAssetManager& settings) {
     RegisterPersistentScene();
     RegisterMainMenuScene();
     RegisterDashboardScene();
+    RegisterMatchScreens();
     RegisterDisconnectionScreen();
     if (settings.projectSettingAssets.ENABLE_DEBUG_DEFINE) RegisterQuestTestScreen();
 }

@@ -6,6 +6,7 @@ import badges
 import career_map
 import controls
 import icons
+import match
 import people
 import scenes
 
@@ -13,7 +14,7 @@ ART = Path(__file__).resolve().parents[3] / "assets" / "art"
 
 
 def main():
-    for module in (icons, badges, controls, people, scenes, career_map):
+    for module in (icons, badges, controls, people, scenes, career_map, match):
         for key, document in module.sprites():
             target = ART / f"{key}.svg"
             target.parent.mkdir(parents=True, exist_ok=True)

@@ -67,7 +67,8 @@ void BuildPause(GameObject& root) {
     auto& screen = root.Add<GamePause>();
     const Popup popup = AddPopup(root, "PAUSED", {820, 640}, Closable::No);
     AddPicture(popup.body, Top(0, 0, 200, 200), "icons/bats");
-    AddButton(popup.body, Bottom(0, 156, 580, 130), "RESUME", ButtonKind::Main, "icons/play").onClick.Add(&screen, &GamePause::Resume);
+    AddButton(popup.body, Bottom(0, 156, 580, 130), "RESUME", ButtonKind::Main, "icons/play")
+        .onClick.Add(&screen, &GamePause::Resume);
     AddButton(popup.body, Bottom(0, 10, 580, 116), "LEVEL SELECT", ButtonKind::Quiet, "icons/home")
         .onClick.Add(&screen, &GamePause::LevelSelect);
 }
@@ -98,7 +99,8 @@ void BuildSaveWicket(GameObject& root) {
     screen.totalTokenCountText = AddLabel(offer, TopStrip(290, 44), "", kCaption);
     AddButton(offer, TopStrip(352, 120), "WATCH A VIDEO", ButtonKind::Secondary, "icons/video")
         .onClick.Add(&screen, &SaveWicketUi::ExtraLifeConsumeRewardedAd);
-    AddButton(offer, BottomStrip(6, 112), "ACCEPT DEFEAT", ButtonKind::Quiet).onClick.Add(&screen, &SaveWicketUi::ExtraLifeAcceptDefeat);
+    AddButton(offer, BottomStrip(6, 112), "ACCEPT DEFEAT", ButtonKind::Quiet)
+        .onClick.Add(&screen, &SaveWicketUi::ExtraLifeAcceptDefeat);
 }
 
 void BuildWicketCutscene(GameObject& root) {
@@ -115,7 +117,8 @@ void BuildInningsChange(GameObject& root) {
     AddNextBatterSide(screen, popup.body);
     Image& choice = AddBox(popup.body, Bottom(0, 0, 560, 80), BoxOf(Surface::Well));
     AddLabel(choice, Left(30, 0, 220, 70), "BOWLER", kStrong.Left().Tinted(kMuted));
-    screen.bowlerChoiceText = Named("BowlerChoice", AddLabel(choice, Right(30, 0, 280, 76), "choosing...", kHeading.Right().Tinted(kYellow)));
+    screen.bowlerChoiceText =
+        Named("BowlerChoice", AddLabel(choice, Right(30, 0, 280, 76), "choosing...", kHeading.Right().Tinted(kYellow)));
 }
 
 }  // namespace brix::ui

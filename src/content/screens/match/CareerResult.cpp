@@ -14,7 +14,8 @@ void AddBanner(GameOverUi& screen, Node panel) {
     screen.winBg = Sprite{"match/banner_win"};
     screen.lossBg = Sprite{"match/banner_loss"};
     screen.headerBgHolder = AddPicture(panel, Top(0, -72, 840, 150), screen.winBg.key);
-    screen.headerText = Named("Result", AddLabel(screen.headerBgHolder, Fill(140, 0, 140, 24), "", kTitle.Sized(92).Outlined()));
+    screen.headerText =
+        Named("Result", AddLabel(screen.headerBgHolder, Fill(140, 0, 140, 24), "", kTitle.Sized(92).Outlined()));
     PopIn(screen.headerBgHolder, 0.1F);
 }
 

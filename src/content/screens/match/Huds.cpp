@@ -69,7 +69,8 @@ void AddMiniMap(GameObject& root, Node boards, Place place) {
     dot.borderWidth = 3;
     dot.borderColor = kInk;
     auto& map = root.Add<MiniFieldSetupUi>();
-    for (int i = 0; i < GlobalVariables::FIELDER_COUNT; ++i) map.fielders.emplace_back(AddBox(field, Sized(20, 20), dot).GetRect());
+    for (int i = 0; i < GlobalVariables::FIELDER_COUNT; ++i)
+        map.fielders.emplace_back(AddBox(field, Sized(20, 20), dot).GetRect());
 }
 
 void AddOutcomeBadge(GameObject& root, Node boards, Place place) {
@@ -176,7 +177,8 @@ void AddPing(GameObject& root, Node boards, Place place) {
     Image& tag = AddBoard(boards, place);
     FadeIn(tag);
     AddPicture(tag, Left(14, 0, 32, 32), "icons/wifi", kGreen);
-    root.Add<HalvPingManager>().pingText = Named("Ping", AddLabel(tag, Fill(48, 0, 58, 0), "-", kTag.Tinted(kWhite).Right()));
+    root.Add<HalvPingManager>().pingText =
+        Named("Ping", AddLabel(tag, Fill(48, 0, 58, 0), "-", kTag.Tinted(kWhite).Right()));
     AddLabel(tag, Right(10, 0, 44, 44), "ms", kTag);
 }
 

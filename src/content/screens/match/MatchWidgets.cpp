@@ -58,7 +58,8 @@ OverRow AddOverRow(Node parent, Place place) {
         const Place slot = Left(step * static_cast<float>(ball), 0, size, size);
         row.hollows.emplace_back(AddBox(over, slot, hollow).gameObject);
         Image& disc = AddBox(over, slot, PillBox(kWhite));
-        Text& outcome = Named("Ball" + std::to_string(ball + 1), AddLabel(disc, Fill(), "", kHeading.Sized(size * 0.6F).Shadowed()));
+        Text& outcome = Named("Ball" + std::to_string(ball + 1),
+                              AddLabel(disc, Fill(), "", kHeading.Sized(size * 0.6F).Shadowed()));
         disc.gameObject->Add<OutcomeDisc>(disc, outcome);
         PopIn(disc);
         row.discs.emplace_back(disc.gameObject);
@@ -79,7 +80,8 @@ ObjectiveList AddObjectiveList(Node parent, Place place) {
         line.tickHolder = AddPicture(card, Left(18, 0, 56, 56), line.incompleteTick.key);
         line.objText = AddLabel(card, Fill(92, 0, 340, 0), "", kStrong.Left());
         for (int star = 0; star <= number; ++star) {
-            AddPicture(card, Right(210 + kStarSize * static_cast<float>(star), 0, kStarSize, kStarSize), "icons/star_on");
+            AddPicture(card, Right(210 + kStarSize * static_cast<float>(star), 0, kStarSize, kStarSize),
+                       "icons/star_on");
         }
         AddPicture(card, Right(132, 0, 50, 50), "icons/coin");
         list.rewards.emplace_back(AddLabel(card, Right(12, 0, 110, 60), "", kHeading.Sized(40).Left().Tinted(kYellow)));

@@ -28,9 +28,7 @@ private:
     static constexpr float kSeconds = 1.1F;
     static constexpr float kHeight = 110;
 
-    void OnEnable() override {
-        Tweens::Value(*this, 0, 1, kSeconds, {this, &CoinFlip::Pose}).SetEase(Ease::Linear);
-    }
+    void OnEnable() override { Tweens::Value(*this, 0, 1, kSeconds, {this, &CoinFlip::Pose}).SetEase(Ease::Linear); }
 
     void Pose(float t) {
         const int lastFrame = kTurns * kFramesPerTurn + (heads ? 0 : kFramesPerTurn / 2);
@@ -81,7 +79,8 @@ GameObject& AddTossResult(GameObject& root, bool won, float coinSize) {
     AddPicture(spot, Fill(-coinSize * 0.45F), "fx/glow", kYellow.WithAlpha(won ? 0.8F : 0.3F));
     Image& coin = AddPicture(spot, Sized(coinSize, coinSize), "toss/spin_0");
     spot.Add<CoinFlip>(coin, won);
-    Text& caption = AddLabel(step, Sized(1700, 150), won ? "YOU WON THE TOSS!" : "YOU LOST THE TOSS", kHeadline.Tinted(won ? kYellow : kWhite));
+    Text& caption = AddLabel(step, Sized(1700, 150), won ? "YOU WON THE TOSS!" : "YOU LOST THE TOSS",
+                             kHeadline.Tinted(won ? kYellow : kWhite));
     caption.gameObject->Add<WonTossText>().textInfo = caption;
     return step;
 }
@@ -101,8 +100,10 @@ GameObject& AddBatOrBowl(PostTossUI& screen, GameObject& root) {
     constexpr float kCardX = (kCardSize.x + kCardSpacing) / 2;
     GameObject& step = AddTossResult(root, true, 240);
     AddLabel(step, Center(0, 245, 1500, 70), "Bat or bowl first?", kPrompt);
-    AddChoiceCard(step, Center(-kCardX, kCardY, kCardSize.x, kCardSize.y), "BAT", "figures/batsman").onClick.Add(&screen, &PostTossUI::ChooseBatting);
-    AddChoiceCard(step, Center(kCardX, kCardY, kCardSize.x, kCardSize.y), "BOWL", "figures/bowler").onClick.Add(&screen, &PostTossUI::ChooseBowling);
+    AddChoiceCard(step, Center(-kCardX, kCardY, kCardSize.x, kCardSize.y), "BAT", "figures/batsman")
+        .onClick.Add(&screen, &PostTossUI::ChooseBatting);
+    AddChoiceCard(step, Center(kCardX, kCardY, kCardSize.x, kCardSize.y), "BOWL", "figures/bowler")
+        .onClick.Add(&screen, &PostTossUI::ChooseBowling);
     screen.timer = AddCountdown(step, -390);
     return step;
 }
@@ -144,12 +145,14 @@ void BuildToss(GameObject& root) {
     auto& screen = root.Add<PostTossUI>();
     AddBackdrop(root, "backdrops/blue");
     screen.TossWinLoss = {AddBatOrBowl(screen, root), AddTossLost(root)};
-    screen.BatBowlChoose = {AddWaitForBowler(root, "You chose to bat"), AddFastOrSpin(screen, root, "Choose your bowler"),
+    screen.BatBowlChoose = {AddWaitForBowler(root, "You chose to bat"),
+                            AddFastOrSpin(screen, root, "Choose your bowler"),
                             AddWaitForBowler(root, "Your opponent chose to bowl"),
                             AddFastOrSpin(screen, root, "Your opponent chose to bat. Choose your bowler")};
     screen.BatBowlConfirm = {AddConfirmation(root, true), AddConfirmation(root, false)};
 
-    Image& pill = AddBox(screen.BatBowlConfirm[PostTossUI::kConfirmBatting], Center(0, -400, 640, 96), BoxOf(Surface::Glass));
+    Image& pill =
+        AddBox(screen.BatBowlConfirm[PostTossUI::kConfirmBatting], Center(0, -400, 640, 96), BoxOf(Surface::Glass));
     AddLabel(pill, Fill(36, 0, 220, 0), "Your opponent bowls", kStrong.Left());
     screen.bowlData = Named("BowlerChoice", AddLabel(pill, Right(36, 0, 180, 80), "", kScore.Sized(58).Right()));
 }

@@ -44,7 +44,8 @@ void AddCharacter(Result::Side& side, GameObject& root, const SideStyle& style) 
 
 void AddBar(Result::Side& side, GameObject& root, const SideStyle& style) {
     GameObject& mount = AddNode(root, "BarMount", Center(-style.barRestX, style.barY, 0, 0));
-    Image& bar = AddBox(mount, Center(style.barRestX + style.direction * kOffScreen, 0, kBarSize.x, kBarSize.y), BoxOf(Surface::Panel));
+    Image& bar = AddBox(mount, Center(style.barRestX + style.direction * kOffScreen, 0, kBarSize.x, kBarSize.y),
+                        BoxOf(Surface::Panel));
     side.backBar = bar.gameObject;
     BoxStyle header = BoxOf(style.color);
     header.radius = 22;
@@ -54,7 +55,8 @@ void AddBar(Result::Side& side, GameObject& root, const SideStyle& style) {
 
     GameObject& stats = Hidden(AddNode(bar, "Stats", Fill(34, 104, 30, 14)));
     side.backBarStat = stats;
-    side.runScoredText = AddLabel(stats, TopLeft(0, 4, 260, 38), "", kStrong.Sized(kLeastTextSize).Left().Tinted(kMuted));
+    side.runScoredText =
+        AddLabel(stats, TopLeft(0, 4, 260, 38), "", kStrong.Sized(kLeastTextSize).Left().Tinted(kMuted));
     side.runScored = AddLabel(stats, BottomLeft(0, 0, 260, 94), "", kScore.Left());
     side.ballsOutcome = AddOverRow(stats, Right(0, 0, 480, 70)).outcomes;
 }

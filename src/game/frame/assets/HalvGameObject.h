@@ -16,6 +16,8 @@ public:
     void Instantiate(GameObject* parent, bool instantiateInWorldSpace, Action<bool> OnComplete);
     void Release();
     Ref<GameObject> GetObj() const { return gameObject; }
+    /// The instance was made, and has been destroyed without being released.
+    bool HasLostInstance() const { return asyncObj.IsValid() && !IsObjectinstantiating && !gameObject; }
 
     std::string assetRefObj;
 

@@ -100,6 +100,11 @@ void ScreenManager::CloseLastAdditiveScreen() {
     const Screen closing = m_AdditiveScreenStack.back();
     m_AdditiveScreenStack.pop_back();
     Release(closing);
+    // A screen that destroyed itself when it was covered, as the pause popup does, cannot be returned to.
+    while (!m_AdditiveScreenStack.empty() && m_Screens.at(m_AdditiveScreenStack.back()).HasLostInstance()) {
+        Release(m_AdditiveScreenStack.back());
+        m_AdditiveScreenStack.pop_back();
+    }
 
     if (!m_AdditiveScreenStack.empty()) {
         m_CurrentScreenType = m_AdditiveScreenStack.back();

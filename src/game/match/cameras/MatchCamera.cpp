@@ -82,7 +82,8 @@ void MatchCamera::OnPhysicsStep() {
     GameObject& view = View();
     const Vector3 ball = ball3->Position();
     const Vector3 look = Quaternion::LookRotation(ball - view.Position()).EulerAngles().WithZ(0);
-    view.SetRotation(Slerp(view.Rotation(), Quaternion::Euler(LimitLookAngles(look)), Time::Delta() * cameraFollowSpeed));
+    view.SetRotation(
+        Slerp(view.Rotation(), Quaternion::Euler(LimitLookAngles(look)), Time::Delta() * cameraFollowSpeed));
     if (ball.z >= minball3ZThreshold && ball.z <= maxBall3ZThreshold) {
         view.SetPosition(ball3Point->Position() + Vector3{0, 0, ball.z - minball3ZThreshold});
     }

@@ -2,7 +2,6 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
-#include "game/batting/fielding/FieldingManager.h"
 #include "game/frame/events/HalvEventHandler.h"
 #include "game/frame/state/GlobalVariables.h"
 
@@ -30,7 +29,8 @@ void MiniFieldSetupUi::OnStart() {
 }
 
 void MiniFieldSetupUi::Refresh() {
-    if (FieldingManager::Instance) currentFieldPositions = FieldingManager::Instance->fieldPositions;
+    // TODO(FieldingManager): if (FieldingManager::Instance) currentFieldPositions =
+    // FieldingManager::Instance->fieldPositions;
     int slot = 0;
     for (const auto& marker : fielders) {
         while (slot < kFieldSlotCount && currentFieldPositions[slot] == 0) ++slot;

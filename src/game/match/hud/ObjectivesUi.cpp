@@ -10,7 +10,8 @@ namespace {
 std::string Describe(int levelIndex, int objectiveNumber) {
     if (objectiveNumber == 0) return "Win the match";
     const auto levels = PlayerDataManager2::Instance();
-    return "Win in " + (levels ? std::to_string(levels->GetLevelObjective(levelIndex, objectiveNumber)) : "") + " balls";
+    return "Win in " + (levels ? std::to_string(levels->GetLevelObjective(levelIndex, objectiveNumber)) : "") +
+           " balls";
 }
 
 }  // namespace

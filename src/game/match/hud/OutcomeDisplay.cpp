@@ -8,7 +8,8 @@
 namespace brix {
 
 void OutcomeDisplay::OnEnable() {
-    Listen(this, EventID::EVENT_OUTCOME_UPDATE, [this](const Payload& ball) { ShowOutcomeUi(ball["Outcome"].Get<int>()); });
+    Listen(this, EventID::EVENT_OUTCOME_UPDATE,
+           [this](const Payload& ball) { ShowOutcomeUi(ball["Outcome"].Get<int>()); });
     outcomeImage->gameObject->SetActive(false);
 }
 

@@ -47,7 +47,8 @@ void MoveAcross(GameObject& block, GameObject& holder) {
 void ScoreboardDisplay::OnCreate() {
     ShowDefaults();
     ResetTimer();
-    for (int slot = 0; slot < ScoreTracker::ballsPerOver; ++slot) MarkBall(slot, ScoreTracker::runsPerBallHistory[slot]);
+    for (int slot = 0; slot < ScoreTracker::ballsPerOver; ++slot)
+        MarkBall(slot, ScoreTracker::runsPerBallHistory[slot]);
     currentInterimLastBallOutcome = ScoreTracker::interimLastBallOutcome;
 }
 
@@ -67,7 +68,8 @@ void ScoreboardDisplay::ShowDefaults() {
 
 void ScoreboardDisplay::OnEnable() {
     Listen(this, EventID::EVENT_BOTH_READY_DELIVERY, &ScoreboardDisplay::Callback_Both_Ready_Delivery);
-    Listen(this, EventID::EVENT_ON_BOWLING_INPUT_RECIEVED_FROM_OPPONENT, &ScoreboardDisplay::Callback_Bowling_Input_Received);
+    Listen(this, EventID::EVENT_ON_BOWLING_INPUT_RECIEVED_FROM_OPPONENT,
+           &ScoreboardDisplay::Callback_Bowling_Input_Received);
     Listen(this, EventID::EVENT_PRE_INNINGS_CHANGE_CHECK, &ScoreboardDisplay::Callback_Pre_Innings_Change_Check);
     Listen(this, EventID::EVENT_TRANSITION_SCREEN_DISABLE, [this] { canRunTimer = !receivedInput; });
     Listen(this, EventID::EVENT_END_OF_OVER, &ScoreboardDisplay::Callback_End_Of_Over);

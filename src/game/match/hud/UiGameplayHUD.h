@@ -19,7 +19,8 @@ public:
 
 private:
     void OnEnable() override {
-        Listen(this, EventID::EVENT_BOTH_READY_DELIVERY, [this] { ToggleBattingInput(GlobalVariables::IsLocalPlayerBatting); });
+        Listen(this, EventID::EVENT_BOTH_READY_DELIVERY,
+               [this] { ToggleBattingInput(GlobalVariables::IsLocalPlayerBatting); });
     }
 };
 

@@ -213,7 +213,9 @@ void MultiplayerMatchHandler::Obey(EventCodes code, const Payload& values) {
         case EventCodes::READY_TOSS_DECISION: return OnTossDecision(values);
         case EventCodes::READY_DELIVERY: return CountReadySignal();
         case EventCodes::BOTH_READY_DELIVERY: StartDelivery(values); return;
-        case EventCodes::BOWLER_TYPE: return raise(EVENT_UPDATE_BOWLER_TYPE, values);
+        case EventCodes::BOWLER_TYPE:
+            receivedBowlerType = values[kBowlerType].Get<int>();
+            return raise(EVENT_UPDATE_BOWLER_TYPE, values);
         case EventCodes::BOWLING_INPUT_DATA: return raise(EVENT_ON_BOWLING_INPUT_RECIEVED_FROM_OPPONENT, values);
         case EventCodes::BALL3_DATA: return raise(EVENT_ON_BALL3_DATA_RECIEVED_FROM_OPPONENT, values);
         case EventCodes::STUMP_COLLISION: return raise(EVENT_BALL2_CONTACT_WITH_STUMP, values[kStump]);
@@ -232,6 +234,7 @@ void MultiplayerMatchHandler::Obey(EventCodes code, const Payload& values) {
 void MultiplayerMatchHandler::OnGameStart() {
     IsGameStarted = true;
     readyDeliveryCount = 0;
+    receivedBowlerType.reset();
     earlyTossDecisions.clear();
     HalvEventHandler::TriggerEvent(EventID::EVENT_PHOTON_ALL_PLAYERS_JOINED);
 }

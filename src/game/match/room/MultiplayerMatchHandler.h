@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,9 @@ public:
     void OnAllPlayerEnteredRoom() { SendGameStart(); }
     /// The toss screen calls this once it is ready for decisions. Those that came earlier are raised now, in order.
     void OnTossScreenStarted(Component& screen);
+
+    /// The choice made at this match's innings break, for a popup that opens after it has arrived.
+    std::optional<int> ReceivedBowlerType() const { return receivedBowlerType; }
 
     void SendGameStart();
     void ConfirmToss(int phaseCount, int bowlingDataType, bool isBatting, bool isBowling);
@@ -71,6 +75,7 @@ private:
     void SendAsBatter(EventCodes code, proto::room::Value payload);
 
     int readyDeliveryCount = 0;
+    std::optional<int> receivedBowlerType;
     Ref<Component> tossScreen;
     std::vector<Payload> earlyTossDecisions;
 };

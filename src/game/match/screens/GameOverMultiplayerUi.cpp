@@ -75,6 +75,7 @@ void Stamp(const Text& text) {
 }  // namespace
 
 void GameOverMultiplayerUi::OnEnable() {
+    // TODO(MultiplayerDashboardCanvas): Instance->Enablelight()
     SetDataForUi();
     if (!_animManager) MakeCharacters();
     StartRoutine(AnimateGameOverScreen());
@@ -108,7 +109,8 @@ void GameOverMultiplayerUi::ShowPlayers() {
     player.name->text = model.userName;
     opponent.name->text = model.matchMakingInfo.opponentName;
     player.trophies->text = TrophiesAfter(model.trophies, gameResult, GameResult::WIN);
-    opponent.trophies->text = TrophiesAfter(StringExtensions::ToInt(model.matchMakingInfo.opponentTrophy), gameResult, GameResult::LOSS);
+    opponent.trophies->text =
+        TrophiesAfter(StringExtensions::ToInt(model.matchMakingInfo.opponentTrophy), gameResult, GameResult::LOSS);
 }
 
 void GameOverMultiplayerUi::MakeCharacters() {

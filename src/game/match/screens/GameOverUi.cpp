@@ -75,11 +75,12 @@ Routine GameOverUi::WaitAndStartStarAnimation() {
 void GameOverUi::FlyTickToStar(int star) {
     GameObject& tick = *objectiveTicks.at(star);
     tick.SetActive(true);
-    Tweens::Move(tick, starPosition.at(star)->Position(), starTravelDuration).OnComplete({this, [this, star] {
-        objectiveTicks[star]->SetActive(false);
-        stars.at(star)->SetActive(true);
-        if (star == kLastStar) continueButton->interactable = true;
-    }});
+    Tweens::Move(tick, starPosition.at(star)->Position(), starTravelDuration)
+        .OnComplete({this, [this, star] {
+                         objectiveTicks[star]->SetActive(false);
+                         stars.at(star)->SetActive(true);
+                         if (star == kLastStar) continueButton->interactable = true;
+                     }});
 }
 
 void GameOverUi::OnClickContinueToMainMenu() {

@@ -45,7 +45,8 @@ void RecordChoice(BowlerDataType kind, bool isDefault) {
 
 void InningsChangeUi::OnEnable() {
     onDeliverySelected = false;
-    Listen(this, EventID::EVENT_UPDATE_BOWLER_TYPE, [this](const Payload& choice) { OnBowlerChosen(choice[kBowlerKey].Get<int>()); });
+    Listen(this, EventID::EVENT_UPDATE_BOWLER_TYPE,
+           [this](const Payload& choice) { OnBowlerChosen(choice[kBowlerKey].Get<int>()); });
     AllAnalyticsManager::RecordInningsChangePopup(PopupActionType::trigger, InningsSelectionType::not_required);
 }
 

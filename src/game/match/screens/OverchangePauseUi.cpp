@@ -2,12 +2,14 @@
 
 #include <fmt/core.h>
 
+#include "engine/kits/CrashReportKit.h"
 #include "engine/ui/Text.h"
 #include "game/backend/progress/PlayerDataManager2.h"
 #include "game/frame/events/HalvEventHandler.h"
 #include "game/frame/screens/ScreenManager.h"
 #include "game/match/cycle/ScoreTracker.h"
 #include "game/match/screens/LevelGoals.h"
+#include "game/services/WithKit.h"
 #include "game/services/analytics/AllAnalyticsManager.h"
 
 namespace brix {
@@ -17,7 +19,9 @@ int StarsWon() {
     const auto& levels = PlayerDataManager2::Instance()->playerData.levelStats;
     const int index = GlobalVariables::CurrentSelectedLevelIndex;
     if (index >= 0 && index < std::ssize(levels)) return levels[index].GetStarsAchieved();
-    CRASHLOG(fmt::format("OverChangePauseUi, SetDataForUi, IndexOutOfRange, Index: {}", index));
+    WithKit<CrashReportKit>([index](CrashReportKit& kit) {
+        kit.Log(fmt::format("OverChangePauseUi, SetDataForUi, IndexOutOfRange, Index: {}", index));
+    });
     return 0;
 }
 
@@ -35,8 +39,9 @@ void OverchangePauseUi::SetDataForUi() {
     oversCompleted->text = fmt::format("{}({})", ScoreTracker::GetOversCompleted(), ScoreTracker::maxOvers);
     target->text = std::to_string(runsLeft + runs);
     currentScore->text = fmt::format("{}/{}", runs, ScoreTracker::interimTeamWickets);
-    matchObjective->text = fmt::format(" <color=#FFDA19>{} RUNS </color=#FFDA19> from <color=#FFDA19>{} BALLS  </color=#FFDA19>",
-                                       runsLeft, ScoreTracker::GetBallsLeft());
+    matchObjective->text =
+        fmt::format(" <color=#FFDA19>{} RUNS </color=#FFDA19> from <color=#FFDA19>{} BALLS  </color=#FFDA19>", runsLeft,
+                    ScoreTracker::GetBallsLeft());
 }
 
 void OverchangePauseUi::OnClickContinue() {

@@ -21,7 +21,7 @@
 #include "game/meta/economy/StoreManager.h"
 #include "game/services/ads/GenericAdManager2.h"
 #include "game/services/analytics/AllAnalyticsManager.h"
-#include "game/services/toasts/ToastManager.h"
+#include "game/services/android/ToastManager.h"
 
 namespace brix {
 namespace {
@@ -38,14 +38,16 @@ void SaveWicketUi::OnEnable() {
     ShowUmpire(UmpireTypes::Checking);
     Listen(this, EventID::EVENT_AD_SAVE_WICKET_REWARDED, &SaveWicketUi::Callback_Video_Rewarded);
     Listen(this, EventID::EVENT_AD_SAVE_WICKET_REWARDED_VIDEO_CLOSED, &SaveWicketUi::Callback_Video_Closed);
-    Listen(this, EventID::EVENT_AD_SAVE_WICKET_REWARDED_VIDEO_NOT_AVAILABLE, &SaveWicketUi::Callback_Video_Not_Available);
+    Listen(this, EventID::EVENT_AD_SAVE_WICKET_REWARDED_VIDEO_NOT_AVAILABLE,
+           &SaveWicketUi::Callback_Video_Not_Available);
     choice = Choice::None;
     AllAnalyticsManager::RecordUmpireDecisionPopup("trigger");
 }
 
 void SaveWicketUi::SetUpCoinButton() {
     ShowBalance();
-    requiredTokenCount = std::clamp(baseTokenCountForSave * (GlobalVariables::coinSaveCount + 1), 0, HalvaneConfig::MAX_SAVE_ME_COST);
+    requiredTokenCount =
+        std::clamp(baseTokenCountForSave * (GlobalVariables::coinSaveCount + 1), 0, HalvaneConfig::MAX_SAVE_ME_COST);
     const bool canPay = totalTokenCount >= requiredTokenCount;
     const bool isFree = !canPay && GlobalVariables::CurrentSelectedLevelIndex < HalvaneConfig::MULTIPLAYER_UNLOCK_LEVEL;
     consumeTokenButton->interactable = canPay || isFree;

@@ -104,7 +104,8 @@ void PostTossUI::ChooseBowling() {
 void PostTossUI::ChooseBowler(BowlerDataType kind) {
     Hide(BatBowlChoose);
     SendDecision(false, kind);
-    AllAnalyticsManager::UpdateMultiplayerBowlingType(kind == BowlerDataType::Fast ? BowlingType::fast : BowlingType::spin);
+    AllAnalyticsManager::UpdateMultiplayerBowlingType(kind == BowlerDataType::Fast ? BowlingType::fast
+                                                                                   : BowlingType::spin);
 }
 
 void PostTossUI::PhaseEnable(const Payload& decision) {
