@@ -1,0 +1,126 @@
+#include "game/batting/bat/BatCollisionController.h"
+
+#include <utility>
+
+#include "engine/async/Waits.h"
+#include "engine/physics/Collider.h"
+#include "engine/scene/GameObject.h"
+#include "game/delivery/ball/Ball2LevelBasedSpeed.h"
+#include "game/delivery/ball/BallHit.h"
+#include "game/delivery/ball/BallTags.h"
+#include "game/delivery/ball/FakeColliderController.h"
+#include "game/delivery/bowler/DifficultyManager.h"
+#include "game/frame/events/HalvEventHandler.h"
+#include "game/frame/state/GlobalVariables.h"
+#include "game/match/room/MultiplayerMatchHandler.h"
+
+namespace brix {
+namespace {
+
+using enum FakeCollisionType;
+
+/// Spin, fast, medium.
+constexpr Ball2LevelBasedSpeed::ByGroup ball2Speeds{0, 1, 0.8F};
+constexpr float kOutsideEdgeShare = 0.5F;
+
+ContactQuality QualityOf(FakeCollisionType volume) {
+    switch (volume) {
+        case FC_CUTS_FOLLOW: return ContactQuality::Contact_Quality_1;
+        case FC_Dirves_OE:
+        case FC_Pulls_OE:
+        case FC_Cuts_OE:
+        case FC_IE: return ContactQuality::Contact_Quality_2;
+        default: return ContactQuality::Contact_Quality_0;
+    }
+}
+
+}  // namespace
+
+void BatCollisionController::OnCreate() {
+    ball2 = GameObject::FindWithTag(GlobalVariables::GetIsSinglePlayer() ? kTagBall2 : kTagBall2Parent);
+}
+
+void BatCollisionController::OnEnable() {
+    Listen(this, EventID::EVENT_BOTH_READY_DELIVERY, &BatCollisionController::Callback_Both_Ready_Delivery);
+    Listen(this, EventID::EVENT_BOWLER_AT_RELEASE_FRAME, [this] { canTrackBall2 = true; });
+    Listen(this, EventID::EVENT_BALL2_CONTACT_WITH_STUMP, [this] { canTrackBall2 = false; });
+    Listen(this, EventID::EVENT_BALL2_INPUT_RECEIVED, &BatCollisionController::Callback_Ball2_Input_Received);
+    Listen(this, EventID::EVENT_ANNOUNCE_GAME_OVER, [this] { hasGameEnded = true; });
+    Listen(this, EventID::EVENT_ON_BALL3_DATA_RECIEVED_FROM_OPPONENT, &BatCollisionController::Callback_Ball3_Data_From_Opponent);
+    Listen(this, EventID::EVENT_BATTER_SWIPE_FORCE, [this](const Payload& speed) { currentForce = SwipeTerm(speed.Get<float>()); });
+}
+
+float BatCollisionController::SwipeTerm(float swipeSpeed) {
+    constexpr float kGentleSwipe = 2;
+    constexpr float kFullSwipe = 3.6F;
+    if (swipeSpeed <= kGentleSwipe) return 1;
+    return swipeSpeed < kFullSwipe ? 2 : 3;
+}
+
+void BatCollisionController::Callback_Both_Ready_Delivery() {
+    canTrackBall2 = hasGameEnded = isBall3Triggered = isTriggered = false;
+    ball2Speed = 1;
+}
+
+void BatCollisionController::Callback_Ball2_Input_Received(const Payload& key) {
+    ball2Speed = ball2Speeds[Ball2LevelBasedSpeed::GetIndex(DifficultyManager::GetDeliveryType(key.Get<std::string>()))];
+}
+
+void BatCollisionController::OnUpdate() {
+    if (hasGameEnded) return;
+    const Vector3 batPosition = bat->Position();
+    cutShotFollowerObj->SetPosition(batPosition.WithZ(cutShotFollowerObj->Position().z));
+
+    const bool isArmed = canTrackBall2 && !isTriggered && FakeColliderController::instance->isFakeColliderTriggered;
+    if (isArmed && ball2->Position().z < batPosition.z) HitTheBall(ball2->Position());
+}
+
+void BatCollisionController::OnTriggerEnter(Collider& other) {
+    if (other.gameObject->name != "Ball1" || gameObject->name == "FakeCollider") return;
+    if (!std::exchange(isTriggered, true)) HitTheBall(other.gameObject->Position());
+}
+
+void BatCollisionController::HitTheBall(Vector3 contactPoint) {
+    if (std::exchange(isBall3Triggered, true)) return;
+    const FakeCollisionType volume = FakeColliderController::instance->fakeCollisionType;
+    const float finalForce = baseForce + currentForce + ball2Speed + ContactSpot(volume, contactPoint);
+    const BallHit hit{finalForce, HitDirection(volume), contactPoint, QualityOf(volume)};
+    if (GlobalVariables::IsLocalPlayerBatting) MultiplayerMatchHandler::pInstance->SendBall3Data(hit.force, hit.direction, hit.contactPoint, hit.quality);
+    HalvEventHandler::TriggerEvent(EventID::EVENT_BALL2_CONTACT_WITH_BAT, hit.ToTable());
+}
+
+float BatCollisionController::ContactSpot(FakeCollisionType volume, Vector3 contactPoint) const {
+    const bool isClean = volume == FC_Drives || volume == FC_Pulls || volume == FC_Cuts;
+    const bool isNearHandle = Distance(contactPoint, batTopRef->Position()) < Distance(contactPoint, batBottomRef->Position());
+    return isClean && isNearHandle ? 0 : 1;
+}
+
+Vector3 BatCollisionController::HitDirection(FakeCollisionType volume) const {
+    switch (volume) {
+        case FC_Dirves_OE: return driveDirectionOE->Up() * kOutsideEdgeShare;
+        case FC_Pulls_OE: return pullsDirectionOE->Up() * kOutsideEdgeShare;
+        case FC_Cuts_OE: return cutsDirectionOE->Up() * kOutsideEdgeShare;
+        case FC_IE: return directionIE->Up();
+        case FC_Cuts:
+        case FC_CUTS_FOLLOW: return directionCutsPerfectShot->Right();
+        default: return bat->Right();
+    }
+}
+
+void BatCollisionController::Callback_Ball3_Data_From_Opponent(const Payload& table) {
+    battingClientBall2Z = BallHit::From(table).contactPoint;
+    isBall3Triggered = isTriggered = true;
+    HalvEventHandler::TriggerEvent(EventID::EVENT_BALL2_CONTACT_WITH_BAT, table);
+}
+
+bool BatCollisionController::HasBall2ReachedContactPoint() const {
+    return ball2->Position().z <= battingClientBall2Z.z;
+}
+
+Routine BatCollisionController::WaitTillReachedBattingClientZ(Payload table) {
+    battingClientBall2Z = BallHit::From(table).contactPoint;
+    co_await WaitUntil([this] { return HasBall2ReachedContactPoint(); });
+    Callback_Ball3_Data_From_Opponent(table);
+}
+
+}  // namespace brix

@@ -1,0 +1,93 @@
+#pragma once
+
+#include <array>
+#include <map>
+#include <vector>
+
+#include "engine/animation/AnimationClip.h"
+#include "engine/math/Vector.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Template.h"
+#include "game/batting/bat/BatFaceSteering.h"
+
+namespace brix {
+
+class Collider;
+
+/// The points that a bat passes on its way through each of a shot's three follow-throughs.
+struct FollowThroughPoints {
+    std::vector<Ref<GameObject>> topPoints;
+    std::vector<Ref<GameObject>> middlePoints;
+    std::vector<Ref<GameObject>> bottomPoints;
+};
+
+/// The parts and settings of a match's bat, and the steps on them that do not depend on how it is animated. The bat
+/// controllers derive from it.
+class BatRig : public Component {
+public:
+    /// Carries the bat; each shot places and turns it.
+    Ref<GameObject> batsmanCenter;
+    /// Each shot shifts it along the blade.
+    Ref<GameObject> batPivotAdjuster;
+    /// Its local z angle is the angle of the face.
+    Ref<GameObject> batFace;
+    BatFaceSteering faceSteering;
+
+    float pullPivotOffset = -0.4F;
+    float pullDrivePivotOffset = -0.3F;
+    float cutPivotOffset = 0;
+    float cutDrivePivotOffset = -0.3F;
+    float drivePivotOffset = -0.3F;
+
+    /// Optional: the assist volumes below decide contact.
+    Ref<Collider> batCollider;
+    std::vector<Ref<GameObject>> pullColliders;
+    std::vector<Ref<GameObject>> cutColliders;
+    Ref<GameObject> driveCollider;
+
+    // The sphere on which the bat's tip moves.
+    float pullMultiplier = 2;
+    float radius = 12.63F;
+    float height = 8;
+    float offsetHeight = 5.5F;
+
+    /// By shot: top, middle and bottom, or for the drives left, middle and right.
+    std::map<ShotType, std::array<ClipPtr, 3>> followThroughClips;
+    std::map<ShotType, FollowThroughPoints> followThroughPoints;
+    /// The batsman of the closing scene; it carries a `BatsmanWinDefeatAnimation`.
+    Template gameOverModel;
+
+    ShotType SelectedShot() const { return selectedShotType; }
+    /// Switches on the volumes of that shot only.
+    void UpdateColliders(ShotType shot);
+    void ToggleBatCollider(bool flag);
+    void TogglePullsCollider(bool flag);
+    void ToggleCutCollider(bool flag);
+    void ToggleDriveCollider(bool flag);
+    Vector3 Get3DCoordinateFrom2D(Vector2 point, float sphereRadius) const;
+    static float GetInterimAngle(float currentAngle, float startRange, float endRange, float startAngle, float endAngle);
+
+protected:
+    /// Where the figure stands, relative to the batsman's mark.
+    static constexpr float kFigureX = -0.228F;
+    /// A stick this long after contact plays the follow-through.
+    static constexpr float kFollowThroughReach = 0.98F;
+    /// The other phone's stick values arrive a little after its press.
+    static constexpr double kRemoteSteeringDelay = 0.1;
+
+    float PivotOffset() const;
+    /// Pivot, orientation and centre for the selected shot.
+    void PoseCentre();
+    /// Moves the centre and turns the face.
+    void Steer(Vector2 stick);
+    /// Loads the selected shot's follow-through into the batsman's animator, and returns its third.
+    int LoadFollowThrough(Animator& batsman, Vector2 stick) const;
+    std::vector<Ref<GameObject>> FollowThroughPointsFor(Vector2 stick) const;
+    /// Swaps the batsman for the one of the closing scene.
+    void ShowGameOverBatsman(GameObject& batsman, bool victory);
+    static void PlayGameOverSound(bool victory);
+
+    ShotType selectedShotType = ShotType::None;
+};
+
+}  // namespace brix
