@@ -17,7 +17,7 @@ public:
     using Item = Ref<T>;
 
     /// `just2D` splits and measures on x and z only.
-    explicit KdTree(bool just2D = false) : just2D(just2D) {}
+    explicit KdTree(bool just2D) : just2D(just2D) {}
 
     int Count() const { return static_cast<int>(items.size()); }
     /// Throws when `key` is out of range.

@@ -19,7 +19,7 @@ public:
     static void AddTransformToKdTree(Ref<GameObject> wicketKeeperTransform) { enemyKdTree.Add(wicketKeeperTransform); }
 
 private:
-    static inline KdTree<GameObject> enemyKdTree;
+    static inline KdTree<GameObject> enemyKdTree{false};
 };
 
 }  // namespace brix

@@ -1,0 +1,84 @@
+#include "content/match/Striker.h"
+
+#include "content/match/AssistVolumes.h"
+#include "content/match/Tuning.h"
+#include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/scene/GameObject.h"
+#include "game/batting/bat/BatControllerBase.h"
+#include "game/batting/batsman/BatsmanAppearanceHandler.h"
+#include "game/batting/batsman/BatsmanController.h"
+#include "game/batting/batsman/BatsmanMovement.h"
+#include "game/batting/batsman/BatsmanWinDefeatAnimation.h"
+#include "game/batting/batsman/NonStrikerController.h"
+
+namespace brix {
+namespace {
+
+void WireBat(BatControllerBase& controller, const BatsmanRig& rig) {
+    using Strokes::Family;
+    controller.BatAnimator = rig.batAnimator;
+    controller.BatsmanAnimator = rig.batsman.animator;
+    controller.frontCamAnimator = controller.keeperCamAnimator = rig.controller;
+    controller.batsmanCenter = rig.batsmanCenter;
+    controller.batPivotAdjuster = rig.batPivotAdjuster;
+    controller.batFace = rig.batFace;
+    controller.gameOverModel = GameOverBatsman();
+    controller.followThroughClips = {
+        {ShotType::Drives, rig.FollowThroughs(Family::Drive)},
+        {ShotType::Pulls, rig.FollowThroughs(Family::Pull)},
+        {ShotType::Cuts, rig.FollowThroughs(Family::Cut)},
+        {ShotType::PullDrives, rig.FollowThroughs(Family::PullDrive)},
+        {ShotType::CutDrives, rig.FollowThroughs(Family::CutDrive)},
+    };
+}
+
+BatsmanMovement& AddFootwork(const BatsmanRig& rig) {
+    const auto& tuning = Tuning::Get().footwork;
+    auto& movement = rig.batsmanParent->Add<BatsmanMovement>();
+    movement.batsmanParent = rig.batsmanParent;
+    movement.animator = rig.batsman.animator;
+    movement.BatAnimator = rig.batAnimator;
+    movement.minBatsmanPosition = tuning.min;
+    movement.maxBatsmanPosition = tuning.max;
+    movement.moveSpeed = tuning.speed;
+    return movement;
+}
+
+void AddLooks(const BatsmanRig& rig) {
+    auto& looks = rig.batsmanParent->Add<BatsmanAppearanceHandler>();
+    looks.youObjects = {rig.you};
+    looks.runnerObjects = {rig.runner.begin(), rig.runner.end()};
+    looks.handObject = rig.hands->gameObject;
+    looks.handRenderer = rig.hands;
+    looks.matLight = rig.lightSkin;
+    looks.matDark = rig.darkSkin;
+}
+
+}  // namespace
+
+Striker Striker::Add(BatControllerBase& controller, GameObject& ball2) {
+    const BatsmanRig rig = Rigs::AddBatsman(controller.gameObject.Get());
+    WireBat(controller, rig);
+    AddAssistVolumes(controller, rig);
+    AddLooks(rig);
+    rig.batsman.object->Add<BatsmanController>().ball2 = ball2;
+    return {rig, AddFootwork(rig)};
+}
+
+Template GameOverBatsman() {
+    return {"GameOverBatsman", [](GameObject& root) {
+        root.Add<BatsmanWinDefeatAnimation>().animator = Rigs::AddStandingBatsman(&root).animator;
+    }};
+}
+
+void AddNonStriker(GameObject& parent) {
+    constexpr Vector3 kPlace{-1.9F, 0, 13.6F};
+    constexpr Vector3 kFacingStriker{0, 165, 0};
+    GameObject& figure = *Rigs::AddStandingBatsman(&parent).object;
+    figure.name = "NonStriker";
+    figure.SetLocalPosition(kPlace);
+    figure.SetLocalEulerAngles(kFacingStriker);
+    figure.Add<NonStrikerController>();
+}
+
+}  // namespace brix

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace brix {
+
+/// The career match.
+void RegisterCricketSimScene();
+
+}  // namespace brix
