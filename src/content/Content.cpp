@@ -1,5 +1,6 @@
 #include "content/Content.h"
 
+#include "content/scenes/CricketSimScene.h"
 #include "content/scenes/DashboardScene.h"
 #include "content/scenes/InitScene.h"
 #include "content/scenes/MainMenuScene.h"
@@ -18,6 +19,7 @@ void RegisterContent(const NetworkAssetManager& settings) {
     RegisterPersistentScene();
     RegisterMainMenuScene();
     RegisterDashboardScene();
+    RegisterCricketSimScene();
     RegisterMatchScreens();
     RegisterDisconnectionScreen();
     if (settings.projectSettingAssets.ENABLE_DEBUG_DEFINE) RegisterQuestTestScreen();

@@ -10,6 +10,7 @@
 #include "game/batting/batsman/BatsmanMovement.h"
 #include "game/batting/batsman/BatsmanWinDefeatAnimation.h"
 #include "game/batting/batsman/NonStrikerController.h"
+#include "game/batting/input/BatsmanSwipeSpeedCalculator.h"
 
 namespace brix {
 namespace {
@@ -61,6 +62,7 @@ Striker Striker::Add(BatControllerBase& controller, GameObject& ball2) {
     WireBat(controller, rig);
     AddAssistVolumes(controller, rig);
     AddLooks(rig);
+    controller.gameObject->Add<BatsmanSwipeSpeedCalculator>();
     rig.batsman.object->Add<BatsmanController>().ball2 = ball2;
     return {rig, AddFootwork(rig)};
 }

@@ -6,7 +6,6 @@
 namespace brix {
 
 class BatControllerBase;
-class BatRig;
 class BatsmanMovement;
 
 /// The batsman of a match, with everything by which he moves, swings and hits.

@@ -7,7 +7,6 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scenes.h"
-#include "game/batting/input/BatsmanSwipeSpeedCalculator.h"
 #include "game/delivery/ball/Ball2AnimController.h"
 #include "game/delivery/ball/Ball2Controller.h"
 #include "game/delivery/bowler/DifficultyManager.h"

@@ -13,6 +13,7 @@
 #include "game/frame/state/GameResult.h"
 #include "game/frame/state/GlobalVariables.h"
 #include "game/frame/state/HalvaneConfig.h"
+#include "game/services/analytics/AllAnalyticsManager.h"
 
 namespace brix {
 namespace {
@@ -77,7 +78,7 @@ void BatControllerBase::GetReadyForShot() {
 void BatControllerBase::Callback_Shot_Joystick_Down(const Payload& shot) {
     selectedShotType = shot.Get<ShotType>();
     GetReadyForShot();
-    // TODO(AllAnalyticsManager): SetCurrentShotTypeCode(selectedShotType)
+    AllAnalyticsManager::SetCurrentShotTypeCode(selectedShotType);
 }
 
 void BatControllerBase::Callback_Shot_Joystick_Up() {

@@ -11,6 +11,7 @@
 #include "game/frame/state/BallOutcome.h"
 #include "game/frame/state/GlobalVariables.h"
 #include "game/match/room/MultiplayerMatchHandler.h"
+#include "game/services/analytics/AllAnalyticsManager.h"
 
 namespace brix {
 namespace {
@@ -32,6 +33,7 @@ void Ball2Controller::OnEnable() {
 
 void Ball2Controller::Reset() {
     isBall3Trigered = isSettled = false;
+    bounceIndicatorParent->SetActive(false);
     for (const auto* indicators : {&bi_6_12_ObjRefrences, &bi_3_4_ObjRefrences, &bi_2_2_ObjRefrences}) {
         for (const auto& indicator : *indicators) indicator->SetActive(false);
     }
@@ -40,11 +42,12 @@ void Ball2Controller::Reset() {
 void Ball2Controller::Callback_Ball2_Input_Received(const Payload& key) {
     deliveryKey = key.Get<std::string>();
     UpdateBounceIndicatorPositon();
-    // TODO(AllAnalyticsManager): SetCurrentDeliveryType(deliveryKey)
+    AllAnalyticsManager::SetCurrentDeliveryType(deliveryKey);
 }
 
 void Ball2Controller::UpdateBounceIndicatorPositon() {
     bounceIndicatorParent->SetPosition(DeliveryData::deliveryKeyToBounceIndicatorDict.at(deliveryKey));
+    bounceIndicatorParent->SetActive(true);
 }
 
 void Ball2Controller::Callback_Bowler_At_Release_Frame(const Payload& releasePosition) {

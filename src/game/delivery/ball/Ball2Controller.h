@@ -27,7 +27,7 @@ public:
     Ref<Animator> animator;
     /// By clip index.
     GenericAnimHolder ball2Anims;
-    /// Marks where the ball will pitch.
+    /// Marks where the ball will pitch, once that is known.
     Ref<GameObject> bounceIndicatorParent;
     /// Further indicators, switched off before every ball.
     std::vector<Ref<GameObject>> bi_6_12_ObjRefrences;

@@ -9,6 +9,8 @@
 #include "game/frame/state/GlobalVariables.h"
 #include "game/match/cycle/GameCycleManagerBase.h"
 #include "game/match/cycle/ScoreTracker.h"
+#include "game/services/analytics/AllAnalyticsManager.h"
+#include "game/services/analytics/UserProperties.h"
 
 namespace brix {
 namespace {
@@ -22,6 +24,14 @@ LevelStats& CurrentLevelStats() {
             std::to_string(index));
     }
     return levels[index];
+}
+
+// At once rather than on the result screen, which a player may never see to its end.
+void PayForWin() {
+    const int level = GlobalVariables::CurrentSelectedLevelIndex;
+    if (level != GlobalVariables::HighestUnlockedLevelIndex) return;
+    const auto rewards = PlayerDataManager2::Instance()->GetLevelRewardData(level);
+    StoreManager::Give(StoreManager::COINS_ITEM_ID, rewards.GetRewardTokens(CurrentLevelStats().GetStarsAchieved()));
 }
 
 void ShowDisconnectionPopup() {
@@ -58,8 +68,12 @@ void GameOverTracker::Callback_End_Of_Delivery() {
 
 void GameOverTracker::Callback_End_Of_Innings() {
     if (GlobalVariables::GetIsSinglePlayer()) {
+        if (hasGameEnded) return;
         CheckForGameOverCondition();
-        UpdateStarCount();
+        if (gameResult == GameResult::WIN) {
+UpdateStarCount();
+PayForWin();
+}
         EventMatchCompleted();
     } else if (ScoreTracker::IsSecondInningComplete()) {
         CheckForGameOverCondition();
@@ -79,7 +93,6 @@ void GameOverTracker::CheckForGameOverCondition() {
 }
 
 void GameOverTracker::UpdateStarCount() {
-    if (gameResult != GameResult::WIN) return;
     const auto playerData = PlayerDataManager2::Instance();
     const auto isWithinObjective = [&](int objective) {
         return ScoreTracker::totalBallsFaced <=
@@ -95,13 +108,15 @@ void GameOverTracker::UpdateStarCount() {
 
 void GameOverTracker::EventMatchCompleted() {
     if (std::exchange(isTriggeredmatchCompletedEvents, true)) return;
-    // TODO(AllAnalyticsManager): update the user property's match count with won = gameResult == WIN, then record the
-    // completed match (level index + 1, won, CurrentLevelStats().GetStarsAchieved())
+    const bool won = gameResult == GameResult::WIN;
+ UserProperties::UpdateMatchCount(won);
+AllAnalyticsManager::RecordMatchCompleted(GlobalVariables::CurrentSelectedLevelIndex + 1, won, CurrentLevelStats().GetStarsAchieved());
 }
 
 void GameOverTracker::EventMultiplayerMatchCompleted() {
-    // TODO(AllAnalyticsManager): update the user property's multiplayer match count with won, record the completed
-    // multiplayer match with gameResult, and on DRAW the innings-end reason nil, forced
+    UserProperties::UpdateMultiplayerMatchCount(gameResult == GameResult::WIN);
+AllAnalyticsManager::RecordMultiplayerMatchCompleted(gameResult);
+if (gameResult == GameResult::DRAW) AllAnalyticsManager::UpdateInningsEndReason(InningsEndReason::nil, true);
 }
 
 void GameOverTracker::ForceEndGame(GameResult result) {

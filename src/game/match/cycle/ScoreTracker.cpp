@@ -6,6 +6,7 @@
 #include "game/frame/events/HalvEventHandler.h"
 #include "game/frame/state/BallOutcome.h"
 #include "game/frame/state/GlobalVariables.h"
+#include "game/services/analytics/AllAnalyticsManager.h"
 
 namespace brix {
 namespace {
@@ -139,11 +140,11 @@ void ScoreTracker::CountForAnalytics(int outcome) {
             break;
         case kOutcomeWicket:
             ++(isWicketOut ? miss_Count : connection_Count);
-            // TODO(AllAnalyticsManager): innings-end reason isWicketOut ? bowled_out : caught_out, not forced
+            AllAnalyticsManager::UpdateInningsEndReason(isWicketOut ? InningsEndReason::bowled_out : InningsEndReason::caught_out);
             ++out_Count;
             break;
     }
-    // TODO(AllAnalyticsManager): UpdateMatchEndEventOutcome(outcome, isWicketOut)
+    AllAnalyticsManager::UpdateMatchEndEventOutcome(outcome, isWicketOut);
     isWicketOut = false;
 }
 
@@ -152,10 +153,10 @@ void ScoreTracker::CheckForEnds(int outcome) {
     const bool isWicket = outcome == kOutcomeWicket;
 
     if (interimTeamRuns >= target && (isCareer || IsSecondInning())) {
-        // TODO(AllAnalyticsManager): if (!isCareer) innings-end reason nil, not forced
+        if (!isCareer) AllAnalyticsManager::UpdateInningsEndReason(InningsEndReason::nil);
         TriggerInningsEnd();
     } else if (GetBallsLeft() == 0) {
-        // TODO(AllAnalyticsManager): if (!isCareer) innings-end reason out_of_balls, not forced
+        if (!isCareer) AllAnalyticsManager::UpdateInningsEndReason(InningsEndReason::out_of_balls);
         TriggerInningsEnd();
         if (!isCareer) HalvEventHandler::TriggerEvent(EventID::EVENT_END_OF_OVER);
     } else if (isCareer && isWicket && isPlayer1OnStrike) {
@@ -163,8 +164,7 @@ void ScoreTracker::CheckForEnds(int outcome) {
         HalvEventHandler::TriggerEvent(EventID::EVENT_WICKET_LOST, kPlayer1);
         RaiseEndOfOverIfComplete();
     } else if (interimTeamWickets >= maxWickets) {
-        // TODO(AllAnalyticsManager): if (!isCareer && !GlobalVariables::IsLocalPlayerBatting) innings-end reason nil,
-        // forced
+        if (!isCareer && !GlobalVariables::IsLocalPlayerBatting) AllAnalyticsManager::UpdateInningsEndReason(InningsEndReason::nil, true);
         TriggerInningsEnd();
     } else if (isWicket && !isPlayer1OnStrike) {
         HalvEventHandler::TriggerEvent(EventID::EVENT_WICKET_LOST, kPlayer2);
