@@ -36,7 +36,8 @@ Boxes Beside(Boxes boxes, Vector3 side) {
 GameObject& AddVolume(GameObject& parent, FakeColliderController& sizes, FakeCollisionType kind, const Boxes& boxes) {
     GameObject& object = parent.AddChild("AssistVolume");
     const auto& [easy, normal] = boxes;
-    sizes.fakeColliderDifficultyDatas.push_back({Collider::AddBox(object, normal.size, normal.center), {easy.center, normal.center}, {easy.size, normal.size}});
+    sizes.fakeColliderDifficultyDatas.push_back(
+        {Collider::AddBox(object, normal.size, normal.center), {easy.center, normal.center}, {easy.size, normal.size}});
     object.Add<CollisionHandler>().collisionType = kind;
     return object;
 }
@@ -78,10 +79,12 @@ void AddAssistVolumes(BatRig& controller, const BatsmanRig& rig) {
     AddVolume(drives, sizes, FC_IE, Beside(drive, -kOffSide));
     controller.driveCollider = drives;
 
-    controller.pullColliders = {AddVolume(volumes, sizes, FC_Pulls, pull), AddVolume(volumes, sizes, FC_Pulls_OE, Beside(pull, Vector3::Up()))};
+    controller.pullColliders = {AddVolume(volumes, sizes, FC_Pulls, pull),
+                                AddVolume(volumes, sizes, FC_Pulls_OE, Beside(pull, Vector3::Up()))};
 
     GameObject& cutFollower = AddVolume(volumes, sizes, FC_CUTS_FOLLOW, Beside(cut, kTowardsKeeper));
-    controller.cutColliders = {AddVolume(volumes, sizes, FC_Cuts, cut), AddVolume(volumes, sizes, FC_Cuts_OE, Beside(cut, kOffSide)), cutFollower};
+    controller.cutColliders = {AddVolume(volumes, sizes, FC_Cuts, cut),
+                               AddVolume(volumes, sizes, FC_Cuts_OE, Beside(cut, kOffSide)), cutFollower};
 
     auto& window = batsman.Add<StrokeWindow>();
     window.bat = rig.bat;

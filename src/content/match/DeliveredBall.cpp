@@ -31,8 +31,11 @@ constexpr char kFallbackClipKey[] = "0_0_17";
 
 ClipPtr MakeClip(const DeliveryKey& key) {
     AnimationClip clip{.name = key.ToString(), .length = kClipLength};
-    clip.positions.push_back({.function = [flight = DeliveryFlight(key)](float time, const Animator&) { return flight.At(time); }});
-    clip.events = {{Ball2AnimController::kContactFrame, kContactTime}, {Ball2AnimController::kStumpFrame, kStumpTime}, {Ball2AnimController::kKeeperFrame, kKeeperTime}};
+    clip.positions.push_back(
+        {.function = [flight = DeliveryFlight(key)](float time, const Animator&) { return flight.At(time); }});
+    clip.events = {{Ball2AnimController::kContactFrame, kContactTime},
+                   {Ball2AnimController::kStumpFrame, kStumpTime},
+                   {Ball2AnimController::kKeeperFrame, kKeeperTime}};
     return std::make_shared<AnimationClip>(std::move(clip));
 }
 
@@ -96,7 +99,8 @@ GamePlayDataManager& DeliveryClips::AddGamePlayDataManager(GameObject& parent) {
         manager._deliveryData.allDeliveriesFile.emplace_back(std::move(bouncePointKey), delivery.line, delivery.length);
         manager._ball2Data.animList.push_back(std::move(clipKey));
     };
-    for (const DeliveryKey& key : DeliveryKey::All()) add(SwipeToBpcMapping::GetBpcKeyForDelivery(key.ToString()), key, key.ToString());
+    for (const DeliveryKey& key : DeliveryKey::All())
+        add(SwipeToBpcMapping::GetBpcKeyForDelivery(key.ToString()), key, key.ToString());
     add(SwipeToBpcMapping::kFallbackKey, kFallbackDelivery, kFallbackClipKey);
     return manager;
 }

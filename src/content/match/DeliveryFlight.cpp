@@ -37,7 +37,8 @@ Vector3 DeliveryFlight::At(float clipTime) const {
     const Vector3 straight = kRelease + (bounce - kRelease) * (clipTime / bounceTime);
     const float sinceBounce = clipTime - bounceTime;
     if (sinceBounce > 0) {
-        return {straight.x + deviation * kPace * sinceBounce, bounce.y + (rise - kDip * sinceBounce) * sinceBounce, straight.z};
+        return {straight.x + deviation * kPace * sinceBounce, bounce.y + (rise - kDip * sinceBounce) * sinceBounce,
+                straight.z};
     }
     // Both curves are zero at the hand and at the marker.
     const float bow = -clipTime * sinceBounce;

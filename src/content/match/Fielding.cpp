@@ -29,9 +29,13 @@ FielderController& AddFielder(GameObject& parent, int number) {
     using enum FielderCollisionType;
     const auto& boxes = Tuning::Get().fielder;
     const std::pair<FielderCollisionType, Tuning::Box> volumes[] = {
-        {Middle, boxes.middle}, {Top, boxes.top}, {Back, boxes.back},
-        {Dive_Right, boxes.dive}, {Dive_Left, Mirrored(boxes.dive)},
-        {Slide_Right, boxes.slide}, {Slide_Left, Mirrored(boxes.slide)},
+        {Middle, boxes.middle},
+        {Top, boxes.top},
+        {Back, boxes.back},
+        {Dive_Right, boxes.dive},
+        {Dive_Left, Mirrored(boxes.dive)},
+        {Slide_Right, boxes.slide},
+        {Slide_Left, Mirrored(boxes.slide)},
     };
     for (const auto& [kind, box] : volumes) {
         GameObject& object = rig.figure.object->AddChild("FielderVolume");

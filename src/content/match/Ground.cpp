@@ -16,10 +16,10 @@ namespace brix {
 Ground Ground::Add(GameObject& parent) {
     constexpr Vector3 kPitchCentre{0, 0, 7};
     constexpr Vector3 kFloorSize{400, 2, 400};
-    const Ground ground{Stadium::Build(&parent), parent.AddChild("pitchCentre")};
+    const Ground ground{Stadium::Build(&parent), parent.AddChild("pitchCentre"), parent.AddChild("Floor")};
     ground.pitchCentre->SetLocalPosition(kPitchCentre);
 
-    GameObject& floor = parent.AddChild("Floor");
+    GameObject& floor = *ground.floor;
     floor.tag = kTagGround;
     Collider::AddBox(floor, kFloorSize, {0, -kFloorSize.y / 2, 0}).isTrigger = false;
 
@@ -37,11 +37,13 @@ Wicket Wicket::Add(GameObject& parent) {
 
     const auto addStump = [&](StumpsCollisionType type, float x) {
         GameObject& volume = object.AddChild("StumpVolume");
-        controller.stumpColliders.emplace_back(Collider::AddBox(volume, {tuning.thickness, tuning.height, tuning.thickness}, {x, tuning.height / 2, 0}));
+        controller.stumpColliders.emplace_back(
+            Collider::AddBox(volume, {tuning.thickness, tuning.height, tuning.thickness}, {x, tuning.height / 2, 0}));
         return Stump{type, volume};
     };
     using enum StumpsCollisionType;
-    return {object, {addStump(MiddleStump, 0), addStump(OffStump, tuning.spacing), addStump(LegStump, -tuning.spacing)}};
+    return {object,
+            {addStump(MiddleStump, 0), addStump(OffStump, tuning.spacing), addStump(LegStump, -tuning.spacing)}};
 }
 
 Ball3Controller& AddHitBall(GameObject& parent, const Ground& ground) {

@@ -13,6 +13,8 @@ class Ball3Controller;
 struct Ground {
     Stadium stadium;
     Ref<GameObject> pitchCentre;
+    /// Carries the collider.
+    Ref<GameObject> floor;
 
     static Ground Add(GameObject& parent);
 };

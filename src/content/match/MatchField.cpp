@@ -1,5 +1,6 @@
 #include "content/match/MatchField.h"
 
+#include "content/match/MatchCameras.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/GameObject.h"
 #include "game/batting/bat/BatControllerMultiplayer.h"
@@ -79,6 +80,7 @@ MatchField MatchField::Build(GameMode mode) {
     field.fielding->batsman = field.striker.rig.batsmanParent;
     field.fielding->strikerStumps = wicket.object;
 
+    AddStadiumControllers(field.ground.stadium, *field.ground.floor);
     AddAtmosphere(root);
     return field;
 }

@@ -8,9 +8,9 @@
 
 namespace brix {
 
-/// All that the career scene and the two-player scene have in common: the trackers, the game cycle and bat controller of
-/// the mode, the ground, the players, both balls, the sounds and the effects. The scene adds its camera, and whatever
-/// chooses and plays the deliveries.
+/// All that the career scene and the two-player scene have in common: the trackers, the game cycle and bat controller
+/// of the mode, the ground, the players, both balls, the sounds and the effects. The scene adds its camera, and
+/// whatever chooses and plays the deliveries.
 struct MatchField {
     Ref<GameObject> root;
     Ground ground;

@@ -42,9 +42,12 @@ Stick& AddStick(Graphic& area, Place basePlace, std::string baseSprite, std::str
 }
 
 void AddMovementStick(JoystickDecider& decider) {
-    Graphic& area = AddTouchArea(decider, "FixedJoystick_PlayerMovement", BottomLeft(20, 40, kMovementAreaSize, kMovementAreaSize));
+    Graphic& area =
+        AddTouchArea(decider, "FixedJoystick_PlayerMovement", BottomLeft(20, 40, kMovementAreaSize, kMovementAreaSize));
     GameObject& object = *area.gameObject;
-    decider.movementJoystick = AddStick<FixedJoystick>(area, Square(kMovementBaseSize), "sticks/base_move", "sticks/knob_move", {&decider, &JoystickDecider::MovementPointerUp});
+    decider.movementJoystick =
+        AddStick<FixedJoystick>(area, Square(kMovementBaseSize), "sticks/base_move", "sticks/knob_move",
+                                {&decider, &JoystickDecider::MovementPointerUp});
     object.Get<PointerRelay>()->onDown = {&decider, &JoystickDecider::MovementPointerDown};
     object.Add<ArrowKeyFinger>().reach = kMovementBaseSize / 2;
 
@@ -57,9 +60,11 @@ void AddMovementStick(JoystickDecider& decider) {
 void AddSingleShotStick(JoystickDecider& decider) {
     GameObject& holder = AddNode(decider, "SingleButton_ShotJoystick");
     Graphic& area = AddTouchArea(holder, "Floating Joystick");
-    const Place base{kBottomRight, kBottomRight, FloatingJoystick2::defaultPosition, Vector2{1, 1} * FloatingJoystick2::kRestingBaseSize};
+    const Place base{kBottomRight, kBottomRight, FloatingJoystick2::defaultPosition,
+                     Vector2{1, 1} * FloatingJoystick2::kRestingBaseSize};
     decider.singleJoystickHolder = holder;
-    decider.singleJoystick = AddStick<FloatingJoystick2>(area, base, "sticks/base", "sticks/knob", {&decider, &JoystickDecider::ShotPointerUp});
+    decider.singleJoystick = AddStick<FloatingJoystick2>(area, base, "sticks/base", "sticks/knob",
+                                                         {&decider, &JoystickDecider::ShotPointerUp});
 
     auto& handler = holder.Add<FloatingJoystickInputHandler>();
     handler.floatingJoystick = decider.singleJoystick;
@@ -73,12 +78,15 @@ void AddThreeButtonShotStick(JoystickDecider& decider) {
     GameObject& holder = AddNode(decider, "ThreeButton_ShotJoystick");
     Graphic& area = AddTouchArea(holder, "FloatingJoystick_BattingInput", BottomRight(60, 40, 800, 720));
     decider.threeButtonJoystickHolder = holder;
-    decider.threeButtonJoystick = AddStick<FloatingJoystick>(area, Square(FloatingJoystick2::kRestingBaseSize), "sticks/base_plain", "sticks/drive_glow", {&decider, &JoystickDecider::ShotPointerUp});
+    decider.threeButtonJoystick =
+        AddStick<FloatingJoystick>(area, Square(FloatingJoystick2::kRestingBaseSize), "sticks/base_plain",
+                                   "sticks/drive_glow", {&decider, &JoystickDecider::ShotPointerUp});
     decider.threeButtonJoystick->handle->SetSize(Vector2{1, 1} * kPressedHandleSize);
 
     // Each button lies where its stroke begins, and its arrow points the way to sweep.
     const auto addButton = [&](std::string name, Vector2 offset, std::string sprite) {
-        return Ref(&GroupOf(Named(std::move(name), AddPicture(area, Square(kShotButtonSize, offset), std::move(sprite)))));
+        return Ref(
+            &GroupOf(Named(std::move(name), AddPicture(area, Square(kShotButtonSize, offset), std::move(sprite)))));
     };
     auto& visibility = holder.Add<ShotJoystickVisibilityController>();
     visibility.pullShot = addButton("Pull", {-220, -50}, "sticks/pull");

@@ -69,8 +69,8 @@ Striker Striker::Add(BatControllerBase& controller, GameObject& ball2) {
 
 Template GameOverBatsman() {
     return {"GameOverBatsman", [](GameObject& root) {
-        root.Add<BatsmanWinDefeatAnimation>().animator = Rigs::AddStandingBatsman(&root).animator;
-    }};
+                root.Add<BatsmanWinDefeatAnimation>().animator = Rigs::AddStandingBatsman(&root).animator;
+            }};
 }
 
 void AddNonStriker(GameObject& parent) {

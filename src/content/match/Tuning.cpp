@@ -38,14 +38,22 @@ Tuning Read(const Json& file) {
     const Json delivery = file["delivery"];
     return {
         .footwork{footwork["min"].Vec3(), footwork["max"].Vec3(), footwork["speed"].Float()},
-        .stroke{stroke["opensAt"].Float(), stroke["closesAt"].Float(), stroke["shortestStay"].Float(), stroke["baseForce"].Float()},
-        .assistVolumes{assist["edgeWidth"].Float(), ReadAssistBoxes(assist["drive"]), ReadAssistBoxes(assist["pull"]), ReadAssistBoxes(assist["cut"])},
+        .stroke{stroke["opensAt"].Float(), stroke["closesAt"].Float(), stroke["shortestStay"].Float(),
+                stroke["baseForce"].Float()},
+        .assistVolumes{assist["edgeWidth"].Float(), ReadAssistBoxes(assist["drive"]), ReadAssistBoxes(assist["pull"]),
+                       ReadAssistBoxes(assist["cut"])},
         .edges{edges["drive"].Vec3(), edges["pull"].Vec3(), edges["cut"].Vec3(), edges["inside"].Vec3()},
-        .stumps{stumps["strikerZ"].Float(), stumps["bowlerZ"].Float(), stumps["spacing"].Float(), stumps["thickness"].Float(), stumps["height"].Float()},
-        .keeper{keeper["z"].Float(), ReadBox(keeper["volume"]), keeper["reach"].Float(), keeper["startsMovingAtZ"].Float()},
-        .hitBall{ball["radius"].Float(), ball["gravity"].Float(), ball["restitution"].Float(), ball["bounceGrip"].Float(), ball["rollingDeceleration"].Float()},
-        .fielder{ReadBox(fielder["middle"]), ReadBox(fielder["top"]), ReadBox(fielder["back"]), ReadBox(fielder["dive"]), ReadBox(fielder["slide"])},
-        .delivery{delivery["ballRadius"].Float(), ReadNumbers<4>(delivery["bounceByLength"]), ReadNumbers<5>(delivery["spinTurn"]), ReadNumbers<5>(delivery["swing"]), ReadSlowedLevels(delivery["slowedLevels"])},
+        .stumps{stumps["strikerZ"].Float(), stumps["bowlerZ"].Float(), stumps["spacing"].Float(),
+                stumps["thickness"].Float(), stumps["height"].Float()},
+        .keeper{keeper["z"].Float(), ReadBox(keeper["volume"]), keeper["reach"].Float(),
+                keeper["startsMovingAtZ"].Float()},
+        .hitBall{ball["radius"].Float(), ball["gravity"].Float(), ball["restitution"].Float(),
+                 ball["bounceGrip"].Float(), ball["rollingDeceleration"].Float()},
+        .fielder{ReadBox(fielder["middle"]), ReadBox(fielder["top"]), ReadBox(fielder["back"]),
+                 ReadBox(fielder["dive"]), ReadBox(fielder["slide"])},
+        .delivery{delivery["ballRadius"].Float(), ReadNumbers<4>(delivery["bounceByLength"]),
+                  ReadNumbers<5>(delivery["spinTurn"]), ReadNumbers<5>(delivery["swing"]),
+                  ReadSlowedLevels(delivery["slowedLevels"])},
     };
 }
 

@@ -186,7 +186,9 @@ ControllerPtr SwingController(Centre centre) {
     // No fades: the bat that hits has to follow the thumb in the same frame.
     StateMachine machine;
     // In a match it rests where the thumb left it: the ball may pass it a moment after a flick has ended.
-    AddIdle(machine, centre == Centre::PlacedByClips ? BatSwing(StrokeOf(Family::Drive), centre, Sweep{.along = 1}) : nullptr, 0);
+    AddIdle(machine,
+            centre == Centre::PlacedByClips ? BatSwing(StrokeOf(Family::Drive), centre, Sweep{.along = 1}) : nullptr,
+            0);
     for (const Stroke& stroke : kStrokes) {
         AddSwing(machine, stroke, BatSwing(stroke, centre), 0);
         AddFollowThrough(machine, stroke, BatSwing(stroke, centre, Sweep{.along = -1}), 0);

@@ -1,10 +1,10 @@
 #include "content/scenes/CricketSimScene.h"
 
+#include "content/match/MatchCameras.h"
 #include "content/match/MatchField.h"
 #include "content/match/Tuning.h"
 #include "content/rigs/Props.h"
 #include "engine/animation/Animator.h"
-#include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scenes.h"
 #include "game/delivery/ball/Ball2AnimController.h"
@@ -36,12 +36,7 @@ void AddComputerBowling(GameObject& parent, const DeliveredBall& ball) {
 void BuildCricketSimScene() {
     const MatchField field = MatchField::Build(GameMode::SinglePlayer);
     AddComputerBowling(*field.root, field.deliveredBall);
-
-    // TODO(CameraController): the career camera and the sight screen take the place of this fixed one.
-    GameObject& camera = field.root->AddChild("Main Camera");
-    camera.Add<Camera>().fieldOfView = 20;
-    camera.SetPosition({0.11F, 3, 15.05F});
-    camera.SetEulerAngles({11, 180, 0});
+    AddCareerCamera();
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "content/screens/debug/DebugPanel.h"
 #include "content/screens/loading/LoadingScreen.h"
 #include "engine/scene/Scenes.h"
+#include "game/delivery/bowler/GameIntelligence.h"
 #include "game/frame/assets/AdressableAssetLoader.h"
 #include "game/frame/effects/GlobalFrameRate.h"
 #include "game/frame/effects/GlobalLightSettings.h"
@@ -39,6 +40,7 @@ void BuildPersistentScene() {
     AddAudioManagers();
     AddLoadingScreen();
     GameObject::Create("MultiplayerMatchHandler").Add<MultiplayerMatchHandler>();
+    GameObject::Create("GameIntelligence").Add<GameIntelligence>();
     AddBackendManagers();
 }
 

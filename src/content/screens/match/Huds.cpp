@@ -1,10 +1,12 @@
 // The two HUDs. The batsman stands in the upper middle and short balls pitch at the bottom, so the boards keep to the
 // top corners and leave the bottom corners to the thumbs.
 
+#include "content/match/PlayerInputPanel.h"
 #include "content/screens/match/MatchScreens.h"
 #include "content/screens/match/MatchWidgets.h"
 #include "content/screens/match/OutcomeBanner.h"
 #include "content/theme/Kit.h"
+#include "game/batting/input/JoystickDecider.h"
 #include "game/frame/events/HalvEventHandler.h"
 #include "game/frame/state/GlobalVariables.h"
 #include "game/match/hud/MiniFieldSetupUi.h"
@@ -47,8 +49,7 @@ private:
 GameObject& AddLayers(GameObject& root) {
     GameObject& gameplayUi = AddNode(root, "GameplayUi");
     auto& controls = root.Add<UiGameplayHUD>();
-    // TODO(PlayerInputPanel): controls.battingInput = AddPlayerInputPanel(gameplayUi);
-    controls.battingInput = AddNode(gameplayUi, "PlayerInputPanel");
+    controls.battingInput = AddPlayerInputPanel(gameplayUi).gameObject;
 
     GameObject& boards = Hidden(AddNode(root, "Boards"));
     root.Add<ShownFromFirstBall>().boards = boards;

@@ -46,8 +46,10 @@ void BatCollisionController::OnEnable() {
     Listen(this, EventID::EVENT_BALL2_CONTACT_WITH_STUMP, [this] { canTrackBall2 = false; });
     Listen(this, EventID::EVENT_BALL2_INPUT_RECEIVED, &BatCollisionController::Callback_Ball2_Input_Received);
     Listen(this, EventID::EVENT_ANNOUNCE_GAME_OVER, [this] { hasGameEnded = true; });
-    Listen(this, EventID::EVENT_ON_BALL3_DATA_RECIEVED_FROM_OPPONENT, &BatCollisionController::Callback_Ball3_Data_From_Opponent);
-    Listen(this, EventID::EVENT_BATTER_SWIPE_FORCE, [this](const Payload& speed) { currentForce = SwipeTerm(speed.Get<float>()); });
+    Listen(this, EventID::EVENT_ON_BALL3_DATA_RECIEVED_FROM_OPPONENT,
+           &BatCollisionController::Callback_Ball3_Data_From_Opponent);
+    Listen(this, EventID::EVENT_BATTER_SWIPE_FORCE,
+           [this](const Payload& speed) { currentForce = SwipeTerm(speed.Get<float>()); });
 }
 
 float BatCollisionController::SwipeTerm(float swipeSpeed) {
@@ -63,7 +65,8 @@ void BatCollisionController::Callback_Both_Ready_Delivery() {
 }
 
 void BatCollisionController::Callback_Ball2_Input_Received(const Payload& key) {
-    ball2Speed = ball2Speeds[Ball2LevelBasedSpeed::GetIndex(DifficultyManager::GetDeliveryType(key.Get<std::string>()))];
+    ball2Speed =
+        ball2Speeds[Ball2LevelBasedSpeed::GetIndex(DifficultyManager::GetDeliveryType(key.Get<std::string>()))];
 }
 
 void BatCollisionController::OnUpdate() {
@@ -85,13 +88,15 @@ void BatCollisionController::HitTheBall(Vector3 contactPoint) {
     const FakeCollisionType volume = FakeColliderController::instance->fakeCollisionType;
     const float finalForce = baseForce + currentForce + ball2Speed + ContactSpot(volume, contactPoint);
     const BallHit hit{finalForce, HitDirection(volume), contactPoint, QualityOf(volume)};
-    if (GlobalVariables::IsLocalPlayerBatting) MultiplayerMatchHandler::pInstance->SendBall3Data(hit.force, hit.direction, hit.contactPoint, hit.quality);
+    if (GlobalVariables::IsLocalPlayerBatting)
+        MultiplayerMatchHandler::pInstance->SendBall3Data(hit.force, hit.direction, hit.contactPoint, hit.quality);
     HalvEventHandler::TriggerEvent(EventID::EVENT_BALL2_CONTACT_WITH_BAT, hit.ToTable());
 }
 
 float BatCollisionController::ContactSpot(FakeCollisionType volume, Vector3 contactPoint) const {
     const bool isClean = volume == FC_Drives || volume == FC_Pulls || volume == FC_Cuts;
-    const bool isNearHandle = Distance(contactPoint, batTopRef->Position()) < Distance(contactPoint, batBottomRef->Position());
+    const bool isNearHandle =
+        Distance(contactPoint, batTopRef->Position()) < Distance(contactPoint, batBottomRef->Position());
     return isClean && isNearHandle ? 0 : 1;
 }
 

@@ -50,7 +50,8 @@ void BatControllerBase::OnUpdate() {
         Steer(stick);
         SetBlendOnBoth(stick);
     }
-    if (isBall2ContactWithBat && !isFollowThroughPlayed && stick.Length() >= kFollowThroughReach) PlayFollowThrough(stick);
+    if (isBall2ContactWithBat && !isFollowThroughPlayed && stick.Length() >= kFollowThroughReach)
+        PlayFollowThrough(stick);
 }
 
 void BatControllerBase::PlayFollowThrough(Vector2 stick) {

@@ -8,8 +8,8 @@ namespace brix {
 class Payload;
 class JoystickObserver;
 
-/// The bat of a two-player match. The batter's phone steers it and reports his presses; on the bowler's phone it follows
-/// the streamed stick and hits nothing.
+/// The bat of a two-player match. The batter's phone steers it and reports his presses; on the bowler's phone it
+/// follows the streamed stick and hits nothing.
 class BatControllerMultiplayer : public BatControllerBase {
 public:
     Ref<JoystickObserver> joystickObserver;

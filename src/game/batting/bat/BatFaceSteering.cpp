@@ -12,7 +12,8 @@ void BatFaceSteering::Steer(GameObject& batFace, ShotType shot, Vector2 stick) {
         const auto place = PlaceInShotArc(shot, *sweep);
         desiredBatFaceAngle = place ? math::Lerp(RangeOf(shot).start, RangeOf(shot).end, *place) : current;
     }
-    batFace.SetLocalEulerAngles({0, 0, math::Lerp(current, desiredBatFaceAngle, Time::Delta() * rotationSpeedMultiplier)});
+    batFace.SetLocalEulerAngles(
+        {0, 0, math::Lerp(current, desiredBatFaceAngle, Time::Delta() * rotationSpeedMultiplier)});
 }
 
 void BatFaceSteering::Rest(GameObject& batFace) {

@@ -69,7 +69,8 @@ void BatRig::Steer(Vector2 stick) {
 
 int BatRig::LoadFollowThrough(Animator& batsman, Vector2 stick) const {
     const int third = ShotPose::FollowThroughThird(selectedShotType, stick);
-    batsman.OverrideClip(ShotPose::FollowThroughSlot(selectedShotType), followThroughClips.at(selectedShotType)[third + 1]);
+    batsman.OverrideClip(ShotPose::FollowThroughSlot(selectedShotType),
+                         followThroughClips.at(selectedShotType)[third + 1]);
     return third;
 }
 

@@ -65,7 +65,8 @@ public:
     void ToggleCutCollider(bool flag);
     void ToggleDriveCollider(bool flag);
     Vector3 Get3DCoordinateFrom2D(Vector2 point, float sphereRadius) const;
-    static float GetInterimAngle(float currentAngle, float startRange, float endRange, float startAngle, float endAngle);
+    static float GetInterimAngle(float currentAngle, float startRange, float endRange, float startAngle,
+                                 float endAngle);
 
 protected:
     /// Where the figure stands, relative to the batsman's mark.

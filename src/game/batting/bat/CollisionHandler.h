@@ -15,7 +15,8 @@ public:
 
 private:
     void OnTriggerStay(Collider& other) override {
-        if (other.HasTag(kTagBall2) || other.HasTag(kTagBall2Parent)) HalvEventHandler::TriggerEvent(EventID::EVENT_ON_FAKE_COLLIDER_TRIGGERED, collisionType);
+        if (other.HasTag(kTagBall2) || other.HasTag(kTagBall2Parent))
+            HalvEventHandler::TriggerEvent(EventID::EVENT_ON_FAKE_COLLIDER_TRIGGERED, collisionType);
     }
 };
 

@@ -41,7 +41,8 @@ void BatsmanMovement::OnEnable() {
 Vector2 BatsmanMovement::StickDirection() {
     Ref<Joystick>& stick = fixedJoyStickBatsmanMovement;
     if (!stick) {
-        stick = StickLookup::FindMovementStick(GlobalVariables::GetIsSinglePlayer() ? StickLookup::kCareerPanel : StickLookup::kMultiplayerPanel);
+        stick = StickLookup::FindMovementStick(GlobalVariables::GetIsSinglePlayer() ? StickLookup::kCareerPanel
+                                                                                    : StickLookup::kMultiplayerPanel);
         if (stick && fixedJoystickObserver) fixedJoystickObserver->Init(stick);
     }
     if (!IsLocalBatsman()) return fixedJoystickObserver ? fixedJoystickObserver->fixedJoystickDirection : Vector2{};
@@ -55,13 +56,15 @@ void BatsmanMovement::OnUpdate() {
 
     animator->speed = 1;
     const Vector2 stick = StickDirection();
-    batsmanParent->SetPosition(Footwork::Step(batsmanParent->Position(), HalvaneConfig::USE_FRONT_CAM ? stick : -stick, Time::Delta() * moveSpeed, minBatsmanPosition, maxBatsmanPosition));
+    batsmanParent->SetPosition(Footwork::Step(batsmanParent->Position(), HalvaneConfig::USE_FRONT_CAM ? stick : -stick,
+                                              Time::Delta() * moveSpeed, minBatsmanPosition, maxBatsmanPosition));
     UpdateBlend(stick);
 }
 
 void BatsmanMovement::UpdateBlend(Vector2 stick) {
     constexpr float kLargestLean = 0.5F;
-    if (!isShotJoystickDown) animator->SetFloat(Footwork::kBlendX, joystickLock ? 1 : Footwork::SidewaysBlend(batsmanParent->Position().x));
+    if (!isShotJoystickDown)
+        animator->SetFloat(Footwork::kBlendX, joystickLock ? 1 : Footwork::SidewaysBlend(batsmanParent->Position().x));
     if (!joystickLock && std::abs(stick.y) <= kLargestLean) joystickLockValue = stick.y;
     animator->SetFloat(Footwork::kBlendY, joystickLockValue);
 }

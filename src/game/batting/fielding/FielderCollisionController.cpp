@@ -25,7 +25,8 @@ void FielderCollisionController::Callback_Ball3_Speed_Updated(const Payload& spe
 }
 
 void FielderCollisionController::OnTriggerEnter(Collider& other) {
-    if (fielderController && other.HasTag(kTagBall3)) fielderController->OnCollisionWithCollider(other.gameObject->Position(), collisionType);
+    if (fielderController && other.HasTag(kTagBall3))
+        fielderController->OnCollisionWithCollider(other.gameObject->Position(), collisionType);
 }
 
 void FielderCollisionController::CustomUpdate() {

@@ -67,7 +67,8 @@ void FielderController::OnEnable() {
     Listen(this, EventID::EVENT_2RUNMARK_CROSSED, [this] { isTwoRunMarkCrossed = true; });
 }
 
-void FielderController::Init(Ref<GameObject> striker, Ref<GameObject> hitBall, Ref<GameObject> displayBall, Ref<GameObject> strikerStumps) {
+void FielderController::Init(Ref<GameObject> striker, Ref<GameObject> hitBall, Ref<GameObject> displayBall,
+                             Ref<GameObject> strikerStumps) {
     batsman = striker;
     ball3 = hitBall;
     ball3Dummy = displayBall;
@@ -142,11 +143,12 @@ void FielderController::OnCollisionWithCollider(Vector3 collisionPoint, FielderC
 }
 
 void FielderController::Collect(float glideTime) {
-    Tweens::Move(*gameObject, ball3->Position().WithY(0), glideTime).OnComplete({this, [this] {
-        constexpr Vector3 kPlaceInHand{0.067F, 0.069F, 0.02F};
-        ball3->SetActive(false);
-        BallHandling::Hold(*ball3Dummy, *rightFingerIndex, kPlaceInHand);
-    }});
+    Tweens::Move(*gameObject, ball3->Position().WithY(0), glideTime)
+        .OnComplete({this, [this] {
+                         constexpr Vector3 kPlaceInHand{0.067F, 0.069F, 0.02F};
+                         ball3->SetActive(false);
+                         BallHandling::Hold(*ball3Dummy, *rightFingerIndex, kPlaceInHand);
+                     }});
     ball3->Get<Rigidbody>()->isKinematic = true;
     HalvEventHandler::TriggerEvent(EventID::EVENT_ON_FIELDER_CATCHED_BALL);
     iCatchedBall = true;

@@ -13,8 +13,8 @@ class Animator;
 
 enum class FielderType { Fielder, Bowler, WicketKeeper };
 
-/// One fielder, beside his animator. The manager moves him; he takes a hit ball that enters one of his volumes, with the
-/// dive, slide or catch that suits it.
+/// One fielder, beside his animator. The manager moves him; he takes a hit ball that enters one of his volumes, with
+/// the dive, slide or catch that suits it.
 class FielderController : public Component {
 public:
     /// The arguments of `PlayFielderCelebrationAnimation`.
@@ -30,7 +30,8 @@ public:
     /// 0, 1 or 2: the third of his reach in which a ball at that height lies; 0 above it.
     static int HeightBand(float height);
 
-    void Init(Ref<GameObject> striker, Ref<GameObject> hitBall, Ref<GameObject> displayBall, Ref<GameObject> strikerStumps);
+    void Init(Ref<GameObject> striker, Ref<GameObject> hitBall, Ref<GameObject> displayBall,
+              Ref<GameObject> strikerStumps);
     void CustomUpdate();
     void Reset();
     void OnCollisionWithCollider(Vector3 collisionPoint, FielderCollisionType fielderCollisionType);

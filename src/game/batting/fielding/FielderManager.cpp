@@ -48,12 +48,14 @@ void FielderManager::OnEnable() {
     Listen(this, EventID::EVENT_ON_PLAY_FIELDERS_CELEBRATION, &FielderManager::Callback_Celebration);
     Listen(this, EventID::EVENT_3RUNMARK_CROSSED, [this] { isThreeRunMarkCrossed = true; });
     Listen(this, EventID::EVENT_ABOUT_TO_HIT_FOUR, [this] { IsAboutToHitFourTriggered = true; });
-    Listen(this, EventID::EVENT_ANNOUNCE_GAME_OVER, [this](const Payload& result) { DoGameOverCutscene(result.Get<GameResult>() == GameResult::WIN); });
+    Listen(this, EventID::EVENT_ANNOUNCE_GAME_OVER,
+           [this](const Payload& result) { DoGameOverCutscene(result.Get<GameResult>() == GameResult::WIN); });
 }
 
 void FielderManager::GetMultiplayerModeFielderPosition() {
     isLocalPlayerFieldSetupDone = !GlobalVariables::IsLocalPlayerBatting;
-    fieldPositions = isLocalPlayerFieldSetupDone ? FieldPositionData::GetFieldPlayerPostions() : FieldPositionData::GetFieldOpponentPostions();
+    fieldPositions = isLocalPlayerFieldSetupDone ? FieldPositionData::GetFieldPlayerPostions()
+                                                 : FieldPositionData::GetFieldOpponentPostions();
 }
 
 void FielderManager::Init() {
@@ -90,7 +92,8 @@ void FielderManager::Callback_Both_Ready_Delivery() {
 void FielderManager::ResetFidlerPositionInningsChange() {
     if (isSecondInningsResetDone || !ScoreTracker::IsSecondInning()) return;
     isSecondInningsResetDone = true;
-    fieldPositions = isLocalPlayerFieldSetupDone ? FieldPositionData::GetFieldOpponentPostions() : FieldPositionData::GetFieldPlayerPostions();
+    fieldPositions = isLocalPlayerFieldSetupDone ? FieldPositionData::GetFieldOpponentPostions()
+                                                 : FieldPositionData::GetFieldPlayerPostions();
     Init();
 }
 
@@ -142,7 +145,10 @@ void FielderManager::LookAtBall3(FielderController& fielder) const {
     constexpr float kOverheadMargin = 0.5F;
     const Vector3 toBall = ball3->Position() - fielder.gameObject->Position();
     // Under a high ball he would spin on the spot.
-    const bool isWaitingUnderBall = currentNearestFielder.Get() == &fielder && ball3->Position().y > FielderController::kReach && toBall.WithY(0).Length() <= minimumDistanceBetweenBall3AndFielder + kOverheadMargin && Dot(fielder.gameObject->Forward(), toBall) >= 0;
+    const bool isWaitingUnderBall =
+        currentNearestFielder.Get() == &fielder && ball3->Position().y > FielderController::kReach &&
+        toBall.WithY(0).Length() <= minimumDistanceBetweenBall3AndFielder + kOverheadMargin &&
+        Dot(fielder.gameObject->Forward(), toBall) >= 0;
     if (!isWaitingUnderBall) BallHandling::Face(*fielder.gameObject, ball3->Position());
 }
 
@@ -162,14 +168,17 @@ void FielderManager::FieldingSimulation() {
     }
     if (wasWaiting && !chaser.isBall3CollidedWithFielder) chaser.PlayRunAnimation(kRunBlendTime);
     const Vector3 from = chaser.gameObject->Position();
-    chaser.gameObject->SetPosition(MoveTowards(from, ball3->Position().WithY(from.y), fielderMovementSpeed * Time::Delta()));
+    chaser.gameObject->SetPosition(
+        MoveTowards(from, ball3->Position().WithY(from.y), fielderMovementSpeed * Time::Delta()));
 }
 
 // A ball that stops short of the rope must still be fetched, or the delivery would never end.
 bool FielderManager::IsChaserHeldAtBoundary() const {
     const Vector3 chaser = currentNearestFielder->gameObject->Position();
     const Vector3 centre = pitchCentre->Position();
-    return Distance(ball3->Position().WithY(chaser.y), centre) >= boundaryDistanceFromPitchCentre && Distance(chaser, centre) >= maxDistanceFielderCanRun && ball3->Get<Rigidbody>()->velocity.Length() >= kRestingSpeed;
+    return Distance(ball3->Position().WithY(chaser.y), centre) >= boundaryDistanceFromPitchCentre &&
+           Distance(chaser, centre) >= maxDistanceFielderCanRun &&
+           ball3->Get<Rigidbody>()->velocity.Length() >= kRestingSpeed;
 }
 
 void FielderManager::PlayFielderAnimation() {
@@ -229,7 +238,8 @@ void FielderManager::NearestNeighbourRunLogic() {
 void FielderManager::Callback_Celebration() {
     if (!currentNearestFielder) return;
     for (const auto& fielder : fieldersController) {
-        fielder->PlayFielderCelebrationAnimation(fielder == currentNearestFielder ? FielderController::kJump : FielderController::kClap);
+        fielder->PlayFielderCelebrationAnimation(fielder == currentNearestFielder ? FielderController::kJump
+                                                                                  : FielderController::kClap);
     }
 }
 

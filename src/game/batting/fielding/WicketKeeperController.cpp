@@ -41,7 +41,8 @@ void WicketKeeperController::OnEnable() {
     Listen(this, EventID::EVENT_2RUNMARK_CROSSED, &WicketKeeperController::Callback_2RunMark_Crossed);
 }
 
-void WicketKeeperController::Init(Ref<GameObject> striker, Ref<GameObject> hitBall, Ref<GameObject> displayBall, Ref<GameObject> deliveredBall) {
+void WicketKeeperController::Init(Ref<GameObject> striker, Ref<GameObject> hitBall, Ref<GameObject> displayBall,
+                                  Ref<GameObject> deliveredBall) {
     batsman = striker;
     ball3 = hitBall;
     ball3Dummy = displayBall;
@@ -114,13 +115,16 @@ void WicketKeeperController::TrackDelivery() {
         const Vector3 from = gameObject->Position();
         gameObject->SetPosition(MoveTowards(from, from.WithX(ball2->Position().x), wicketKeeperSpeed * Time::Delta()));
     } else {
-        hasBallPassedThreshold = Dot(startMovingThreshold->Forward(), ball2->Position() - startMovingThreshold->Position()) < 0;
+        hasBallPassedThreshold =
+            Dot(startMovingThreshold->Forward(), ball2->Position() - startMovingThreshold->Position()) < 0;
     }
 }
 
 void WicketKeeperController::OnTriggerEnter(Collider& other) {
     const bool isHitBall = other.HasTag(kTagBall3);
-    if (isKeeperCatchingBall || (!isHitBall && !other.HasTag(GlobalVariables::GetIsSinglePlayer() ? kTagBall2 : kTagBall2Parent))) return;
+    if (isKeeperCatchingBall ||
+        (!isHitBall && !other.HasTag(GlobalVariables::GetIsSinglePlayer() ? kTagBall2 : kTagBall2Parent)))
+        return;
     isCollidedWithBall3 = isHitBall;
     lookAtBall = isHitBall ? ball3 : ball2;
     lookAtBatsman = false;

@@ -24,7 +24,8 @@ public:
     /// The trigger of the take that suits a ball at that place.
     static std::string DiveTriggerFor(Vector3 ballPosition);
 
-    void Init(Ref<GameObject> striker, Ref<GameObject> hitBall, Ref<GameObject> displayBall, Ref<GameObject> deliveredBall);
+    void Init(Ref<GameObject> striker, Ref<GameObject> hitBall, Ref<GameObject> displayBall,
+              Ref<GameObject> deliveredBall);
     void DoGameOverCutscene(bool victory);
     /// 1 claps, 2 jumps.
     void PlayCelebrationAnimation(int animationNumber);

@@ -12,7 +12,9 @@ void StumpsCollisionHandler::OnTriggerEnter(Collider& other) {
     constexpr int kLastSafeLevelIndex = 4;
     if (!other.HasTag(kTagBall2) && !other.HasTag(kTagBall3) && !other.HasTag(kTagBall2Parent)) return;
     const bool isCareer = GlobalVariables::GetIsSinglePlayer();
-    if (isCareer ? GlobalVariables::CurrentSelectedLevelIndex <= kLastSafeLevelIndex : !GlobalVariables::IsLocalPlayerBatting) return;
+    if (isCareer ? GlobalVariables::CurrentSelectedLevelIndex <= kLastSafeLevelIndex
+                 : !GlobalVariables::IsLocalPlayerBatting)
+        return;
     HalvEventHandler::TriggerEvent(EventID::EVENT_BALL2_CONTACT_WITH_STUMP, stumpsCollisionType);
     if (!isCareer) MultiplayerMatchHandler::pInstance->SendStumpCollision(stumpsCollisionType);
 }

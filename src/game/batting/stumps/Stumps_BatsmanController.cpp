@@ -30,13 +30,21 @@ void Stumps_BatsmanController::Callback_Ball2_Contact_With_Stump(const Payload& 
     ToggleStumpColliders(false);
 }
 
-void Stumps_BatsmanController::PlayLegStumpAnimation() { stumpsAnimator->SetTrigger("LegStump"); }
+void Stumps_BatsmanController::PlayLegStumpAnimation() {
+    stumpsAnimator->SetTrigger("LegStump");
+}
 
-void Stumps_BatsmanController::PlayMiddleStumpAnimation() { stumpsAnimator->SetTrigger("MiddleStump"); }
+void Stumps_BatsmanController::PlayMiddleStumpAnimation() {
+    stumpsAnimator->SetTrigger("MiddleStump");
+}
 
-void Stumps_BatsmanController::PlayOffStumpAnimation() { stumpsAnimator->SetTrigger("OffStump"); }
+void Stumps_BatsmanController::PlayOffStumpAnimation() {
+    stumpsAnimator->SetTrigger("OffStump");
+}
 
-void Stumps_BatsmanController::PlayIdleStumpAnimation() { stumpsAnimator->SetTrigger("Idle"); }
+void Stumps_BatsmanController::PlayIdleStumpAnimation() {
+    stumpsAnimator->SetTrigger("Idle");
+}
 
 void Stumps_BatsmanController::ToggleStumpColliders(bool enable) {
     for (const auto& collider : stumpColliders) collider->SetEnabled(enable);

@@ -71,9 +71,9 @@ void GameOverTracker::Callback_End_Of_Innings() {
         if (hasGameEnded) return;
         CheckForGameOverCondition();
         if (gameResult == GameResult::WIN) {
-UpdateStarCount();
-PayForWin();
-}
+            UpdateStarCount();
+            PayForWin();
+        }
         EventMatchCompleted();
     } else if (ScoreTracker::IsSecondInningComplete()) {
         CheckForGameOverCondition();
@@ -109,14 +109,15 @@ void GameOverTracker::UpdateStarCount() {
 void GameOverTracker::EventMatchCompleted() {
     if (std::exchange(isTriggeredmatchCompletedEvents, true)) return;
     const bool won = gameResult == GameResult::WIN;
- UserProperties::UpdateMatchCount(won);
-AllAnalyticsManager::RecordMatchCompleted(GlobalVariables::CurrentSelectedLevelIndex + 1, won, CurrentLevelStats().GetStarsAchieved());
+    UserProperties::UpdateMatchCount(won);
+    AllAnalyticsManager::RecordMatchCompleted(GlobalVariables::CurrentSelectedLevelIndex + 1, won,
+                                              CurrentLevelStats().GetStarsAchieved());
 }
 
 void GameOverTracker::EventMultiplayerMatchCompleted() {
     UserProperties::UpdateMultiplayerMatchCount(gameResult == GameResult::WIN);
-AllAnalyticsManager::RecordMultiplayerMatchCompleted(gameResult);
-if (gameResult == GameResult::DRAW) AllAnalyticsManager::UpdateInningsEndReason(InningsEndReason::nil, true);
+    AllAnalyticsManager::RecordMultiplayerMatchCompleted(gameResult);
+    if (gameResult == GameResult::DRAW) AllAnalyticsManager::UpdateInningsEndReason(InningsEndReason::nil, true);
 }
 
 void GameOverTracker::ForceEndGame(GameResult result) {

@@ -140,7 +140,8 @@ void ScoreTracker::CountForAnalytics(int outcome) {
             break;
         case kOutcomeWicket:
             ++(isWicketOut ? miss_Count : connection_Count);
-            AllAnalyticsManager::UpdateInningsEndReason(isWicketOut ? InningsEndReason::bowled_out : InningsEndReason::caught_out);
+            AllAnalyticsManager::UpdateInningsEndReason(isWicketOut ? InningsEndReason::bowled_out
+                                                                    : InningsEndReason::caught_out);
             ++out_Count;
             break;
     }
@@ -164,7 +165,8 @@ void ScoreTracker::CheckForEnds(int outcome) {
         HalvEventHandler::TriggerEvent(EventID::EVENT_WICKET_LOST, kPlayer1);
         RaiseEndOfOverIfComplete();
     } else if (interimTeamWickets >= maxWickets) {
-        if (!isCareer && !GlobalVariables::IsLocalPlayerBatting) AllAnalyticsManager::UpdateInningsEndReason(InningsEndReason::nil, true);
+        if (!isCareer && !GlobalVariables::IsLocalPlayerBatting)
+            AllAnalyticsManager::UpdateInningsEndReason(InningsEndReason::nil, true);
         TriggerInningsEnd();
     } else if (isWicket && !isPlayer1OnStrike) {
         HalvEventHandler::TriggerEvent(EventID::EVENT_WICKET_LOST, kPlayer2);

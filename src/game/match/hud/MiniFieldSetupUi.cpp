@@ -2,6 +2,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
+#include "game/batting/fielding/FielderManager.h"
 #include "game/frame/events/HalvEventHandler.h"
 #include "game/frame/state/GlobalVariables.h"
 
@@ -29,8 +30,7 @@ void MiniFieldSetupUi::OnStart() {
 }
 
 void MiniFieldSetupUi::Refresh() {
-    // TODO(FieldingManager): if (FieldingManager::Instance) currentFieldPositions =
-    // FieldingManager::Instance->fieldPositions;
+    if (FielderManager::Instance) currentFieldPositions = FielderManager::Instance->fieldPositions;
     int slot = 0;
     for (const auto& marker : fielders) {
         while (slot < kFieldSlotCount && currentFieldPositions[slot] == 0) ++slot;
