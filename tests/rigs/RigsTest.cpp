@@ -144,6 +144,22 @@ TEST_F(RigsTest, AViewOfEveryPlayerKeepsToTheTriangleBudget) {
     EXPECT_LE(triangles, kBudget);
 }
 
+TEST_F(RigsTest, AFielderMirroredForALeftDiveIsNotInsideOut) {
+    const FielderRig rig = Rigs::AddFielder(nullptr, 0);
+    rig.figure.object->SetPosition({1, 0, 6});
+    rig.figure.object->SetLocalScale({-1, 1, 1});
+    const auto& camera = GameObject::Create("Camera").Add<Camera>();
+    Step();
+
+    const RenderQueue view(camera, 1);
+    ASSERT_FALSE(view.opaque.empty());
+    for (const RenderQueue::Item& item : view.opaque) {
+        const Matrix& toWorld = item.toWorld;
+        EXPECT_LT(Dot(Cross(toWorld.x, toWorld.y), toWorld.z), 0);
+        EXPECT_NEAR(toWorld.Point(item.mesh->vertices.front().position).x, 1, 0.5F);
+    }
+}
+
 TEST_F(RigsTest, EveryJerseyHasATexture) {
     for (int id = 0; id < Rigs::kJerseyCount; ++id) EXPECT_TRUE(Assets::Exists(Rigs::JerseyTexture(id).File())) << id;
 }

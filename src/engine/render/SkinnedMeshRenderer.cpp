@@ -11,8 +11,13 @@ void SkinnedMeshRenderer::Submit(RenderQueue& queue) {
     if (!mesh || !skin) return;
     const BoundingSphere bounds = ReadBones();
     if (!queue.Sees(bounds) && !(castsShadow && queue.SeesShadowOf(bounds))) return;
-    Bend(bounds);
-    queue.Add(posed, materials, Matrix{}, castsShadow);
+
+    // Mirroring turns triangles inside out. It is moved from the bones to the matrix, where the renderer looks for it.
+    const Matrix world = gameObject->WorldMatrix();
+    const Matrix mirror{.x = Dot(Cross(world.x, world.y), world.z) < 0 ? -Vector3::Right() : Vector3::Right()};
+    for (Matrix& bone : palette) bone = mirror * bone;
+    Bend(bounds.Transformed(mirror));
+    queue.Add(posed, materials, mirror, castsShadow);
 }
 
 BoundingSphere SkinnedMeshRenderer::ReadBones() {
