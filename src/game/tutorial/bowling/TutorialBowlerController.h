@@ -1,0 +1,26 @@
+#pragma once
+
+#include "game/delivery/bowler/BowlerRunUp.h"
+
+namespace brix {
+
+/// The bowler of the bowling tutorial: he runs up at the player's swipe, and celebrates at the end.
+class TutorialBowlerController final : public BowlerRunUp {
+public:
+    static inline Ref<TutorialBowlerController> Instance;
+
+    /// Swapped for the celebration, on a figure that has both.
+    Ref<GameObject> bowlerHands;
+    Ref<GameObject> bowlerGloves;
+
+private:
+    void OnCreate() override { Instance = this; }
+    void OnEnable() override;
+
+    void StartBowlerCelebration();
+
+    /// From then on he stays where he celebrates.
+    bool isTragetAchived = false;
+};
+
+}  // namespace brix
