@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "Opponent.h"
 #include "app/net/PrivateNetwork.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Services.h"
@@ -26,31 +27,6 @@ using enum GameServerClient::EventCodes;
 using room::Table;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
-
-/// The other phone, which says whatever a test wants.
-struct Opponent final : WebSocketListener {
-    void OnOpen() override {
-        Say(room::Connect{});
-        Say(room::Join{GlobalVariables::room_Id});
-    }
-    void OnBinaryMessageReceived(const std::string& bytes) override { heard.push_back(room::Decode(bytes).value()); }
-    void OnClosed(std::uint16_t, const std::string&) override {}
-    void OnError(SocketError, const std::string&) override {}
-
-    void Say(room::Message message) { socket->Send(room::Encode(std::move(message))); }
-
-    template <class Kind>
-    std::vector<Kind> Heard() const {
-        std::vector<Kind> found;
-        for (const room::Message& message : heard) {
-            if (const auto* kind = std::get_if<Kind>(&message)) found.push_back(*kind);
-        }
-        return found;
-    }
-
-    std::unique_ptr<WebSocket> socket;
-    std::vector<room::Message> heard;
-};
 
 /// A started match on a private relay. The local player created the room, and bats.
 class MatchProtocolTest : public EngineTest, public Object {
