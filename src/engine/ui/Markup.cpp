@@ -65,7 +65,8 @@ struct OpenTags {
             bold = tag == "b";
             return true;
         }
-        if (tag == "/color") {
+        // A closing tag may repeat its colour.
+        if (tag == "/color" || tag.starts_with("/color=")) {
             if (!colors.empty()) colors.pop_back();
             return true;
         }

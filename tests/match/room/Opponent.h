@@ -15,7 +15,9 @@ struct Opponent final : WebSocketListener {
         Say(proto::room::Connect{});
         Say(proto::room::Join{GlobalVariables::room_Id});
     }
-    void OnBinaryMessageReceived(const std::string& bytes) override { heard.push_back(proto::room::Decode(bytes).value()); }
+    void OnBinaryMessageReceived(const std::string& bytes) override {
+        heard.push_back(proto::room::Decode(bytes).value());
+    }
     void OnClosed(std::uint16_t, const std::string&) override {}
     void OnError(SocketError, const std::string&) override {}
 

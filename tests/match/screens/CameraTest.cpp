@@ -1,8 +1,8 @@
 #include "content/match/MatchCameras.h"
+#include "engine/device/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Template.h"
-#include "engine/device/Input.h"
 #include "game/frame/events/HalvEventHandler.h"
 #include "game/frame/state/GlobalVariables.h"
 #include "game/match/cameras/CameraController.h"
@@ -26,7 +26,9 @@ protected:
         return addCamera();
     }
 
-    static bool IsAt(const Camera& camera, Vector3 place) { return Distance(camera.gameObject->Position(), place) < 0.01F; }
+    static bool IsAt(const Camera& camera, Vector3 place) {
+        return Distance(camera.gameObject->Position(), place) < 0.01F;
+    }
 
     GameObject& hitBall = GameObject::Create("HitBall");
 };

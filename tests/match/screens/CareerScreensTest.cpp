@@ -63,7 +63,8 @@ TEST_F(CareerScreensTest, SavesCostMoreEachTimeAndAreFreeOnlyOnEarlyLevels) {
         int coinsAfter;
     };
     StartChase();
-    for (const Case& c : {Case{0, 0, 500, "500", 0}, {0, 1, 1200, "1000", 200}, {9, 7, 9000, "3000", 6000}, {7, 0, 499, "FREE", 499}}) {
+    for (const Case& c :
+         {Case{0, 0, 500, "500", 0}, {0, 1, 1200, "1000", 200}, {9, 7, 9000, "3000", 6000}, {7, 0, 499, "FREE", 499}}) {
         SCOPED_TRACE(c.price);
         GlobalVariables::CurrentSelectedLevelIndex = c.levelIndex;
         GlobalVariables::coinSaveCount = c.earlierSaves;
@@ -103,6 +104,7 @@ TEST_F(CareerScreensTest, AWatchedVideoSavesTheWicketAndAClosedOneLosesTheMatch)
     Bowl({kOutcomeWicket});
     HalvEventHandler::TriggerEvent(EVENT_AD_SAVE_WICKET_REWARDED_VIDEO_CLOSED);
     ASSERT_TRUE(Reaches(Screen::SinglePlayerGameOver, 3));
+    game.Wait(0.3);
     EXPECT_THAT(Texts(), IsSupersetOf({"DEFEAT", "You have LOST", "100/3", "11.1(20)"}));
     EXPECT_EQ(TextOf("Reward"), "0");
 }

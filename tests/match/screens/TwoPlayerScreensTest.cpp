@@ -42,7 +42,9 @@ protected:
 
     static HalvServerDataCache& Model() { return *HalvServerDataCache::Insatnce; }
     static MultiplayerMatchHandler& Room() { return *MultiplayerMatchHandler::pInstance; }
-    static int LivesSpent() { return LivesManager::Instance()->getMaxNumberOfLives() - LivesManager::Instance()->getCurrentLives(); }
+    static int LivesSpent() {
+        return LivesManager::Instance()->getMaxNumberOfLives() - LivesManager::Instance()->getCurrentLives();
+    }
 
     void OpenToss(bool won) {
         Model().matchMakingInfo.isMaster = won;
@@ -64,9 +66,28 @@ protected:
         GlobalVariables::IsLocalPlayerBatting = bats;
         GlobalVariables::isPrematchTransitionScreenCompleted = true;
         Scenes::Load(kMultiplayerMatchScene);
-        game.Wait(1.5);
-        HalvEventHandler::TriggerEvent(EVENT_BOTH_READY_DELIVERY);
-        game.Wait(0.5);
+        game.Wait(1.2);
+        OpponentGetsReady();
+    }
+
+    void OpponentGetsReady() {
+        if (GlobalVariables::IsLocalPlayerBatting) {
+            Receive(READY_DELIVERY, Table{});
+        } else {
+            Receive(BOTH_READY_DELIVERY,
+                    Table{{"interimTeamWickets", ScoreTracker::interimTeamWickets},
+                          {"interimTeamRuns", ScoreTracker::interimTeamRuns},
+                          {"interimOverallBallsCompleted", ScoreTracker::interimOverallBallsCompleted}});
+        }
+    }
+
+    /// Each ball after its handshake.
+    void Play(std::initializer_list<int> outcomes) {
+        for (const int outcome : outcomes) {
+            game.Wait(1);
+            Bowl({outcome});
+            if (Current() == Screen::HUD) OpponentGetsReady();
+        }
     }
 
     Opponent opponent;
@@ -130,9 +151,9 @@ TEST_F(TwoPlayerScreensTest, TheBowlersClockRunsOnlyWhileTheBallIsAwaited) {
 
 TEST_F(TwoPlayerScreensTest, TheNextBatterHearsAChoiceMadeBeforeHisPopupOpened) {
     StartMatch(false);
-    Bowl({4, kOutcomeWicket});
+    Play({4, kOutcomeWicket});
     Receive(BOWLER_TYPE, Table{{"BowlerDataType", 1}});
-    Bowl({kOutcomeWicket});
+    Play({kOutcomeWicket});
     EXPECT_THAT(Texts(), IsSupersetOf({"Target to chase: 5", "SPIN", "4", "W"}));
     ASSERT_TRUE(Reaches(Screen::HUD, 2));
     EXPECT_TRUE(GlobalVariables::IsLocalPlayerBatting);
@@ -140,7 +161,7 @@ TEST_F(TwoPlayerScreensTest, TheNextBatterHearsAChoiceMadeBeforeHisPopupOpened) 
 
 TEST_F(TwoPlayerScreensTest, ALateChoiceOfBowlerStandsAndTheResultReportsTheMatchOnce) {
     StartMatch(true);
-    Bowl({6, 1, kOutcomeWicket, kOutcomeWicket});
+    Play({6, 1, kOutcomeWicket, kOutcomeWicket});
     game.Wait(8.6);
     game.Tap("SPIN");
     game.Tap("FAST");
@@ -150,8 +171,8 @@ TEST_F(TwoPlayerScreensTest, ALateChoiceOfBowlerStandsAndTheResultReportsTheMatc
 
     Payload summary;
     ListenUntilDestroyed(this, EVENT_GAME_OVER, [&summary](const Payload& reported) { summary = reported; });
-    HalvEventHandler::TriggerEvent(EVENT_BOTH_READY_DELIVERY);
-    Bowl({1, kOutcomeWicket, kOutcomeWicket});
+    OpponentGetsReady();
+    Play({1, kOutcomeWicket, kOutcomeWicket});
     game.Wait(4);
     EXPECT_THAT(Texts(), IsSupersetOf({"7/2", "1/2", "RUNS SCORED:", "RUN SCORED:", "12", "30", "WINNER"}));
     EXPECT_EQ(Count(EVENT_GAME_OVER), 1);
@@ -167,12 +188,12 @@ TEST_F(TwoPlayerScreensTest, ALateChoiceOfBowlerStandsAndTheResultReportsTheMatc
 
 TEST_F(TwoPlayerScreensTest, NoChoiceOfBowlerMeansFastAndALevelScoreIsADraw) {
     StartMatch(true);
-    Bowl({kOutcomeWicket, kOutcomeWicket});
+    Play({kOutcomeWicket, kOutcomeWicket});
     game.Wait(10.2);
     EXPECT_EQ(TextOf("BowlerChoice"), "FAST");
     ASSERT_TRUE(Reaches(Screen::HUD, 3));
-    HalvEventHandler::TriggerEvent(EVENT_BOTH_READY_DELIVERY);
-    Bowl({kOutcomeWicket, kOutcomeWicket});
+    OpponentGetsReady();
+    Play({kOutcomeWicket, kOutcomeWicket});
     game.Wait(4);
     EXPECT_THAT(Texts(), Contains("DRAW !").Times(2));
     EXPECT_THAT(Texts(), IsSupersetOf({"11", "31"}));

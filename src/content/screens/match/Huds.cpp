@@ -57,8 +57,13 @@ GameObject& AddLayers(GameObject& root) {
     return boards;
 }
 
+/// Solid, because it lies over the lettering of the boundary boards.
 Image& AddBoard(Node parent, Place place) {
-    return AddBox(parent, place, BoxOf(Surface::Glass));
+    BoxStyle slab = BoxOf(Surface::Panel);
+    slab.radius = 24;
+    slab.shadowBlur = 14;
+    slab.shadowOffset = {0, -5};
+    return AddBox(parent, place, slab);
 }
 
 void AddMiniMap(GameObject& root, Node boards, Place place) {
@@ -102,20 +107,21 @@ void AddBowlerTag(ScoreboardDisplay& board, Node boards, Place place) {
     board.bowlerType = AddLabel(tag, Fill(48, 0, 10, 0), "", kTag.Tinted(kWhite));
 }
 
-Text& AddBatsman(Node card, float x, const char* name) {
-    AddLabel(card, TopLeft(x, 98, 130, 44), name, kTag.Left());
-    return Named(name, AddLabel(card, TopLeft(x + 116, 98, 90, 44), "", kHeading.Sized(38).Right()));
+Text& AddBatsman(Node card, const char* name, float x, float nameWidth) {
+    AddLabel(card, TopLeft(x, 100, nameWidth, 44), name, kTag.Left());
+    return Named(name,
+                 AddLabel(card, TopLeft(x + nameWidth, 100, 90, 44), "", kHeading.Sized(38).Left().Tinted(kYellow)));
 }
 
 void AddCareerScore(ScoreboardDisplay& board, Node boards) {
     constexpr float kWidth = 500;
     Image& card = AddBoard(boards, TopLeft(kMargin, kMargin, kWidth, 272));
     SlideIn(card, {-120, 0});
-    AddPicture(card, TopLeft(20, 16, 68, 68), "icons/helmet");
+    AddPicture(card, TopLeft(20, 14, 70, 70), "icons/bats");
     board.currentScore = Named("Score", AddLabel(card, TopLeft(104, 12, 380, 80), "", kTitle.Left()));
     AddDivider(card, TopStrip(94, 2, 20));
-    board.youRuns = AddBatsman(card, 24, "YOU");
-    board.player2Runs = AddBatsman(card, 270, "PARTNER");
+    board.youRuns = AddBatsman(card, "YOU", 26, 74);
+    board.player2Runs = AddBatsman(card, "PARTNER", 254, 140);
     AddMarkers(board, card, Top(0, 152, kWidth - 48, 60));
     board.currentRunRate = AddLabel(card, BottomStrip(12, 40), "", kTag);
 

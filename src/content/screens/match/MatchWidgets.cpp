@@ -104,7 +104,7 @@ Button& AddChoiceCard(Node parent, Place place, const std::string& label, std::s
     Image& card = Named(label, AddPanel(parent, place));
     card.box = face;
     const float art = place.sizeDelta.y - kLabelHeight - 56;
-    AddPicture(card, Top(0, 0, art + 40, art + 40), "fx/glow", kBlue);
+    AddPicture(card, Top(0, 0, art + 40, art + 40), "fx/glow", Lerp(kBlue, kWhite, 0.35F));
     AddPicture(card, Top(0, 20, art, art), std::move(picture));
     Image& strip = AddBox(card, BottomStrip(24, kLabelHeight, 20), BoxOf(ButtonKind::Main));
     AddLabel(strip, Fill(), label, kHeading.Sized(58).Tinted(kInk));

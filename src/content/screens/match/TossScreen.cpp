@@ -33,7 +33,8 @@ private:
     void Pose(float t) {
         const int lastFrame = kTurns * kFramesPerTurn + (heads ? 0 : kFramesPerTurn / 2);
         const int frame = math::RoundToInt(t * static_cast<float>(lastFrame)) % kFramesPerTurn;
-        coin->sprite = Sprite{"toss/spin_" + std::to_string(frame)};
+        const char* face = heads ? "toss/heads" : "toss/tails";
+        coin->sprite = Sprite{t < 1 ? "toss/spin_" + std::to_string(frame) : face};
         coin->GetRect().SetAnchoredPosition({0, 4 * kHeight * t * (1 - t)});
     }
 
@@ -92,7 +93,8 @@ void AddWaitingLine(Node step, std::string text) {
 }
 
 void AddFigure(Node step, bool isBatting) {
-    AddRays(step, Center(0, kCardY, 820, 820), kWhite.WithAlpha(0.5F));
+    AddRays(step, Center(0, kCardY, 860, 860), kYellow);
+    AddPicture(step, Center(0, kCardY - 60, 760, 760), "fx/glow", kWhite.WithAlpha(0.8F));
     PopIn(AddPicture(step, Center(0, kCardY, 520, 520), isBatting ? "figures/batsman" : "figures/bowler"));
 }
 
