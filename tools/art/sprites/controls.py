@@ -22,6 +22,10 @@ def knob(colour, mark="", lit=False):
             + circle(64, 64, 39, vertical(25, 103, darker(colour, 0.1), lighter(colour, 0.2))) + mark)
 
 
+def delivery_button(face, rim):
+    return rect(0, 0, 132, 172, rim, 24) + rect(5, 5, 122, 162, vertical(0, 172, lighter(face, 0.12), darker(face, 0.2)), 20)
+
+
 def delivery_arrow(bend, spin):
     """Swing curves through the air; spin goes straight and turns off the pitch."""
     x = 64 + bend * 17
@@ -62,6 +66,8 @@ def sprites():
     for name, bend in BENDS.items():
         yield f"delivery/fast_{name}", document(delivery_arrow(bend, spin=False))
         yield f"delivery/spin_{name}", document(delivery_arrow(bend, spin=True))
+    yield "delivery/button", document(delivery_button(NAVY, lighter(NAVY, 0.3)), 132, 172)
+    yield "delivery/button_active", document(delivery_button(BLUE, YELLOW), 132, 172)
     yield "field/ground", document(ground(), 720)
     yield "field/mini_map", document(place(ground(), scale=256 / 720) + ring(128, 128, 124, WHITE, 6), 256)
     yield "field/point", document(circle(64, 64, 52, INK, opacity=0.3) + ring(64, 64, 52, WHITE, 9) + circle(64, 64, 16))

@@ -1,6 +1,8 @@
 #include "content/screens/match/MatchWidgets.h"
 
 #include "content/theme/Kit.h"
+#include "engine/tween/Tween.h"
+#include "game/match/toss/CountdownTImer.h"
 #include "game/backend/progress/LevelStats.h"
 #include "game/frame/state/HalvaneConfig.h"
 #include "game/match/hud/ObjectivesUi.h"
@@ -35,6 +37,20 @@ LayoutGroup& Shared(LayoutGroup& group) {
     group.shareLength = group.stretchAcross = true;
     return group;
 }
+
+/// Empties a ring in step with the countdown beside it.
+class DrainingRing final : public Component {
+public:
+    explicit DrainingRing(Image& ring) : ring(ring) {}
+
+private:
+    void OnEnable() override {
+        Tweens::Value(*this, 1, 0, CountdownTImer::kSeconds, {this, [this](float left) { ring->fillAmount = left; }})
+            .SetEase(Ease::Linear);
+    }
+
+    Ref<Image> ring;
+};
 
 }  // namespace
 
@@ -115,6 +131,13 @@ BowlerCards AddBowlerCards(Node parent, float y, Vector2 size, float spacing) {
     const float x = (size.x + spacing) / 2;
     return {AddChoiceCard(parent, Center(-x, y, size.x, size.y), "FAST", "icons/fast"),
             AddChoiceCard(parent, Center(x, y, size.x, size.y), "SPIN", "icons/spin")};
+}
+
+GameObject& AddCountdown(Node step, float y) {
+    GameObject& clock = AddNode(step, "Countdown", Center(0, y, 160, 160));
+    clock.Add<DrainingRing>(AddRingTimer(clock, Fill()));
+    clock.Add<CountdownTImer>().timerText = AddLabel(clock, Fill(), "", kTitle);
+    return clock;
 }
 
 }  // namespace brix::ui

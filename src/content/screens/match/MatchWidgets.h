@@ -53,4 +53,7 @@ struct BowlerCards {
 /// The choice of bowler: two cards of `size`, `spacing` apart, at height `y`.
 BowlerCards AddBowlerCards(Node parent, float y, Vector2 size, float spacing);
 
+/// Counts down from ten in a draining ring, at height `y`, and raises `EVENT_TIMEOVER`.
+GameObject& AddCountdown(Node step, float y);
+
 }  // namespace brix::ui

@@ -4,7 +4,6 @@
 #include "content/screens/match/MatchWidgets.h"
 #include "content/theme/Kit.h"
 #include "engine/tween/Tween.h"
-#include "game/match/toss/CountdownTImer.h"
 #include "game/match/toss/PostTossUI.h"
 #include "game/match/toss/WonTossText.h"
 
@@ -42,31 +41,10 @@ private:
     bool heads;
 };
 
-/// Empties a ring in step with the countdown beside it.
-class DrainingRing final : public Component {
-public:
-    explicit DrainingRing(Image& ring) : ring(ring) {}
-
-private:
-    void OnEnable() override {
-        Tweens::Value(*this, 1, 0, CountdownTImer::kSeconds, {this, [this](float left) { ring->fillAmount = left; }})
-            .SetEase(Ease::Linear);
-    }
-
-    Ref<Image> ring;
-};
-
 GameObject& AddStep(GameObject& root, std::string name) {
     GameObject& step = Hidden(AddNode(root, std::move(name)));
     FadeIn(step);
     return step;
-}
-
-GameObject& AddCountdown(Node step, float y) {
-    GameObject& clock = AddNode(step, "Countdown", Center(0, y, 160, 160));
-    clock.Add<DrainingRing>(AddRingTimer(clock, Fill()));
-    clock.Add<CountdownTImer>().timerText = AddLabel(clock, Fill(), "", kTitle);
-    return clock;
 }
 
 void AddHeadlines(Node step, std::string headline, std::string prompt) {

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/math/Vector.h"
+#include "engine/scene/Component.h"
+#include "engine/tween/Tween.h"
+
+namespace brix {
+
+class Camera;
+class Payload;
+
+/// Flies the bowling tutorial's camera down the ground to the view from behind the bowler, where the first ball is
+/// called, and at the end turns it to face him.
+class TutBowlingCamera final : public Component {
+public:
+    struct Pose {
+        Vector3 position;
+        Vector3 eulerRotation;
+        float fov;
+    };
+
+    Ref<Camera> mainCamera;
+    Pose start{{0, 2.2F, -20}, {0, 180, 0}, 67};
+    Pose end1{{0, 5.1F, -11}, {6.2F, 180, 0}, 55};
+    Pose end16{{0, 3.5F, 21}, {12, 180, 0}, 20};
+    Pose celebration{{0.75F, 1, 18.5F}, {0, -21.5F, 0}, 60};
+    float duration1 = 2;
+    float duration16 = 2;
+    float celebrationDuration = 2;
+
+private:
+    void OnCreate() override;
+    void OnEnable() override;
+
+    void TutorialStageStart_X(const Payload& announcement);
+    void StartStage1();
+    void StartStage16();
+    /// Returns the move, which ends together with the turn and the zoom.
+    Tween FlyTo(const Pose& pose, float duration);
+};
+
+}  // namespace brix
