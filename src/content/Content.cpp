@@ -1,9 +1,11 @@
 #include "content/Content.h"
 
+#include "content/scenes/BowlingTutorialScene.h"
 #include "content/scenes/CricketSimScene.h"
 #include "content/scenes/DashboardScene.h"
 #include "content/scenes/InitScene.h"
 #include "content/scenes/MainMenuScene.h"
+#include "content/scenes/MultiplayerMatchScene.h"
 #include "content/scenes/PersistentScene.h"
 #include "content/screens/account/QuestTestScreen.h"
 #include "content/screens/match/MatchScreens.h"
@@ -20,6 +22,8 @@ void RegisterContent(const NetworkAssetManager& settings) {
     RegisterMainMenuScene();
     RegisterDashboardScene();
     RegisterCricketSimScene();
+    RegisterMultiplayerMatchScene();
+    RegisterBowlingTutorialScene();
     RegisterMatchScreens();
     RegisterDisconnectionScreen();
     if (settings.projectSettingAssets.ENABLE_DEBUG_DEFINE) RegisterQuestTestScreen();

@@ -12,7 +12,8 @@ class EventSwitch final : public Component {
 public:
     using Events = std::vector<EventID>;
 
-    EventSwitch(GameObject& target, Events showOn, Events hideOn) : target(target), showOn(std::move(showOn)), hideOn(std::move(hideOn)) {}
+    EventSwitch(GameObject& target, Events showOn, Events hideOn)
+        : target(target), showOn(std::move(showOn)), hideOn(std::move(hideOn)) {}
 
 private:
     void OnEnable() override {

@@ -22,7 +22,8 @@ constexpr int kBehindScreens = -1;
 /// Of the handler's reference height: a full swipe is about a third of the screen.
 constexpr float kFullSwipeHeight = 130;
 /// A good length just outside the off stump, in every window: neither a gift nor a wicket for a player who is away.
-constexpr DefaultSwipeData kDefaultSwipe{.defaultAngle = 2, .defaultDistance = 270, .defaultSwipeSide = SwipeType::RightSide};
+constexpr DefaultSwipeData kDefaultSwipe{
+    .defaultAngle = 2, .defaultDistance = 270, .defaultSwipeSide = SwipeType::RightSide};
 
 void AddBall(GameObject& root, const DeliveredBall& ball) {
     DeliveryClips::AddGamePlayDataManager(root);
@@ -45,15 +46,16 @@ void AddBowlingControls(GameObject& root) {
 
     auto& buttons = ui::AddNode(canvas, "DeliveryManager").Add<BowlingDeliveryManager>();
     ui::LayOutDeliveryButtons(buttons);
-    canvas.Add<EventSwitch>(*buttons.mainContainer, EventSwitch::Events{}, EventSwitch::Events{EventID::EVENT_END_OF_INNINGS});
+    canvas.Add<EventSwitch>(*buttons.mainContainer, EventSwitch::Events{},
+                            EventSwitch::Events{EventID::EVENT_END_OF_INNINGS});
 }
 
 void BuildMultiplayerMatchScene() {
     const MatchField field = MatchField::Build(GameMode::Multiplayer);
     AddBall(*field.root, field.deliveredBall);
-    field.striker.rig.bat->Add<BatObserver>();
+    // Not on the bat itself, which would keep the other player's last pose as an offset after the sides swap.
+    field.striker.rig.bat->AddChild("BatPose").Add<BatObserver>();
     AddTwoPlayerCamera();
-    AddStadiumControllers(field.ground.stadium, *field.root->FindChild("Floor"));
     AddBowlingControls(*field.root);
     AddBallTransition();
 }

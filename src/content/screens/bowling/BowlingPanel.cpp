@@ -24,7 +24,8 @@ struct ButtonFace {
 };
 
 constexpr ButtonFace kButtonFaces[DeliveryType::kButtonCount] = {
-    {"far_left", "HARD LEFT"}, {"left", "LEFT"}, {"straight", "STRAIGHT"}, {"right", "RIGHT"}, {"far_right", "HARD RIGHT"},
+    {"far_left", "HARD LEFT"},   {"left", "LEFT"}, {"straight", "STRAIGHT"}, {"right", "RIGHT"},
+    {"far_right", "HARD RIGHT"},
 };
 
 /// While the ball is held, takes the hint away and thins the ball, so that the marker shows through it.
@@ -72,7 +73,8 @@ BowlingDeliveryTypeTemplate& AddDeliveryButton(DeliveryButtonRow& row, int index
 
     look.imageBase = Named("Delivery" + std::to_string(index), AddPicture(slot, Fill(), look.inActiveSpriteBase.key));
     look.imageArrow = AddPicture(look.imageBase, Top(0, 12, 88, 88), fast.key);
-    look.ballTypeText = AddLabel(look.imageBase, BottomStrip(8, 64, 2), caption, kHeading.Sized(kLeastTextSize).Wrapped());
+    look.ballTypeText =
+        AddLabel(look.imageBase, BottomStrip(8, 64, 2), caption, kHeading.Sized(kLeastTextSize).Wrapped());
     MakeButton(look.imageBase).onClick.Add(&row, [&row, index] { row.OnInputReceived(std::to_string(index)); });
     return look;
 }

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "content/screens/bowling/BowlingPanel.h"
 #include "content/screens/bowling/BowlingTutorialScreens.h"
 #include "content/theme/Kit.h"
@@ -12,7 +14,8 @@ constexpr float kHandSize = 150;
 /// From the hand's fingertip to the middle of its picture.
 constexpr Vector2 kHandFromTip{0.09F * kHandSize, -0.44F * kHandSize};
 
-/// Shows a gesture over and over: its object slides from one share of the screen to another, and rests a moment at each.
+/// Shows a gesture over and over: its object slides from one share of the screen to another, and rests a moment at
+/// each.
 class HandSweep final : public Component {
 public:
     HandSweep(Vector2 from, Vector2 to) : from(from), to(to) {}
@@ -74,7 +77,8 @@ void AddButtonLesson(GameObject& guide) {
 
 void AddSwipeLesson(GameObject& guide) {
     constexpr Vector2 kBeforeStumps{0.505F, 0.6F};
-    AddAside(guide, "<color=#E08A00>Drag the ball up</color> the pitch and let go.\nThe red mark shows where it will bounce.");
+    AddAside(guide,
+             "<color=#E08A00>Drag the ball up</color> the pitch and let go.\nThe red mark shows where it will bounce.");
     AddHand(guide, At(kBallRest, {}, {})).Add<HandSweep>(kBallRest, kBeforeStumps);
 }
 
@@ -91,16 +95,18 @@ void AddCup(GameObject& guide) {
 void AddBowlingTutorialGuides(GameObject& canvas) {
     auto& guides = AddNode(canvas, "Guides").Add<TutorialBowlingUIController>();
     guides.guide1 = AddGuide(guides, "Welcome");
-    AddSpeech(*guides.guide1, "A champion can bowl as well as bat.\nLet me show you how it is done!", "welcome", "LET'S GO");
+    AddSpeech(*guides.guide1, "A champion can bowl as well as bat.\nLet me show you how it is done!", "welcome",
+              "LET'S GO");
     guides.guide2 = AddGuide(guides, "ButtonLesson");
     AddButtonLesson(*guides.guide2);
     guides.guide3 = AddGuide(guides, "SwipeLesson");
     AddSwipeLesson(*guides.guide3);
     guides.guide5 = AddGuide(guides, "Task");
-    AddSpeech(*guides.guide5,
-              "Now take <color=#E08A00>3 wickets</color>! Land the ball close to the batsman, in line with the stumps.\n"
-              "You have 5 seconds for each ball.",
-              "explain", "GOT IT");
+    AddSpeech(
+        *guides.guide5,
+        "Now take <color=#E08A00>3 wickets</color>! Land the ball close to the batsman, in line with the stumps.\n"
+        "You have 5 seconds for each ball.",
+        "explain", "GOT IT");
     guides.guide7 = AddGuide(guides, "Praise");
     guides.guide7_text = AddSpeech(*guides.guide7, "", "cheer", "THANKS");
     guides.guide8 = AddGuide(guides, "Celebration");

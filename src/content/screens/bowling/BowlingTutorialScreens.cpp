@@ -80,7 +80,8 @@ void AddBowlingTutorialResult(GameObject& guide) {
     }
     screen.reward = AddNode(panel, "Reward", Bottom(0, 186, 500, 100));
     screen.rewardText = AddIconLabel(screen.reward, Fill(), "icons/coin_pile", "", kScore.Sized(72));
-    AddButton(panel, Bottom(0, 44, 488, 128), "CONTINUE").onClick.Add(&screen, &TutorialGameOverUi::OnClickContinueToMainMenu);
+    AddButton(panel, Bottom(0, 44, 488, 128), "CONTINUE")
+        .onClick.Add(&screen, &TutorialGameOverUi::OnClickContinueToMainMenu);
 }
 
 void AddBowlingTutorialChoice(GameObject& canvas) {

@@ -205,8 +205,6 @@ void BuildCareerHud(GameObject& root) {
 void BuildTwoPlayerHud(GameObject& root) {
     constexpr float kBelowTopBar = kMargin + 190;
     GameObject& boards = AddLayers(root);
-    // TODO(BowlingPanel): add the swipe area and the delivery buttons under "GameplayUi", and give them to
-    // UiGameplayHUD's bowlingInput and bowlingDeliveryToggle.
     auto& board = root.Add<ScoreboardDisplay>();
     AddTopBar(board, boards);
     AddBottomBar(board, boards);

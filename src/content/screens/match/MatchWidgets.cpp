@@ -2,10 +2,10 @@
 
 #include "content/theme/Kit.h"
 #include "engine/tween/Tween.h"
-#include "game/match/toss/CountdownTImer.h"
 #include "game/backend/progress/LevelStats.h"
 #include "game/frame/state/HalvaneConfig.h"
 #include "game/match/hud/ObjectivesUi.h"
+#include "game/match/toss/CountdownTImer.h"
 
 namespace brix::ui {
 namespace {

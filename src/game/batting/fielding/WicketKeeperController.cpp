@@ -34,6 +34,7 @@ void WicketKeeperController::OnCreate() {
 
 void WicketKeeperController::OnEnable() {
     Listen(this, EventID::EVENT_BOTH_READY_DELIVERY, &WicketKeeperController::Callback_Both_Ready_Delivery);
+    Listen(this, EventID::TUTORIAL_READY_TO_BOWL, &WicketKeeperController::Callback_Both_Ready_Delivery);
     Listen(this, EventID::EVENT_ON_PLAY_FIELDERS_CELEBRATION, &WicketKeeperController::Callback_Celebration);
     Listen(this, EventID::EVENT_BALL2_INPUT_RECEIVED, [this] { canStartTracking = true; });
     Listen(this, EventID::EVENT_BALL2_CONTACT_WITH_BAT, &WicketKeeperController::Callback_Ball2_Contact_With_Bat);
@@ -122,9 +123,9 @@ void WicketKeeperController::TrackDelivery() {
 
 void WicketKeeperController::OnTriggerEnter(Collider& other) {
     const bool isHitBall = other.HasTag(kTagBall3);
-    if (isKeeperCatchingBall ||
-        (!isHitBall && !other.HasTag(GlobalVariables::GetIsSinglePlayer() ? kTagBall2 : kTagBall2Parent)))
-        return;
+    // The tutorial's ball runs on unseen after it has hit the stumps.
+    const bool isDelivery = !isWicketOut && (other.HasTag(kTagBall2) || other.HasTag(kTagBall2Parent));
+    if (isKeeperCatchingBall || (!isHitBall && !isDelivery)) return;
     isCollidedWithBall3 = isHitBall;
     lookAtBall = isHitBall ? ball3 : ball2;
     lookAtBatsman = false;

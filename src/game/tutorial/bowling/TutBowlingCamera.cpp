@@ -17,7 +17,8 @@ void TutBowlingCamera::OnCreate() {
 
 void TutBowlingCamera::OnEnable() {
     Listen(this, EventID::TUTORIAL_BOWLING_STAGE_START, &TutBowlingCamera::TutorialStageStart_X);
-    Listen(this, EventID::EVENT_TUTORIAL_BOWLING_CELEBRATION, [this] { FlyTo(celebration, celebrationDuration).SetEase(Ease::Linear); });
+    Listen(this, EventID::EVENT_TUTORIAL_BOWLING_CELEBRATION,
+           [this] { FlyTo(celebration, celebrationDuration).SetEase(Ease::Linear); });
 }
 
 void TutBowlingCamera::TutorialStageStart_X(const Payload& announcement) {
@@ -27,7 +28,10 @@ void TutBowlingCamera::TutorialStageStart_X(const Payload& announcement) {
 }
 
 void TutBowlingCamera::StartStage1() {
-    FlyTo(end1, duration1).SetEase(Ease::Linear).OnComplete({this, [] { HalvEventHandler::TriggerEvent(EventID::TUTORIAL_STAGE_COMPLETED); }});
+    FlyTo(end1, duration1).SetEase(Ease::Linear).OnComplete({this, [] {
+                                                                 HalvEventHandler::TriggerEvent(
+                                                                     EventID::TUTORIAL_STAGE_COMPLETED);
+                                                             }});
 }
 
 void TutBowlingCamera::StartStage16() {
@@ -35,14 +39,17 @@ void TutBowlingCamera::StartStage16() {
     GlobalVariables::pauseOnCurrentStage = true;
     GlobalVariables::pauseOnCurrentStage_divider = kPauseBeforeWelcome;
     FlyTo(end16, duration16).OnComplete({this, [] {
-        HalvEventHandler::TriggerEvent(EventID::EVENT_ON_BOWLING_INPUT_CAMERA_TWEEN_COMPLETE);
-        HalvEventHandler::TriggerEvent(EventID::TUTORIAL_READY_TO_BOWL);
-    }});
+                                             HalvEventHandler::TriggerEvent(
+                                                 EventID::EVENT_ON_BOWLING_INPUT_CAMERA_TWEEN_COMPLETE);
+                                             HalvEventHandler::TriggerEvent(EventID::TUTORIAL_READY_TO_BOWL);
+                                         }});
 }
 
 Tween TutBowlingCamera::FlyTo(const Pose& pose, float duration) {
     Camera* camera = &*mainCamera;
-    Tweens::To(*camera, "fieldOfView", [camera] { return camera->fieldOfView; }, [camera](float value) { camera->fieldOfView = value; }, pose.fov, duration);
+    Tweens::To(
+        *camera, "fieldOfView", [camera] { return camera->fieldOfView; },
+        [camera](float value) { camera->fieldOfView = value; }, pose.fov, duration);
     Tweens::LocalRotate(*camera->gameObject, pose.eulerRotation, duration);
     return Tweens::LocalMove(*camera->gameObject, pose.position, duration);
 }

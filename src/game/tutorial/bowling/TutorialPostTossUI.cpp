@@ -18,7 +18,8 @@ void TutorialPostTossUI::Choose(BowlerDataType kind, const char* analyticsName) 
     // A second choice would start the tutorial a second time.
     if (!mainObject->IsActiveSelf()) return;
     BowlingTutorialAnalytics::SetBowlingType(analyticsName);
-    HalvEventHandler::TriggerEvent(EventID::EVENT_UPDATE_BOWLER_TYPE, PayloadTable{{"BowlerDataType", static_cast<int>(kind)}});
+    HalvEventHandler::TriggerEvent(EventID::EVENT_UPDATE_BOWLER_TYPE,
+                                   PayloadTable{{"BowlerDataType", static_cast<int>(kind)}});
     HidePanel();
 }
 
