@@ -1,0 +1,122 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "content/Content.h"
+#include "content/scenes/BackendManagers.h"
+#include "content/screens/ScreenCatalogue.h"
+#include "engine/device/Display.h"
+#include "engine/math/Vector.h"
+#include "engine/scene/Scenes.h"
+#include "game/delivery/ball/BallHit.h"
+#include "game/delivery/bowler/BowlerController.h"
+#include "game/delivery/bowler/DifficultyManager.h"
+#include "game/frame/events/HalvEventHandler.h"
+#include "game/frame/scenes/SceneNames.h"
+#include "game/frame/screens/ScreenManager.h"
+#include "game/frame/startup/NetworkAssetManager.h"
+#include "game/frame/startup/ProjectSetting.h"
+#include "game/frame/state/GlobalVariables.h"
+#include "game/match/cycle/GameCycleManagerBase.h"
+#include "game/match/cycle/ScoreTracker.h"
+#include "game/match/room/MultiplayerMatchHandler.h"
+#include "platform/ui/FontLibrary.h"
+#include "playtest/autoplay/Autoplay.h"
+#include "support/EngineTest.h"
+
+namespace brix {
+
+/// What the bus said about one delivery.
+struct BallReport {
+    std::vector<int> outcomes;
+    int ends = 0;
+    std::optional<BallHit> hit;
+    bool wasBowled = false;
+};
+
+/// The real career scene under the real HUD, entered directly instead of through the start-up and the map.
+class MatchTest : public EngineTest {
+protected:
+    MatchTest() {
+        Display::SetPixelSize({1280, 720});
+        const auto settings = NetworkAssetManager::Load(Assets::Path("settings.json"));
+        ProjectSetting::InitializeProjectSetting(settings);
+        RegisterContent(settings);
+        {
+            const BuildScope building;
+            GameObject::Create("MultiplayerMatchHandler").Add<MultiplayerMatchHandler>();
+            AddBackendManagers();
+            GameObject::Find("AccountLoginManager")->SetActive(false);
+            AddScreenCanvas("Canvas-MainMenu", Screen::SinglePlayerHUD);
+        }
+        HalvEventHandler::Observers().Add(Unowned([this](EventID event, const Payload& payload) { Note(event, payload); }));
+        Step(2);
+    }
+
+    void StartLevel(int levelIndex) {
+        if (Scenes::Unload(kCricketSimScene)) Step(2);
+        GlobalVariables::CurrentSelectedLevelIndex = levelIndex;
+        Scenes::Load(kCricketSimScene);
+        Step(5);
+    }
+
+    /// A level without its game cycle: nothing is bowled until the test says so, and no screen interrupts.
+    void StartNets(int levelIndex) {
+        StartLevel(levelIndex);
+        GameCycleManagerBase::Instance->gameObject->SetActive(false);
+    }
+
+    /// Plays until the condition holds, and says whether it did in time.
+    bool PlayUntil(const std::function<bool()>& condition, double seconds = 20) {
+        for (double played = 0; played < seconds && !condition(); played += frame) {
+            autoplay.Step(frame);
+            thumb.Step(frame);
+            engine->Step(frame);
+        }
+        return condition();
+    }
+
+    void Play(double seconds) { PlayUntil([] { return false; }, seconds); }
+
+    /// Calls a ball in the nets and lets the bowler run up to bowl it.
+    void Call(const std::string& key) {
+        ball = {};
+        DifficultyManager::Instance->deliveryKeys.fill(key);
+        HalvEventHandler::TriggerEvent(EventID::EVENT_BOTH_READY_DELIVERY);
+    }
+
+    /// Lets a ball go at once, without the run-up.
+    void Release(const std::string& key) {
+        BowlerController::Instance->SetEnabled(false);
+        Call(key);
+        HalvEventHandler::TriggerEvent(EventID::EVENT_BALL2_INPUT_RECEIVED, key);
+        HalvEventHandler::TriggerEvent(EventID::EVENT_BOWLER_AT_RELEASE_FRAME, Vector3{});
+    }
+
+    const BallReport& PlayOut() {
+        PlayUntil([this] { return ball.ends > 0; });
+        return ball;
+    }
+
+    static Screen CurrentScreen() { return ScreenManager::Instance->GetCurrentScreen(); }
+
+    double frame = kFrame;
+    BallReport ball;
+    playtest::Thumb thumb{0};
+    playtest::Autoplay autoplay{1};
+
+private:
+    void Note(EventID event, const Payload& payload) {
+        if (event == EventID::EVENT_OUTCOME_UPDATE) ball.outcomes.push_back(payload["Outcome"].Get<int>());
+        if (event == EventID::EVENT_END_OF_DELIVERY) ++ball.ends;
+        if (event == EventID::EVENT_BALL2_CONTACT_WITH_BAT) ball.hit = BallHit::From(payload);
+        if (event == EventID::EVENT_BALL2_CONTACT_WITH_STUMP) ball.wasBowled = true;
+    }
+
+    static inline platform::FontLibrary fonts;
+};
+
+}  // namespace brix

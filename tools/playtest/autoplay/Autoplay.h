@@ -1,0 +1,27 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "playtest/autoplay/Role.h"
+
+namespace brix::playtest {
+
+/// A player who plays by touches alone, from what is on the screen, with human delay and error.
+class Autoplay {
+public:
+    explicit Autoplay(std::uint64_t seed);
+
+    /// Null takes his hands off the screen.
+    void SetSkill(const Skill* skill);
+    /// Null while he is not playing.
+    const Skill* GetSkill() const { return roles.empty() ? nullptr : &player.skill; }
+    /// Before each frame, with the frame's length in seconds.
+    void Step(double frame);
+
+private:
+    Player player;
+    std::vector<std::unique_ptr<Role>> roles;
+};
+
+}  // namespace brix::playtest

@@ -1,0 +1,25 @@
+#pragma once
+
+namespace brix::playtest {
+
+/// How good a player an automatic thumb is. Errors are standard deviations.
+struct Skill {
+    /// Seconds between something happening on the screen and his acting on it.
+    double reactionTime;
+    /// Seconds.
+    float timingError;
+    /// Degrees by which a swipe strays from the way it was meant to go.
+    float aimError;
+    /// Canvas units a second: each swipe lies between the two.
+    float slowestSwipe;
+    float fastestSwipe;
+    /// The share of balls for which he reads the bounce marker; he drives the rest from where he stands.
+    float readsLength;
+    /// The share of those for which he also moves his feet.
+    float usesFeet;
+};
+
+inline constexpr Skill kNovice{0.3, 0.07F, 11, 450, 2200, 0.7F, 0.4F};
+inline constexpr Skill kExpert{0.2, 0.025F, 4, 750, 950, 1, 1};
+
+}  // namespace brix::playtest

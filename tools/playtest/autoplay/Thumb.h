@@ -1,0 +1,41 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/math/Vector.h"
+
+namespace brix::playtest {
+
+/// One finger on the screen. It makes one straight gesture at a time, a step each frame, through the ordinary input
+/// queue. Positions are canvas units and times are seconds.
+class Thumb {
+public:
+    struct Gesture {
+        Vector2 from;
+        Vector2 to;
+        /// After the press and before it starts to move.
+        double rest = 0;
+        double travel = 0;
+        /// At the end, before it lifts.
+        double hold = 0;
+    };
+
+    explicit Thumb(int finger) : finger(finger) {}
+
+    /// Lifts first if it is down. The press comes with the next step.
+    void Start(const Gesture& next);
+    void Tap(Vector2 point);
+    void Lift();
+    bool IsBusy() const { return gesture.has_value(); }
+    /// Before each frame, with the frame's length.
+    void Step(double seconds);
+
+private:
+    int finger;
+    std::optional<Gesture> gesture;
+    double elapsed = 0;
+    /// Where it is, while it is down.
+    std::optional<Vector2> position;
+};
+
+}  // namespace brix::playtest
