@@ -14,6 +14,7 @@
 #include "game/delivery/ball/BallHit.h"
 #include "game/delivery/bowler/BowlerController.h"
 #include "game/delivery/bowler/DifficultyManager.h"
+#include "game/frame/assets/AdressableAssetLoader.h"
 #include "game/frame/events/HalvEventHandler.h"
 #include "game/frame/scenes/SceneNames.h"
 #include "game/frame/screens/ScreenManager.h"
@@ -21,6 +22,7 @@
 #include "game/frame/startup/ProjectSetting.h"
 #include "game/frame/state/GlobalVariables.h"
 #include "game/match/cycle/GameCycleManagerBase.h"
+#include "game/match/cycle/GameOverTracker.h"
 #include "game/match/cycle/ScoreTracker.h"
 #include "game/match/room/MultiplayerMatchHandler.h"
 #include "platform/ui/FontLibrary.h"
@@ -48,11 +50,13 @@ protected:
         {
             const BuildScope building;
             GameObject::Create("MultiplayerMatchHandler").Add<MultiplayerMatchHandler>();
+            GameObject::Create("AssetLoader").Add<AdressableAssetLoader>();
             AddBackendManagers();
             GameObject::Find("AccountLoginManager")->SetActive(false);
             AddScreenCanvas("Canvas-MainMenu", Screen::SinglePlayerHUD);
         }
-        HalvEventHandler::Observers().Add(Unowned([this](EventID event, const Payload& payload) { Note(event, payload); }));
+        HalvEventHandler::Observers().Add(
+            Unowned([this](EventID event, const Payload& payload) { Note(event, payload); }));
         Step(2);
     }
 
@@ -66,7 +70,9 @@ protected:
     /// A level without its game cycle: nothing is bowled until the test says so, and no screen interrupts.
     void StartNets(int levelIndex) {
         StartLevel(levelIndex);
-        GameCycleManagerBase::Instance->gameObject->SetActive(false);
+        GameCycleManagerBase::Instance->StopAllRoutines();
+        GameCycleManagerBase::Instance->SetEnabled(false);
+        GameOverTracker::Instance->SetEnabled(false);
     }
 
     /// Plays until the condition holds, and says whether it did in time.
@@ -79,7 +85,9 @@ protected:
         return condition();
     }
 
-    void Play(double seconds) { PlayUntil([] { return false; }, seconds); }
+    void Play(double seconds) {
+        PlayUntil([] { return false; }, seconds);
+    }
 
     /// Calls a ball in the nets and lets the bowler run up to bowl it.
     void Call(const std::string& key) {
@@ -105,8 +113,8 @@ protected:
 
     double frame = kFrame;
     BallReport ball;
-    playtest::Thumb thumb{0};
-    playtest::Autoplay autoplay{1};
+    bot::Thumb thumb{0};
+    bot::Autoplay autoplay{1};
 
 private:
     void Note(EventID event, const Payload& payload) {
@@ -116,7 +124,7 @@ private:
         if (event == EventID::EVENT_BALL2_CONTACT_WITH_STUMP) ball.wasBowled = true;
     }
 
-    static inline platform::FontLibrary fonts;
+    platform::FontLibrary fonts;
 };
 
 }  // namespace brix

@@ -71,6 +71,7 @@ void Playtest::Step() {
         if (Device::Current().isQuitRequested) throw CommandError("the window was closed");
     }
     beforeFrame();
+    autoplay.Step(options.frame);
     elapsed += options.frame;
     session.Step(options.frame);
     if (windowEvents) view->Present();

@@ -11,6 +11,7 @@
 #include "engine/core/Signal.h"
 #include "engine/math/Vector.h"
 #include "playtest/EventLog.h"
+#include "playtest/autoplay/Autoplay.h"
 
 namespace brix {
 
@@ -66,6 +67,7 @@ public:
     void AdvanceWallClock(double seconds) { clockAtStart += seconds; }
 
     Session& GetSession() { return session; }
+    bot::Autoplay& GetAutoplay() { return autoplay; }
     EventLog& Events() { return events; }
     /// The renderer, which starts when it is first asked for.
     platform::GameView& View();
@@ -77,6 +79,7 @@ private:
     bool hasCommandFailed = false;
     Session session;
     EventLog events;
+    bot::Autoplay autoplay{options.seed};
     std::unique_ptr<FramePacer> pacer;
     std::unique_ptr<platform::GameView> view;
     std::unique_ptr<platform::WindowEvents> windowEvents;

@@ -3,7 +3,7 @@
 #include "playtest/autoplay/Batter.h"
 #include "playtest/autoplay/OverChanger.h"
 
-namespace brix::playtest {
+namespace brix::bot {
 
 Autoplay::Autoplay(std::uint64_t seed) {
     player.random = RandomGenerator(seed);
@@ -30,4 +30,4 @@ void Autoplay::Step(double frame) {
     player.now += frame;
 }
 
-}  // namespace brix::playtest
+}  // namespace brix::bot

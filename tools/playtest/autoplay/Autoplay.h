@@ -5,7 +5,7 @@
 
 #include "playtest/autoplay/Role.h"
 
-namespace brix::playtest {
+namespace brix::bot {
 
 /// A player who plays by touches alone, from what is on the screen, with human delay and error.
 class Autoplay {
@@ -24,4 +24,4 @@ private:
     std::vector<std::unique_ptr<Role>> roles;
 };
 
-}  // namespace brix::playtest
+}  // namespace brix::bot

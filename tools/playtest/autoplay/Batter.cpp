@@ -5,7 +5,7 @@
 #include "engine/device/Display.h"
 #include "engine/ui/RectTransform.h"
 
-namespace brix::playtest {
+namespace brix::bot {
 namespace {
 
 // What a player learns about the game by playing it.
@@ -69,7 +69,8 @@ void Batter::Prepare(Player& player) {
 void Batter::ReadMarker(Player& player, Vector3 place) {
     if (!player.Chance(player.skill.readsLength)) return;
     // He cannot tell swing or spin in advance, so he expects the ball to carry straight on.
-    const float line = math::LerpUnclamped(kBowlersHand.x, place.x, (kBowlersHand.z - kHittingZ) / (kBowlersHand.z - place.z));
+    const float line =
+        math::LerpUnclamped(kBowlersHand.x, place.x, (kBowlersHand.z - kHittingZ) / (kBowlersHand.z - place.z));
     if (place.z > kShortOfALength) stroke = line > kCuttingLine ? kCut : kPull;
     if (player.Chance(player.skill.usesFeet)) Walk(player, line - stroke.reach);
 }
@@ -104,4 +105,4 @@ void Batter::Swing(Player& player, double timeToArrival) {
     player.right.Start({from, to, std::max(rest, 0.0), kSwipeLength / swipeSpeed, kSwipeToLift});
 }
 
-}  // namespace brix::playtest
+}  // namespace brix::bot

@@ -7,10 +7,10 @@
 #include "playtest/autoplay/Role.h"
 #include "playtest/autoplay/Sight.h"
 
-namespace brix::playtest {
+namespace brix::bot {
 
-/// Bats in a match. He picks his shot and moves his feet by the bounce marker, judges the ball's arrival from what he saw
-/// a moment ago, and swipes so as to be in mid-stroke when it comes.
+/// Bats in a match. He picks his shot and moves his feet by the bounce marker, judges the ball's arrival from what he
+/// saw a moment ago, and swipes so as to be in mid-stroke when it comes.
 class Batter : public Role {
 public:
     /// One way to play a ball.
@@ -55,4 +55,4 @@ private:
     bool hasSwung = false;
 };
 
-}  // namespace brix::playtest
+}  // namespace brix::bot

@@ -4,7 +4,7 @@
 #include "playtest/autoplay/Role.h"
 #include "playtest/autoplay/Sight.h"
 
-namespace brix::playtest {
+namespace brix::bot {
 
 /// Reads the popup between two overs, then taps it away. Popups that offer a choice are left to the script.
 class OverChanger : public Role {
@@ -22,4 +22,4 @@ private:
     double shownSince = 0;
 };
 
-}  // namespace brix::playtest
+}  // namespace brix::bot

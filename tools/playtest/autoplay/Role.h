@@ -4,7 +4,7 @@
 #include "playtest/autoplay/Skill.h"
 #include "playtest/autoplay/Thumb.h"
 
-namespace brix::playtest {
+namespace brix::bot {
 
 /// The person behind the thumbs: what every role acts with.
 struct Player {
@@ -34,4 +34,4 @@ public:
     virtual void Act(Player& player) = 0;
 };
 
-}  // namespace brix::playtest
+}  // namespace brix::bot

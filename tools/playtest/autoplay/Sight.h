@@ -4,7 +4,7 @@
 
 #include "engine/scene/GameObject.h"
 
-namespace brix::playtest {
+namespace brix::bot {
 
 /// Keeps an eye out for the object at a path, without searching every scene on every frame.
 class Sight {
@@ -27,4 +27,4 @@ private:
     double nextSearch = 0;
 };
 
-}  // namespace brix::playtest
+}  // namespace brix::bot

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace brix::playtest {
+namespace brix::bot {
 
 /// How good a player an automatic thumb is. Errors are standard deviations.
 struct Skill {
@@ -22,4 +22,4 @@ struct Skill {
 inline constexpr Skill kNovice{0.3, 0.07F, 11, 450, 2200, 0.7F, 0.4F};
 inline constexpr Skill kExpert{0.2, 0.025F, 4, 750, 950, 1, 1};
 
-}  // namespace brix::playtest
+}  // namespace brix::bot

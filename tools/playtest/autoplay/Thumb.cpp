@@ -2,7 +2,7 @@
 
 #include "engine/device/Input.h"
 
-namespace brix::playtest {
+namespace brix::bot {
 
 void Thumb::Start(const Gesture& next) {
     Lift();
@@ -31,7 +31,9 @@ void Thumb::Step(double seconds) {
     elapsed += seconds;
     const double moving = elapsed - gesture->rest;
     if (moving <= 0) return;
-    const Vector2 next = moving >= gesture->travel ? gesture->to : Lerp(gesture->from, gesture->to, static_cast<float>(moving / gesture->travel));
+    const Vector2 next = moving >= gesture->travel
+                             ? gesture->to
+                             : Lerp(gesture->from, gesture->to, static_cast<float>(moving / gesture->travel));
     if (next != *position) {
         position = next;
         Input::Post({.kind = InputEvent::Kind::FingerMove, .finger = finger, .position = next});
@@ -40,4 +42,4 @@ void Thumb::Step(double seconds) {
     }
 }
 
-}  // namespace brix::playtest
+}  // namespace brix::bot

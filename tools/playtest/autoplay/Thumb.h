@@ -4,7 +4,7 @@
 
 #include "engine/math/Vector.h"
 
-namespace brix::playtest {
+namespace brix::bot {
 
 /// One finger on the screen. It makes one straight gesture at a time, a step each frame, through the ordinary input
 /// queue. Positions are canvas units and times are seconds.
@@ -38,4 +38,4 @@ private:
     std::optional<Vector2> position;
 };
 
-}  // namespace brix::playtest
+}  // namespace brix::bot

@@ -24,7 +24,7 @@ constexpr Entry kCommands[] = {
     {"restore", "", commands::Restore},
     {"network", "on|off", commands::Network},
     {"clock", "S", commands::Clock},
-    // TODO(Autoplay): {"autoplay", "off|novice|expert", commands::Autoplay},
+    {"autoplay", "off|novice|expert", commands::Autoplay},
     // TODO(Career): {"career", "N", commands::Career},
     // TODO(Match): {"match", "", commands::Match},
     {"state", "", commands::State},

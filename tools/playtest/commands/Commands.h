@@ -20,7 +20,7 @@ namespace commands {
 using Command = void(Playtest& playtest, Arguments& arguments, Answer& answer);
 
 Command Wait, Until;
-Command Tap, Down, Move, Up, Key, Type;
+Command Tap, Down, Move, Up, Key, Type, Autoplay;
 Command Minimise, Restore, Network, Clock;
 Command State, Ui, Events, Shot;
 

@@ -64,6 +64,12 @@ void Type(Playtest& playtest, Arguments& arguments, Answer&) {
     playtest.Step();
 }
 
+void Autoplay(Playtest& playtest, Arguments& arguments, Answer&) {
+    const std::string level = arguments.OneOf({"off", "novice", "expert"});
+    arguments.ExpectEnd();
+    playtest.GetAutoplay().SetSkill(level == "off" ? nullptr : (level == "novice" ? &bot::kNovice : &bot::kExpert));
+}
+
 void Minimise(Playtest& playtest, Arguments&, Answer&) {
     playtest.GetSession().GetEngine().Minimise();
 }

@@ -1,6 +1,7 @@
 #include "game/delivery/bowler/BowlerController.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/async/Waits.h"
 #include "game/delivery/bowler/DifficultyManager.h"
 #include "game/frame/events/HalvEventHandler.h"
 #include "game/frame/state/GlobalVariables.h"
@@ -14,13 +15,16 @@ void BowlerController::OnEnable() {
 }
 
 void BowlerController::Callback_Both_Ready_Delivery() {
-    if (GlobalVariables::GetIsSinglePlayer()) {
-        // A spinner's over should come from a spinner's run-up.
-        bowlerType = static_cast<BowlerDataType>(DifficultyManager::bowlerType);
-        StartBowlerRunup();
-    } else {
-        RepositionBowler();
-    }
+    RepositionBowler();
+    if (GlobalVariables::GetIsSinglePlayer()) StartRoutine(RunUpForComputer());
+}
+
+Routine BowlerController::RunUpForComputer() {
+    // A ball is called after the frame's animation; moved now, he would be drawn once at the crease.
+    co_await NextFrame();
+    // A spinner's over should come from a spinner's run-up.
+    bowlerType = static_cast<BowlerDataType>(DifficultyManager::bowlerType);
+    StartBowlerRunup();
 }
 
 }  // namespace brix

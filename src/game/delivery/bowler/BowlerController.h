@@ -14,6 +14,7 @@ private:
     void OnEnable() override;
 
     void Callback_Both_Ready_Delivery();
+    Routine RunUpForComputer();
 };
 
 }  // namespace brix
