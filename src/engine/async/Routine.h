@@ -97,7 +97,8 @@ public:
         promise_type() = default;
         template <class First, class... Rest>
         promise_type([[maybe_unused]] First& first, Rest&...) {
-            if constexpr (std::is_base_of_v<Object, First>) owner = &first;
+            // For a member function GCC deduces a reference type here.
+            if constexpr (std::is_base_of_v<Object, std::remove_reference_t<First>>) owner = &first;
         }
 
         Task get_return_object();
