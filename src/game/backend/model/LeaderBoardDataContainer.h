@@ -45,7 +45,7 @@ public:
     LeaderboardLeague myLeaderboardLeague = LeaderboardLeague::League1;
     int nextLeagueCutOffValue = 0;
     /// Waits here until the dashboard takes it over.
-    std::optional<LeagueLeaderboard> updatedDataAfterGameOver = LeagueLeaderboard{};
+    std::optional<LeagueLeaderboard> updatedDataAfterGameOver;
 
     /// Storing the player's own board, here or after a game, also sets the client model's trophy count.
     void SetLeagueLeaderboard(const proto::ProtoBigLeaderboardInfo& reply, LeaderboardLeague league, bool isMyLeague);
