@@ -19,9 +19,9 @@ using enum EventID;
 using enum GameServerClient::EventCodes;
 using proto::room::Table;
 using ::testing::Contains;
-using ::testing::HasSubstr;
+using ::testing::ContainsRegex;
 using ::testing::IsSupersetOf;
-using ::testing::Not;
+
 
 /// The local player has created a room, and a scripted opponent has joined it.
 class TwoPlayerScreensTest : public MatchScreensTest {
@@ -180,7 +180,7 @@ TEST_F(TwoPlayerScreensTest, ALateChoiceOfBowlerStandsAndTheResultReportsTheMatc
     EXPECT_EQ(summary["localPlayerRunGiven"].Get<int>(), 1);
     EXPECT_EQ(summary["gameResult"].Get<GameResult>(), GameResult::WIN);
     EXPECT_TRUE(ScoreTracker::localPlayer.empty());
-    EXPECT_THAT(Analytics(), Not(HasSubstr("\"no_input\"")));
+    EXPECT_THAT(Analytics(), ContainsRegex("\"bowling_type\": ?\"spin\""));
 
     game.Tap("CONTINUE");
     EXPECT_TRUE(Reaches(Screen::DashboardUi, 1));
@@ -197,6 +197,7 @@ TEST_F(TwoPlayerScreensTest, NoChoiceOfBowlerMeansFastAndALevelScoreIsADraw) {
     game.Wait(4);
     EXPECT_THAT(Texts(), Contains("DRAW !").Times(2));
     EXPECT_THAT(Texts(), IsSupersetOf({"11", "31"}));
+EXPECT_THAT(Analytics(), ContainsRegex("\"bowling_type\": ?\"no_input\""));
 }
 
 }  // namespace

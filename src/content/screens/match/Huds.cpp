@@ -67,16 +67,23 @@ Image& AddBoard(Node parent, Place place) {
 }
 
 void AddMiniMap(GameObject& root, Node boards, Place place) {
-    constexpr Vector2 kGroundCentre{0, 11};
-    Image& ground = Named("MiniMap", AddPicture(boards, place, "field/mini_map", kWhite.WithAlpha(0.92F)));
+    // The slots lie on an oval around this height; stretched, the deep fielders stand along the round rope.
+constexpr float kOvalCentreY = 15;
+constexpr float kStretch = 1.4F;
+    Image& ground = Named("MiniMap", AddPicture(boards, place, "field/mini_map"));
     FadeIn(ground);
-    GameObject& field = AddNode(ground, "Fielders", Center(-kGroundCentre.x, -kGroundCentre.y, 0, 0));
+    GameObject& field = AddNode(ground, "Fielders", Center(0, -kOvalCentreY * kStretch, 0, 0));
+field.SetLocalScale({1, kStretch, 1});
     BoxStyle dot = PillBox(kYellow);
     dot.borderWidth = 3;
     dot.borderColor = kInk;
     auto& map = root.Add<MiniFieldSetupUi>();
     for (int i = 0; i < GlobalVariables::FIELDER_COUNT; ++i)
-        map.fielders.emplace_back(AddBox(field, Sized(20, 20), dot).GetRect());
+        {
+Image& marker = AddBox(field, Sized(20, 20), dot);
+marker.gameObject->SetLocalScale({1, 1 / kStretch, 1});
+map.fielders.emplace_back(marker.GetRect());
+}
 }
 
 void AddOutcomeBadge(GameObject& root, Node boards, Place place) {
