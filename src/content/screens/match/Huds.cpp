@@ -7,6 +7,7 @@
 #include "content/screens/match/OutcomeBanner.h"
 #include "content/theme/Kit.h"
 #include "game/batting/input/JoystickDecider.h"
+#include "engine/ui/UiTweens.h"
 #include "game/frame/events/HalvEventHandler.h"
 #include "game/frame/state/GlobalVariables.h"
 #include "game/match/hud/MiniFieldSetupUi.h"
@@ -23,14 +24,22 @@ constexpr float kMargin = 28;
 constexpr float kMapSize = 236;
 constexpr TextLook kTag = kStrong.Sized(kLeastTextSize).Tinted(kMuted);
 
-/// The boards have nothing true to say before the first ball, so they arrive with it.
-class ShownFromFirstBall final : public Component {
+/// The boards have nothing true to say before the first ball, so they arrive with it, and the whole HUD makes way for
+/// the closing camera.
+class ShownDuringPlay final : public Component {
 public:
     Ref<GameObject> boards;
 
 private:
-    void OnEnable() override {
-        Listen(this, EventID::EVENT_BOTH_READY_DELIVERY, [this] { boards->SetActive(true); });
+static constexpr float kFadeSeconds = 0.2F;
+
+void OnEnable() override {
+Listen(this, EventID::EVENT_BOTH_READY_DELIVERY, [this] { boards->SetActive(true); });
+Listen(this, EventID::EVENT_ANNOUNCE_GAME_OVER, [this] {
+CanvasGroup& hud = GroupOf(*this);
+hud.blocksRaycasts = false;
+Tweens::Fade(hud, 0, kFadeSeconds);
+});
     }
 };
 
@@ -52,7 +61,7 @@ GameObject& AddLayers(GameObject& root) {
     controls.battingInput = AddPlayerInputPanel(gameplayUi).gameObject;
 
     GameObject& boards = Hidden(AddNode(root, "Boards"));
-    root.Add<ShownFromFirstBall>().boards = boards;
+    root.Add<ShownDuringPlay>().boards = boards;
     AddOutcomeBanner(root);
     return boards;
 }
