@@ -60,7 +60,9 @@ void BallTracer::AddHead(const RenderQueue& queue) {
     const auto first = static_cast<std::uint32_t>(mesh->vertices.size());
     for (std::uint32_t corner = 0; corner < kHeadCorners; ++corner) {
         const float angle = 2 * math::kPi * static_cast<float>(corner) / kHeadCorners;
-        mesh->vertices.push_back({.position = centre + (queue.viewToWorld.x * std::cos(angle) + queue.viewToWorld.y * std::sin(angle)) * radius});
+        mesh->vertices.push_back(
+            {.position =
+                 centre + (queue.viewToWorld.x * std::cos(angle) + queue.viewToWorld.y * std::sin(angle)) * radius});
         if (corner >= 2) mesh->indices.insert(mesh->indices.end(), {first, first + corner - 1, first + corner});
     }
 }

@@ -1,5 +1,6 @@
 #include "content/match/Ground.h"
 
+#include "content/match/BallTracer.h"
 #include "content/match/Tuning.h"
 #include "content/rigs/Props.h"
 #include "engine/animation/Animator.h"
@@ -63,6 +64,7 @@ Ball3Controller& AddHitBall(GameObject& parent, const Ground& ground) {
     body.bounceGrip = tuning.bounceGrip;
     body.rollingDeceleration = tuning.rollingDeceleration;
     ball.Add<Ball3CollisionController>();
+    ball.Add<BallTracer>(mesh);
 
     auto& controller = parent.AddChild("Ball3Controller").Add<Ball3Controller>();
     controller.ball3 = ball;

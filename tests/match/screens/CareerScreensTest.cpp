@@ -1,4 +1,5 @@
 #include "MatchScreensTest.h"
+#include "engine/async/Waits.h"
 #include "engine/core/Time.h"
 #include "game/backend/progress/PlayerDataManager2.h"
 #include "game/delivery/bowler/DifficultyManager.h"
@@ -6,6 +7,7 @@
 #include "game/frame/screens/ScreenManager.h"
 #include "game/frame/state/BallOutcome.h"
 #include "game/match/cycle/ScoreTracker.h"
+#include "game/match/hud/inGameUI.h"
 #include "game/meta/economy/StoreManager.h"
 
 namespace brix {
@@ -150,9 +152,10 @@ TEST_F(CareerScreensTest, AScreenThatOvertakesThePausePopupLeavesAPlayableMatch)
     ASSERT_TRUE(Reaches(Screen::SinglePlayerHUD, 1));
 
     // A result screen asked for in the frame of the press, so that the popup never appears.
-    HalvEventHandler::TriggerEvent(EVENT_OUTCOME_UPDATE, PayloadTable{{"Outcome", 0}});
-    game.Tap("Pause");
-    ScreenManager::Instance->ChangeScreen(Screen::SinglePlayerGameOver, ScreenType::Replace, true);
+    CallAfter(0, [] {
+        Scenes::FindComponent<inGameUI>()->PausePressed();
+        ScreenManager::Instance->ChangeScreen(Screen::SinglePlayerGameOver, ScreenType::Replace, true);
+    });
     game.Wait(0.5);
     EXPECT_EQ(Time::Scale(), 1);
 }

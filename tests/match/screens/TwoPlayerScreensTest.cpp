@@ -22,7 +22,6 @@ using ::testing::Contains;
 using ::testing::ContainsRegex;
 using ::testing::IsSupersetOf;
 
-
 /// The local player has created a room, and a scripted opponent has joined it.
 class TwoPlayerScreensTest : public MatchScreensTest {
 protected:
@@ -197,7 +196,7 @@ TEST_F(TwoPlayerScreensTest, NoChoiceOfBowlerMeansFastAndALevelScoreIsADraw) {
     game.Wait(4);
     EXPECT_THAT(Texts(), Contains("DRAW !").Times(2));
     EXPECT_THAT(Texts(), IsSupersetOf({"11", "31"}));
-EXPECT_THAT(Analytics(), ContainsRegex("\"bowling_type\": ?\"no_input\""));
+    EXPECT_THAT(Analytics(), ContainsRegex("\"bowling_type\": ?\"no_input\""));
 }
 
 }  // namespace

@@ -6,8 +6,8 @@
 #include "content/screens/match/MatchWidgets.h"
 #include "content/screens/match/OutcomeBanner.h"
 #include "content/theme/Kit.h"
-#include "game/batting/input/JoystickDecider.h"
 #include "engine/ui/UiTweens.h"
+#include "game/batting/input/JoystickDecider.h"
 #include "game/frame/events/HalvEventHandler.h"
 #include "game/frame/state/GlobalVariables.h"
 #include "game/match/hud/MiniFieldSetupUi.h"
@@ -31,15 +31,15 @@ public:
     Ref<GameObject> boards;
 
 private:
-static constexpr float kFadeSeconds = 0.2F;
+    static constexpr float kFadeSeconds = 0.2F;
 
-void OnEnable() override {
-Listen(this, EventID::EVENT_BOTH_READY_DELIVERY, [this] { boards->SetActive(true); });
-Listen(this, EventID::EVENT_ANNOUNCE_GAME_OVER, [this] {
-CanvasGroup& hud = GroupOf(*this);
-hud.blocksRaycasts = false;
-Tweens::Fade(hud, 0, kFadeSeconds);
-});
+    void OnEnable() override {
+        Listen(this, EventID::EVENT_BOTH_READY_DELIVERY, [this] { boards->SetActive(true); });
+        Listen(this, EventID::EVENT_ANNOUNCE_GAME_OVER, [this] {
+            CanvasGroup& hud = GroupOf(*this);
+            hud.blocksRaycasts = false;
+            Tweens::Fade(hud, 0, kFadeSeconds);
+        });
     }
 };
 
@@ -77,22 +77,21 @@ Image& AddBoard(Node parent, Place place) {
 
 void AddMiniMap(GameObject& root, Node boards, Place place) {
     // The slots lie on an oval around this height; stretched, the deep fielders stand along the round rope.
-constexpr float kOvalCentreY = 15;
-constexpr float kStretch = 1.4F;
+    constexpr float kOvalCentreY = 15;
+    constexpr float kStretch = 1.4F;
     Image& ground = Named("MiniMap", AddPicture(boards, place, "field/mini_map"));
     FadeIn(ground);
     GameObject& field = AddNode(ground, "Fielders", Center(0, -kOvalCentreY * kStretch, 0, 0));
-field.SetLocalScale({1, kStretch, 1});
+    field.SetLocalScale({1, kStretch, 1});
     BoxStyle dot = PillBox(kYellow);
     dot.borderWidth = 3;
     dot.borderColor = kInk;
     auto& map = root.Add<MiniFieldSetupUi>();
-    for (int i = 0; i < GlobalVariables::FIELDER_COUNT; ++i)
-        {
-Image& marker = AddBox(field, Sized(20, 20), dot);
-marker.gameObject->SetLocalScale({1, 1 / kStretch, 1});
-map.fielders.emplace_back(marker.GetRect());
-}
+    for (int i = 0; i < GlobalVariables::FIELDER_COUNT; ++i) {
+        Image& marker = AddBox(field, Sized(20, 20), dot);
+        marker.gameObject->SetLocalScale({1, 1 / kStretch, 1});
+        map.fielders.emplace_back(marker.GetRect());
+    }
 }
 
 void AddOutcomeBadge(GameObject& root, Node boards, Place place) {

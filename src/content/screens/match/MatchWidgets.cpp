@@ -10,6 +10,7 @@
 namespace brix::ui {
 namespace {
 
+constexpr Color kFourGreen = Color::Hex(0x2BBF6E);
 constexpr Color kSixPurple = Color::Hex(0xB061FF);
 constexpr Color kPlainBall = Color::Hex(0x5A70B0);
 
@@ -57,7 +58,7 @@ private:
 Color OutcomeColor(const std::string& outcome) {
     if (outcome == "W") return kRed;
     if (outcome == "6") return kSixPurple;
-    return outcome == "4" ? kBlue : kPlainBall;
+    return outcome == "4" ? kFourGreen : kPlainBall;
 }
 
 OverRow AddOverRow(Node parent, Place place) {

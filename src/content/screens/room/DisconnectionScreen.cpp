@@ -15,7 +15,7 @@ void Build(GameObject& root) {
     const ui::Popup popup = ui::AddPopup(root, "MATCH INTERRUPTED", {940, 560}, ui::Closable::No);
     auto& screen = root.Add<DisconnectionPoupUI>();
     ui::AddPicture(popup.body, ui::Top(0, 0, 190, 190), "icons/wifi_off", ui::kYellow);
-screen.infoText = ui::AddLabel(popup.body, ui::TopStrip(196, 110), "", ui::kHeading);
+    screen.infoText = ui::AddLabel(popup.body, ui::TopStrip(196, 110), "", ui::kHeading);
     screen.opponentLeftText = "Your opponent has left the match";
     screen.playerLostConnectionText = "Your connection was lost";
     ui::AddSpinner(popup.body, ui::Bottom(0, 14, 84, 84));
