@@ -24,31 +24,31 @@ struct ButtonFace {
 };
 
 constexpr ButtonFace kButtonFaces[DeliveryType::kButtonCount] = {
-    {"far_left", "HARD LEFT"},   {"left", "LEFT"}, {"straight", "STRAIGHT"}, {"right", "RIGHT"},
-    {"far_right", "HARD RIGHT"},
+    {"far_left", "HARD\nLEFT"},   {"left", "LEFT"}, {"straight", "STRAIGHT"}, {"right", "RIGHT"},
+    {"far_right", "HARD\nRIGHT"},
 };
 
-/// While the ball is held, takes the hint away and thins the ball, so that the marker shows through it.
+/// Invites a swipe only while one would count. At other times the ball is thin: held, it must not hide the marker.
 class AimingLook final : public Component {
 public:
-    Ref<GameObject> trail;
+    Ref<BowlingSwipe> swipe;
     Ref<GameObject> hint;
     Ref<Image> ball;
 
 private:
     void OnLateUpdate() override {
-        constexpr float kHeldAlpha = 0.6F;
-        const bool isHeld = trail->IsActiveSelf();
-        hint->SetActive(!isHeld);
-        ball->color.a = isHeld ? kHeldAlpha : 1;
+        constexpr float kThinAlpha = 0.55F;
+        const bool isInviting = swipe->IsOpen() && !swipe->IsHeld();
+        hint->SetActive(isInviting);
+        ball->color.a = isInviting ? 1 : kThinAlpha;
     }
 };
 
 GameObject& AddHint(Node pad) {
-    GameObject& hint = AddNode(pad, "Hint", At(kBallRest, {}, {}));
+    GameObject& hint = AddNode(pad, "SwipeHint", At(kBallRest, {}, {}));
     Pulse(AddPicture(hint, Sized(300, 300), "fx/glow", kYellow), 0.18F);
     Pulse(AddPicture(hint, Center(0, 170, 84, 168), "sticks/hint_swipe"), 0.1F);
-    AddLabel(hint, Center(-270, 0, 340, 100), "DRAG UP\nTO BOWL", kHeading.Sized(38).Outlined().Right());
+    AddLabel(hint, Center(-206, 0, 200, 100), "DRAG UP\nTO BOWL", kHeading.Sized(38).Outlined().Right());
     return hint;
 }
 
@@ -94,9 +94,9 @@ void LayOutSwipePad(BowlingSwipe& swipe, GameObject& world) {
     AddTouchArea(pad, "SwipeArea", kTouchArea);
     AddPicture(pad, At(kBallRest, {}, {kBallSize + 56, kBallSize + 56}), "sticks/base_plain");
     auto& look = pad.Add<AimingLook>();
-    look.hint = AddHint(pad);
+    look.hint = Hidden(AddHint(pad));
     swipe.lineRender = AddTrail(pad);
-    look.trail = swipe.lineRender->gameObject;
+    look.swipe = swipe;
     look.ball = Named("Ball", AddPicture(pad, At(kBallRest, {}, {kBallSize, kBallSize}), "icons/ball_white"));
     swipe.currentDelivery = look.ball->gameObject;
 }

@@ -4,6 +4,7 @@
 #include "content/screens/bowling/BowlingTutorialScreens.h"
 #include "content/theme/Kit.h"
 #include "engine/core/Time.h"
+#include "engine/device/Input.h"
 #include "game/tutorial/bowling/TutorialBowlingUIController.h"
 #include "game/tutorial/bowling/TutorialCupShow.h"
 
@@ -14,7 +15,7 @@ constexpr float kHandSize = 150;
 /// From the hand's fingertip to the middle of its picture.
 constexpr Vector2 kHandFromTip{0.09F * kHandSize, -0.44F * kHandSize};
 
-/// Shows a gesture over and over: its object slides from one share of the screen to another, and rests a moment at
+/// Shows a gesture over and over, until the player makes his own: its object slides from one share of the screen to another, and rests a moment at
 /// each.
 class HandSweep final : public Component {
 public:
@@ -25,6 +26,7 @@ private:
         constexpr float kSeconds = 1.8F;
         constexpr float kRestShare = 0.2F;
         phase = std::fmod(phase + Time::Delta() / kSeconds, 1.0F);
+        GroupOf(*this).alpha = Input::Touches().empty() ? 1 : 0;
         RectTransform& rect = RectTransform::Of(*gameObject);
         rect.anchorMin = rect.anchorMax = Lerp(from, to, math::InverseLerp(kRestShare, 1 - kRestShare, phase));
     }
@@ -47,7 +49,7 @@ GameObject& AddGuide(Node guides, std::string name) {
 
 /// The coach holds up play. A tap anywhere goes on: the button only says so.
 Text& AddSpeech(GameObject& guide, std::string speech, std::string pose, std::string answer) {
-    FadeIn(AddDim(guide, 0.6F));
+    FadeIn(AddDim(guide));
     const Coach coach = AddCoach(guide, std::move(speech), std::move(pose));
     GameObject& holder = AddNode(guide, "Answer", BottomLeft(1000, 170, 390, 128));
     PopIn(holder, 0.25F);
@@ -66,7 +68,7 @@ void AddAside(GameObject& guide, std::string speech) {
 }
 
 void AddButtonLesson(GameObject& guide) {
-    AddAside(guide, "Choose how the ball will move.\nTap <color=#E08A00>STRAIGHT</color> to begin with.");
+    AddAside(guide, "These buttons make the ball move. To begin with, tap <color=#E08A00>STRAIGHT</color>.");
     GameObject& tray = AddNode(guide, "Tray", kDeliveryButtonsPlace);
     BoxStyle rim = FlatBox(kYellow.WithAlpha(0), 32);
     rim.borderWidth = 6;
@@ -78,7 +80,7 @@ void AddButtonLesson(GameObject& guide) {
 void AddSwipeLesson(GameObject& guide) {
     constexpr Vector2 kBeforeStumps{0.505F, 0.6F};
     AddAside(guide,
-             "<color=#E08A00>Drag the ball up</color> the pitch and let go.\nThe red mark shows where it will bounce.");
+             "<color=#E08A00>Drag the ball up</color> the pitch and let go. The red mark shows where it will bounce.");
     AddHand(guide, At(kBallRest, {}, {})).Add<HandSweep>(kBallRest, kBeforeStumps);
 }
 
@@ -104,7 +106,7 @@ void AddBowlingTutorialGuides(GameObject& canvas) {
     guides.guide5 = AddGuide(guides, "Task");
     AddSpeech(
         *guides.guide5,
-        "Now take <color=#E08A00>3 wickets</color>! Land the ball close to the batsman, in line with the stumps.\n"
+        "Now take <color=#E08A00>3 wickets</color>! Land the ball close to the batsman, in line with the stumps. "
         "You have 5 seconds for each ball.",
         "explain", "GOT IT");
     guides.guide7 = AddGuide(guides, "Praise");

@@ -88,7 +88,7 @@ void AddBowlingTutorialChoice(GameObject& canvas) {
     auto& screen = AddNode(canvas, "BowlerChoice").Add<TutorialPostTossUI>();
     GameObject& panel = AddNode(screen, "Panel");
     screen.mainObject = panel;
-    AddDim(panel, 0.6F);
+    AddBackdrop(panel);
     PopIn(AddLabel(panel, Center(0, 380, 1700, 150), "YOUR TURN TO BOWL", kHero.Sized(112)));
     AddLabel(panel, Center(0, 272, 1500, 70), "Choose your bowler", kHud.Tinted(kYellow));
     const BowlerCards cards = AddBowlerCards(panel, -40, {440, 480}, 80);

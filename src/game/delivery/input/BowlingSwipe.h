@@ -38,6 +38,8 @@ public:
     /// For the chosen bowler kind and button; throws when either is out of range.
     std::string GetDeliveryKey(int distance, int angle, SwipeType swipeType) const;
     int GetLength(int distance) const;
+    bool IsOpen() const { return canInputDelivery; }
+    bool IsHeld() const { return finger.has_value(); }
 
     void OnPointerDown(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;

@@ -17,12 +17,12 @@ void TutorialBowlerController::OnEnable() {
     Listen(this, EventID::TUTORIAL_READY_TO_BOWL, [this] {
         if (!isTragetAchived) RepositionBowler();
     });
+    Listen(this, EventID::TUTORIAL_SHOW_INSTRUCTIONS, [this] { isTragetAchived = true; });
     Listen(this, EventID::EVENT_ON_TUTOIAL_BOWLING_INPUT_RECIEVED, [this] { StartBowlerRunup(); });
     Listen(this, EventID::EVENT_TUTORIAL_BOWLING_CELEBRATION, &TutorialBowlerController::StartBowlerCelebration);
 }
 
 void TutorialBowlerController::StartBowlerCelebration() {
-    isTragetAchived = true;
     if (bowlerHands) bowlerHands->SetActive(false);
     if (bowlerGloves) bowlerGloves->SetActive(true);
     animator->speed = 1;

@@ -19,7 +19,7 @@ private:
 
     void StartBowlerCelebration();
 
-    /// From then on he stays where he celebrates.
+    /// From the first instruction on he waits where his last run-up ended, in view of the player.
     bool isTragetAchived = false;
 };
 

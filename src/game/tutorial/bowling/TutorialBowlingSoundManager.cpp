@@ -21,7 +21,9 @@ void TutorialBowlingSoundManager::OnCreate() {
 }
 
 void TutorialBowlingSoundManager::OnEnable() {
-    Listen(this, EventID::EVENT_BOTH_READY_DELIVERY, [] { Sounds::Play(AUDIO_CLIP_BOWLER_RUNNERUP, kRunUpVolume); });
+    for (const EventID runUp : {EventID::EVENT_BOTH_READY_DELIVERY, EventID::EVENT_ON_TUTOIAL_BOWLING_INPUT_RECIEVED}) {
+        Listen(this, runUp, [] { Sounds::Play(AUDIO_CLIP_BOWLER_RUNNERUP, kRunUpVolume); });
+    }
     Listen(this, EventID::EVENT_BALL2_CONTACT_WITH_STUMP, [this] {
         Sounds::Play(AUDIO_CLIP_STUMP);
         PlayCrowdDisappointed();
