@@ -224,7 +224,7 @@ TEST_F(BowlingTutorialTest, RandomTouchesReachTheResult) {
         if (!isDown.at(finger)) {
             game.Down(finger, anywhere());
         } else {
-            game.Move(finger, anywhere());
+            if (random.Range(0, 2) == 0) game.Move(finger, kBall + Vector2{random.Range(-80.0F, 80.0F), anywhere().y});
             game.Up(finger);
         }
         isDown.at(finger) = !isDown.at(finger);

@@ -35,8 +35,10 @@ constexpr Vector3 kFullSwipePoint{0, 0, 0.6F};
 constexpr int kPlayersJersey = 0;
 constexpr int kOpponentsJersey = 1;
 
+/// Keeps all of the bowler in the picture at 4:3.
+constexpr float kCelebrationHeading = -10;
 // Where the closing camera, which looks away from the pitch, sees them.
-constexpr Vector3 kConfettiPlace{0, 4.5F, 23};
+constexpr Vector3 kConfettiPlace{-0.5F, 5, 25.5F};
 constexpr Vector3 kFirstFireworkPlace{-20, 13, 33};
 constexpr Vector3 kFireworkSpacing{6, 0, 1.5F};
 
@@ -67,7 +69,9 @@ void Dress(const GameObject& figure, int jerseyId) {
 Camera& AddCamera(GameObject& root) {
     GameObject& object = root.AddChild("Main Camera");
     auto& camera = object.Add<Camera>();
-    object.Add<TutBowlingCamera>().mainCamera = camera;
+    auto& flight = object.Add<TutBowlingCamera>();
+    flight.mainCamera = camera;
+    flight.celebration.eulerRotation.y = kCelebrationHeading;
     return camera;
 }
 

@@ -1,6 +1,8 @@
 #include "playtest/autoplay/Autoplay.h"
 
 #include "playtest/autoplay/Batter.h"
+#include "playtest/autoplay/Bowler.h"
+#include "playtest/autoplay/BowlingPupil.h"
 #include "playtest/autoplay/OverChanger.h"
 
 namespace brix::bot {
@@ -19,6 +21,8 @@ void Autoplay::SetSkill(const Skill* skill) {
     player.skill = *skill;
     if (!roles.empty()) return;
     roles.push_back(std::make_unique<Batter>());
+    roles.push_back(std::make_unique<Bowler>());
+    roles.push_back(std::make_unique<BowlingPupil>());
     roles.push_back(std::make_unique<OverChanger>());
 }
 

@@ -44,10 +44,14 @@ private:
     }
 };
 
+constexpr Place AtBallRest(float size) {
+    return {kBallRest, kBallRest, {}, {size, size}};
+}
+
 GameObject& AddHint(Node pad) {
-    GameObject& hint = AddNode(pad, "SwipeHint", At(kBallRest, {}, {}));
+    GameObject& hint = AddNode(pad, "SwipeHint", AtBallRest(0));
     Pulse(AddPicture(hint, Sized(300, 300), "fx/glow", kYellow), 0.18F);
-    Pulse(AddPicture(hint, Center(0, 170, 84, 168), "sticks/hint_swipe"), 0.1F);
+    Pulse(AddPicture(hint, Center(0, 184, 84, 168), "sticks/hint_swipe"), 0.1F);
     AddLabel(hint, Center(-206, 0, 200, 100), "DRAG UP\nTO BOWL", kHeading.Sized(38).Outlined().Right());
     return hint;
 }
@@ -92,12 +96,12 @@ void LayOutSwipePad(BowlingSwipe& swipe, GameObject& world) {
     FadeIn(pad);
     swipe.containerMain = pad;
     AddTouchArea(pad, "SwipeArea", kTouchArea);
-    AddPicture(pad, At(kBallRest, {}, {kBallSize + 56, kBallSize + 56}), "sticks/base_plain");
+    AddPicture(pad, AtBallRest(kBallSize + 48), "sticks/base_plain");
     auto& look = pad.Add<AimingLook>();
     look.hint = Hidden(AddHint(pad));
     swipe.lineRender = AddTrail(pad);
     look.swipe = swipe;
-    look.ball = Named("Ball", AddPicture(pad, At(kBallRest, {}, {kBallSize, kBallSize}), "icons/ball_white"));
+    look.ball = Named("Ball", AddPicture(pad, AtBallRest(kBallSize), "icons/ball_white"));
     swipe.currentDelivery = look.ball->gameObject;
 }
 

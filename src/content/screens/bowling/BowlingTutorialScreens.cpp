@@ -14,7 +14,7 @@ namespace {
 constexpr float kMargin = 28;
 
 void AddWicketCount(TutorialScoreboardDisplay& board, Node parent) {
-    Image& card = AddBox(parent, TopRight(kMargin, kMargin, 420, 150), BoxOf(Surface::Glass));
+    Image& card = AddBox(parent, TopRight(kMargin, kMargin, 420, 150), BoxOf(Surface::Panel));
     SlideIn(card, {120, 0});
     AddPicture(card, Left(22, 0, 110, 110), "icons/stumps");
     AddLabel(card, TopRight(24, 12, 250, 40), "WICKETS", kStrong.Sized(28).Tinted(kMuted));
@@ -24,7 +24,7 @@ void AddWicketCount(TutorialScoreboardDisplay& board, Node parent) {
 }
 
 void AddClock(TutorialScoreboardDisplay& board, Node parent) {
-    Image& track = AddBox(parent, TopRight(kMargin, kMargin + 162, 420, 64), BoxOf(Surface::Glass));
+    Image& track = AddBox(parent, TopRight(kMargin, kMargin + 162, 420, 64), BoxOf(Surface::Panel));
     SlideIn(track, {120, 0}, 0.08F);
     AddPicture(track, Left(18, 0, 40, 40), "icons/clock");
     Image& well = AddBox(track, Fill(72, 20, 22, 20), PillBox(kInk));

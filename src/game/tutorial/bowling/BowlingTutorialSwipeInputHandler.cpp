@@ -25,6 +25,10 @@ void BowlingTutorialSwipeInputHandler::OnEnable() {
     BowlingSwipe::OnEnable();
     Listen(this, TUTORIAL_READY_TO_BOWL, &BowlingTutorialSwipeInputHandler::Callback_Ready_To_Bowl);
     Listen(this, TUTORIAL_ENABLE_TO_GET_INPUT, [this] { OpenInput(); });
+    // A ball bowled in the instant before the coach sets the task leaves the next one waiting for him.
+    Listen(this, TUTORIAL_PLAY_TO_COMPLETE, [this] {
+        if (!isBallInPlay && !IsOpen()) OpenInput();
+    });
     Listen(this, EVENT_ON_BOWLING_INPUT_CAMERA_TWEEN_COMPLETE, [this] { containerMain->SetActive(true); });
     Listen(this, EVENT_UPDATE_BOWLING_DELIVERY_KEY, &BowlingTutorialSwipeInputHandler::TurnSeam);
     Listen(this, EVENT_ON_DELIVERY_TIME_ENDED, &BowlingTutorialSwipeInputHandler::Callback_Delivery_Time_Ended);
