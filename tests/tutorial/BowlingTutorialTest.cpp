@@ -44,7 +44,8 @@ protected:
         game.Tap("Accept");
         game.Wait(8);
         HalvEventHandler::Observers().Add(this, [this](EventID id, const Payload& payload) {
-            if (id == EVENT_ON_TUTOIAL_BOWLING_INPUT_RECIEVED) bowled.push_back(payload["BALL2_DELIVERY_KEY"].Get<std::string>());
+            if (id == EVENT_ON_TUTOIAL_BOWLING_INPUT_RECIEVED)
+                bowled.push_back(payload["BALL2_DELIVERY_KEY"].Get<std::string>());
             if (id == TUTORIAL_TIMER_RESET_EVENT) ++ballsEnded;
         });
     }
@@ -175,7 +176,8 @@ TEST_F(BowlingTutorialTest, LengthsFollowTheTutorialsOwnBands) {
     Open();
     auto& pad = *Scenes::FindComponent<BowlingTutorialSwipeInputHandler>();
     pad.totalSwipeLength = 200;
-    for (const auto& [distance, length] : {std::pair{200, 7}, {199, 1}, {140, 1}, {139, 3}, {80, 3}, {79, 5}, {0, 3}, {-50, 3}}) {
+    for (const auto& [distance, length] :
+         {std::pair{200, 7}, {199, 1}, {140, 1}, {139, 3}, {80, 3}, {79, 5}, {0, 3}, {-50, 3}}) {
         EXPECT_EQ(pad.GetLength(distance), length) << distance;
     }
 }

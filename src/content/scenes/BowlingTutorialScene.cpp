@@ -45,7 +45,8 @@ constexpr Vector3 kFireworkSpacing{6, 0, 1.5F};
 /// The batsman who is there to be bowled: he drives at every ball, always a moment after it has passed.
 class LateSwing final : public Component {
     void OnEnable() override {
-        Listen(this, EventID::EVENT_BOWLER_AT_RELEASE_FRAME, [this] { StartRoutine(Swing(gameObject->Get<Animator>())); });
+        Listen(this, EventID::EVENT_BOWLER_AT_RELEASE_FRAME,
+               [this] { StartRoutine(Swing(gameObject->Get<Animator>())); });
         Listen(this, EventID::TUTORIAL_READY_TO_BOWL, [this] { gameObject->Get<Animator>()->SetTrigger("Idle"); });
     }
 
@@ -109,7 +110,8 @@ void AddEffects(GameObject& root) {
     const StadiumEffects effects = StadiumEffects::Build(root);
     effects.confetti->gameObject->SetPosition(kConfettiPlace);
     Vector3 place = kFirstFireworkPlace;
-    for (const auto& firework : effects.fireworks) firework->gameObject->SetPosition(std::exchange(place, place + kFireworkSpacing));
+    for (const auto& firework : effects.fireworks)
+        firework->gameObject->SetPosition(std::exchange(place, place + kFireworkSpacing));
     auto& particles = root.Add<TutorialBowlingIngameParticleController>();
     particles.fireworks = effects.fireworks;
     particles.confetti = effects.confetti;

@@ -47,7 +47,8 @@ protected:
         Instantiate(Template{"Bowling", {this, &MatchBowlingTest::Build}}, nullptr);
         Step(6);
         HalvEventHandler::Observers().Add(this, [this](EventID id, const Payload& payload) {
-            if (id == EVENT_ON_BOWLING_INPUT_RECIEVED_FROM_OPPONENT) bowled.push_back(payload["BALL2_DELIVERY_KEY"].Get<std::string>());
+            if (id == EVENT_ON_BOWLING_INPUT_RECIEVED_FROM_OPPONENT)
+                bowled.push_back(payload["BALL2_DELIVERY_KEY"].Get<std::string>());
             if (id == EVENT_QUEST_TRIGGER || id == EVENT_OUTCOME_UPDATE) reports.push_back(id);
         });
     }
@@ -63,7 +64,9 @@ protected:
         GameObject& canvas = root.AddChild("Canvas");
         ui::MakeCanvas(canvas, 0);
         // The buttons first: the pad must not undo their preset.
-        ui::LayOutDeliveryButtons(ui::AddNode(canvas, "Buttons").Add<BowlingDeliveryManager>());
+        GameObject& buttons = ui::AddNode(canvas, "Buttons");
+        ui::MakeCanvas(buttons, 1);
+        ui::LayOutDeliveryButtons(buttons.Add<BowlingDeliveryManager>());
         pad = ui::AddNode(canvas, "SwipePad").Add<BowlingSwipeInputHandler>();
         ui::LayOutSwipePad(*pad, root);
         pad->bowlingInputRefLength = RectTransform::Of(ui::AddNode(pad, "Length", ui::Sized(0, 150)));
@@ -115,7 +118,7 @@ TEST_F(MatchBowlingTest, ASwipeAndAButtonChooseTheDeliveryAndItsPace) {
         const char* key;
         float speed;
     } cases[] = {
-        {0, kPreset, {0, 0}, "24_1_43", 1.85F},     {0, kPreset, {0, -100}, "24_1_63", 1.85F},
+        {0, kPreset, {0, 0}, "24_1_43", 1.85F},      {0, kPreset, {0, -100}, "24_1_63", 1.85F},
         {0, kPreset, {0, 199.5F}, "24_1_45", 1.85F}, {0, kPreset, {0, 200.5F}, "24_1_43", 1.85F},
         {0, kPreset, {0, 359.5F}, "24_1_43", 1.85F}, {0, kPreset, {0, 360.5F}, "24_1_41", 1.85F},
         {0, kPreset, {0, 504.5F}, "24_1_41", 1.85F}, {0, kPreset, {0, 508.5F}, "24_1_47", 1.85F},
@@ -160,7 +163,9 @@ TEST_F(MatchBowlingTest, EachBallIsBowledOnceWhateverTheFingersAndTheClockDo) {
     Touch(FingerDown, kBall, 1);
     Touch(FingerUp, kBall, 1);
     Run(1);
-    EXPECT_LT(Distance(pad->BounceIndicatorParent->Position(), DeliveryData::deliveryKeyToBounceIndicatorDict.at("24_1_41")), 0.01F);
+    EXPECT_LT(
+        Distance(pad->BounceIndicatorParent->Position(), DeliveryData::deliveryKeyToBounceIndicatorDict.at("24_1_41")),
+        0.01F);
     Touch(FingerUp, kBall + Vector2{0, 400});
     EXPECT_THAT(Bowled(), ElementsAre("24_1_41")) << "a second finger";
 

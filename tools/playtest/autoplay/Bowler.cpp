@@ -38,7 +38,8 @@ void Bowler::Act(Player& player) {
 }
 
 void Bowler::ChooseDelivery(Player& player) {
-    button = wicketCount.Look(player.now) ? kStraightButton : player.random.Range(0, static_cast<int>(kLeanToStumps.size()));
+    button =
+        wicketCount.Look(player.now) ? kStraightButton : player.random.Range(0, static_cast<int>(kLeanToStumps.size()));
     if (*button == kStraightButton) return;
     if (const auto point = FindTapPoint("Delivery" + std::to_string(*button)).point) player.right.Tap(*point);
 }

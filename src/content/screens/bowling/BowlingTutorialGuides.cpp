@@ -15,8 +15,8 @@ constexpr float kHandSize = 150;
 /// From the hand's fingertip to the middle of its picture.
 constexpr Vector2 kHandFromTip{0.09F * kHandSize, -0.44F * kHandSize};
 
-/// Shows a gesture over and over, until the player makes his own: its object slides from one share of the screen to another, and rests a moment at
-/// each.
+/// Shows a gesture over and over, until the player makes his own: its object slides from one share of the screen to
+/// another, and rests a moment at each.
 class HandSweep final : public Component {
 public:
     HandSweep(Vector2 from, Vector2 to) : from(from), to(to) {}
@@ -104,11 +104,10 @@ void AddBowlingTutorialGuides(GameObject& canvas) {
     guides.guide3 = AddGuide(guides, "SwipeLesson");
     AddSwipeLesson(*guides.guide3);
     guides.guide5 = AddGuide(guides, "Task");
-    AddSpeech(
-        *guides.guide5,
-        "Now take <color=#E08A00>3 wickets</color>! Land the ball close to the batsman, in line with the stumps. "
-        "You have 5 seconds for each ball.",
-        "explain", "GOT IT");
+    AddSpeech(*guides.guide5,
+              "Now take <color=#E08A00>3 wickets</color>! Land the ball close to the batsman, in line with the stumps. "
+              "You have 5 seconds for each ball.",
+              "explain", "GOT IT");
     guides.guide7 = AddGuide(guides, "Praise");
     guides.guide7_text = AddSpeech(*guides.guide7, "", "cheer", "THANKS");
     guides.guide8 = AddGuide(guides, "Celebration");
