@@ -12,6 +12,9 @@
 #include "content/screens/room/DisconnectionScreen.h"
 #include "game/frame/startup/NetworkAssetManager.h"
 #include "game/match/hub/HubFactories.h"
+#include "content/screens/career/CareerScreens.h"
+#include "content/screens/economy/EconomyScreens.h"
+#include "content/screens/settings/SettingsScreens.h"
 
 namespace brix {
 
@@ -20,6 +23,9 @@ void RegisterContent(const NetworkAssetManager& settings) {
     RegisterInitScene(settings);
     RegisterPersistentScene();
     RegisterMainMenuScene();
+    RegisterCareerScreens();
+    RegisterEconomyScreens();
+    RegisterSettingsScreens();
     RegisterDashboardScene();
     RegisterCricketSimScene();
     RegisterMultiplayerMatchScene();

@@ -4,13 +4,16 @@
 #include "engine/scene/Scenes.h"
 #include "game/frame/scenes/MainMenuStarter.h"
 #include "game/frame/scenes/SceneNames.h"
+#include "content/screens/economy/TopBars.h"
 
 namespace brix {
 namespace {
 
 void BuildMainMenuScene() {
     GameObject::Create("MainMenuStarter").Add<MainMenuStarter>();
-    AddScreenCanvas("Canvas-MainMenu", Screen::Home);
+    GameObject& canvas = AddScreenCanvas("Canvas-MainMenu", Screen::Home);
+    AddCareerTopBar(canvas);
+    AddRewardFlights(canvas);
 }
 
 }  // namespace

@@ -63,6 +63,7 @@ float Eased(Ease ease, float t) {
         case Ease::InBack: return InBack(t);
         case Ease::OutBack: return Out(InBack, t);
         case Ease::InOutBack: return InOut(InBack, t);
+        case Ease::OutExpo: return 1 - std::exp2(-10 * t);
         case Ease::OutElastic: return OutElastic(t);
         case Ease::OutBounce: return OutBounce(t);
     }

@@ -16,6 +16,7 @@ enum class Ease {
     InBack,
     OutBack,
     InOutBack,
+    OutExpo,
     OutElastic,
     OutBounce,
 };

@@ -8,6 +8,7 @@
 #include "game/meta/account/ServerMaintenence.h"
 #include "game/meta/account/SignOutConfirmPopUp.h"
 #include "game/meta/account/TermsAndCondition.h"
+#include "game/meta/referral/ReferralCode_Pop_UI.h"
 
 namespace brix {
 namespace {
@@ -110,6 +111,16 @@ void BuildSignOut(GameObject& root) {
     AddButton(prompt.body, kSecondButton, "Cancel").onClick.Add(&popup, &SignOutConfirmPopUp::CancelSignOut);
 }
 
+void BuildReferral(GameObject& root) {
+    auto& popup = root.Add<ReferralCode_Pop_UI>();
+    const Prompt prompt = AddPrompt(root, "Referral Code", "Did a friend invite you?", kBlue, "icons/players");
+    SetPlace(prompt.message, Fill(320, 30, 20, 340));
+    popup.referralText = AddInput(prompt.body, "FriendsCode", Fill(320, 150, 20, 210), "Enter their code");
+    AddButton(prompt.body, kFirstButton, "Skip", ButtonKind::Quiet)
+        .onClick.Add(&popup, &ReferralCode_Pop_UI::OnSkipButtonPressed);
+    AddButton(prompt.body, kSecondButton, "Verify").onClick.Add(&popup, &ReferralCode_Pop_UI::VerifyReferralCode);
+}
+
 void BuildHolder(GameObject& root) {
     MakeCanvas(root, kPromptOrder);
     auto& holder = root.Add<MultiplayerAccountHandlerUI>();
@@ -119,7 +130,7 @@ void BuildHolder(GameObject& root) {
     holder._serverMaintenence.recipe = {"ServerMaintenence", &BuildMaintenance};
     holder._forceUpdate.recipe = {"ForceUpdate", &BuildForceUpdate};
     holder._signOutConfirmPopUp.recipe = {"SignOutConfirmPopUp", &BuildSignOut};
-    // TODO(ReferralCode_Pop_UI): holder._refferalPopUpUi.recipe
+    holder._refferalPopUpUi.recipe = {"ReferralCode_Pop_UI", &BuildReferral};
 }
 
 }  // namespace

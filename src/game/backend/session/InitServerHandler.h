@@ -15,6 +15,7 @@ public:
     static void InitServer();
     static void OnReceiveMaintainenceInfo(const MaintienceStatusServerInfo& info);
     static void OnAuthenticationDone() { RequestDataMigraiton(); }
+    static Task OnReferralCheckDone();
 
     /// A handler that is skipped once the current pass has been abandoned. Without it, a request that times out long
     /// after the player went on offline would pull him out of whatever he is playing.
@@ -36,7 +37,6 @@ private:
     static void RequestPlayerInfomation();
     static void RequestUpdateName(const std::string& currentName);
     static void RequestInventoryItems();
-    static Task OnReferralCheckDone();
 
     static inline double startTime = 0;
 };

@@ -4,6 +4,7 @@
 #include "game/backend/session/PlayerPlace.h"
 #include "game/frame/state/GlobalVariables.h"
 #include "game/services/analytics/AllAnalyticsManager.h"
+#include "game/meta/career/CareerMapUi.h"
 
 namespace brix {
 
@@ -19,7 +20,7 @@ void SigninPopUpUi::OnClickGoogleSignin() {
 void SigninPopUpUi::OnClickSkipSignin() {
     if (PlayerPlace::IsCareerMap()) {
         GlobalVariables::SkipCareermapMvpStep1 = true;
-        // TODO(CareerMapUi): SkipMultiplayerTutorial(), when the map exists
+        if (CareerMapUi::Instance) CareerMapUi::Instance->SkipMultiplayerTutorial();
     }
     AccountLoginManager::Instance->OnSkipSignin();
     AllAnalyticsManager::RecordGoogleSignInSkip(PlayerPlace::SignInOrigin());

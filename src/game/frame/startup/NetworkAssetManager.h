@@ -25,6 +25,7 @@ struct NetworkAssetManager {
     ServerInformations serverInformations;
     std::string promotionLink;
     std::string storeLink;
+    std::string communityLink;
     std::string dummyReferralCode;
 };
 

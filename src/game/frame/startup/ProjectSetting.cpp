@@ -35,6 +35,7 @@ void ProjectSetting::InitializeProjectSetting(const NetworkAssetManager& asset) 
 
     HalvaneConfig::BRIX_ICON_LINK = HalvaneConfig::BRIX_INTERSTITIAL_LINK = asset.promotionLink;
     HalvaneConfig::BRIX_APP_LINK_PLAYSTORE = asset.storeLink;
+    ProjectSetting::communityLink = asset.communityLink;
     GlobalVariables::dummyReferralCode = asset.dummyReferralCode;
     isInitialized = true;
 }

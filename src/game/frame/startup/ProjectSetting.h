@@ -39,6 +39,7 @@ public:
     static inline bool enableLogWrite = false;
     static inline int BundleVersionCode = 0;
     static inline std::string Version;
+    static inline std::string communityLink;
 
     static inline Server GatewayServer;
     static inline Server AnalyticsServer;

@@ -11,6 +11,7 @@
 #include "game/frame/util/HalvaneUtils.h"
 #include "game/services/analytics/AllAnalyticsManager.h"
 #include "game/services/android/ToastManager.h"
+#include "game/meta/career/CareerMapUi.h"
 
 namespace brix {
 namespace {
@@ -56,7 +57,7 @@ void NetworkErrorPopup::RetryConnections() {
 void NetworkErrorPopup::ContinueBackToSagaMap() {
     if (PlayerPlace::IsCareerMap()) {
         GlobalVariables::SkipCareermapMvpStep1 = true;
-        // TODO(CareerMapUi): SkipMultiplayerTutorial(), when the map exists
+        if (CareerMapUi::Instance) CareerMapUi::Instance->SkipMultiplayerTutorial();
     }
     HalvEventHandler::TriggerEvent(EventID::EVENT_LOAD_TO_CAREER_MAP_SCREEN, false);
     Record("single_player");
