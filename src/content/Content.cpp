@@ -8,13 +8,13 @@
 #include "content/scenes/MultiplayerMatchScene.h"
 #include "content/scenes/PersistentScene.h"
 #include "content/screens/account/QuestTestScreen.h"
-#include "content/screens/match/MatchScreens.h"
-#include "content/screens/room/DisconnectionScreen.h"
-#include "game/frame/startup/NetworkAssetManager.h"
-#include "game/match/hub/HubFactories.h"
 #include "content/screens/career/CareerScreens.h"
 #include "content/screens/economy/EconomyScreens.h"
+#include "content/screens/match/MatchScreens.h"
+#include "content/screens/room/DisconnectionScreen.h"
 #include "content/screens/settings/SettingsScreens.h"
+#include "game/frame/startup/NetworkAssetManager.h"
+#include "game/match/hub/HubFactories.h"
 
 namespace brix {
 

@@ -1,10 +1,10 @@
 #include "content/scenes/MainMenuScene.h"
 
 #include "content/screens/ScreenCatalogue.h"
+#include "content/screens/economy/TopBars.h"
 #include "engine/scene/Scenes.h"
 #include "game/frame/scenes/MainMenuStarter.h"
 #include "game/frame/scenes/SceneNames.h"
-#include "content/screens/economy/TopBars.h"
 
 namespace brix {
 namespace {

@@ -3,8 +3,8 @@
 #include "content/screens/career/CareerScreens.h"
 #include "content/theme/Kit.h"
 #include "engine/core/Json.h"
-#include "engine/ui/UiTweens.h"
 #include "engine/tween/ObjectTweens.h"
+#include "engine/ui/UiTweens.h"
 #include "game/frame/startup/ProjectSetting.h"
 #include "game/frame/state/GlobalVariables.h"
 #include "game/frame/state/HalvaneConfig.h"
@@ -47,9 +47,11 @@ class Bob final : public Component {
 };
 
 LevelIconUi& AddLevelMarker(Node map, int levelNumber, Vector2 at) {
-    GameObject& marker = AddNode(map, fmt::format("Level{}", levelNumber), Center(at.x, at.y, kMarkerSize, kMarkerSize));
+    GameObject& marker =
+        AddNode(map, fmt::format("Level{}", levelNumber), Center(at.x, at.y, kMarkerSize, kMarkerSize));
     auto& icon = marker.Add<LevelIconUi>();
-    icon.inActiveGlow = Hidden(AddPicture(marker, Center(0, -12, 250, 230), "fx/glow", kInk.WithAlpha(0.3F))).gameObject;
+    icon.inActiveGlow =
+        Hidden(AddPicture(marker, Center(0, -12, 250, 230), "fx/glow", kInk.WithAlpha(0.3F))).gameObject;
     icon.activeGlow = Hidden(AddNode(marker, "Glow", Sized(720, 720)));
     AddPicture(icon.activeGlow, Fill(60), "fx/glow", kYellow);
     AddRays(icon.activeGlow, Fill(), kWhite);
@@ -70,8 +72,8 @@ void AddRegionSign(GameObject& page, int index, std::string name) {
     const int first = index * GlobalVariables::LevelsPerMapPage + 1;
     GameObject& sign = AddNode(page, "Region", Center(0, 318, 600, 140));
     Image& range = AddBox(sign, Bottom(0, 0, 280, 70), FlatBox(kInk.WithAlpha(0.8F), 20));
-    AddLabel(range, Fill(0, 22, 0, 2), fmt::format("Levels {}-{}", first, first + GlobalVariables::LevelsPerMapPage - 1),
-             kStrong.Sized(28));
+    AddLabel(range, Fill(0, 22, 0, 2),
+             fmt::format("Levels {}-{}", first, first + GlobalVariables::LevelsPerMapPage - 1), kStrong.Sized(28));
     AddRibbon(sign, Top(0, 0, 560, 88), std::move(name));
 }
 
@@ -138,7 +140,8 @@ void AddMenuButtons(GameObject& root, CareerMapUi& map) {
     Image& locked = AddPanel(root, kMultiplayerPlace, Surface::Glass);
     AddPicture(locked, Left(24, 0, 72, 72), "icons/padlock");
     AddLabel(locked, Fill(116, 12, 10, 50), "Multiplayer", kHeading.Sized(44).Left());
-    AddLabel(locked, Fill(116, 66, 10, 10), fmt::format("Win level {} to unlock", HalvaneConfig::MULTIPLAYER_UNLOCK_LEVEL),
+    AddLabel(locked, Fill(116, 66, 10, 10),
+             fmt::format("Win level {} to unlock", HalvaneConfig::MULTIPLAYER_UNLOCK_LEVEL),
              kCaption.Left().Tinted(kYellow));
     map.multiplayerButtonLockedState = locked.gameObject;
 }

@@ -54,8 +54,9 @@ void AddBowlingCoach(GameObject& root, CareerMapUi& map) {
     MakeButton(hole).onClick.Add(level, &LevelIconUi::Clicked);
     AddTappingHand(hole, Center(36, -40, 150, 150));
 
-    Image& bubble = AddSpeech(popup, "Great batting! Now let's see you with the ball. Tap <color=#E08A00>level 4</color> "
-                                     "to learn how to bowl.");
+    Image& bubble = AddSpeech(popup,
+                              "Great batting! Now let's see you with the ball. Tap <color=#E08A00>level 4</color> "
+                              "to learn how to bowl.");
     map.bowlingCoachPopup = popup;
     map.bowlingCoachSlider = AddReadingBar(bubble, kMuted);
     map.bowlingTutorialLevel = level->gameObject;
@@ -70,8 +71,9 @@ void AddBowlingCoach(GameObject& root, CareerMapUi& map) {
 void AddMultiplayerCoach(GameObject& root, CareerMapUi& map) {
     GameObject& popup = AddCoachPopup(root, "MultiplayerCoach");
     AddDim(popup);
-    Image& bubble = AddSpeech(popup, "You're ready for real rivals! <color=#E08A00>Multiplayer</color> is open: take on "
-                                     "other players and win trophies.");
+    Image& bubble = AddSpeech(popup,
+                              "You're ready for real rivals! <color=#E08A00>Multiplayer</color> is open: take on "
+                              "other players and win trophies.");
     map.multiplayerCoachPopup = popup;
     map.multiplayerCoachSlider = AddReadingBar(bubble, kOrange);
     map.multiplayerCoachSlider->maxValue = CareerMapUi::kCoachSliderEnd;

@@ -56,7 +56,8 @@ void AddOwnCode(Node parent, Place place, SettingsUi& settings) {
     Image& card = AddBox(parent, place, BoxOf(Surface::Card));
     AddLabel(card, TopStrip(18, 50, 30), "Your referral code", kCaption.Sized(32).Left());
     Image& well = AddBox(card, Fill(26, 80, 290, 30), BoxOf(Surface::Well));
-    settings.userRefferalCode = Named("OwnCode", AddLabel(well, Fill(12), "", kStrong.Sized(50).Tinted(kYellow).Verbatim()));
+    settings.userRefferalCode =
+        Named("OwnCode", AddLabel(well, Fill(12), "", kStrong.Sized(50).Tinted(kYellow).Verbatim()));
     AddButton(card, BottomRight(26, 30, 244, 110), "Share", ButtonKind::Secondary, "icons/share")
         .onClick.Add(&settings, &SettingsUi::OnShareReferralCode);
 }

@@ -3,8 +3,8 @@
 #include "game/backend/session/AccountLoginManager.h"
 #include "game/backend/session/PlayerPlace.h"
 #include "game/frame/state/GlobalVariables.h"
-#include "game/services/analytics/AllAnalyticsManager.h"
 #include "game/meta/career/CareerMapUi.h"
+#include "game/services/analytics/AllAnalyticsManager.h"
 
 namespace brix {
 

@@ -129,7 +129,7 @@ NetworkAssetManager Read(const Field& root) {
                                  .assetSecurity = ReadCipher(root["cipher"]),
                                  .promotionLink = root["links"]["promotion"].Text(),
                                  .storeLink = root["links"]["store"].Text(),
- .communityLink = root["links"]["community"].Text(),
+                                 .communityLink = root["links"]["community"].Text(),
                                  .dummyReferralCode = root["localReferralCode"].Text()};
     const std::size_t needed = ServerIndexOf(settings.projectSettingAssets.CurrentProjectBranch) + 1;
     const Field servers = root["servers"];

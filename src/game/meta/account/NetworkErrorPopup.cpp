@@ -9,9 +9,9 @@
 #include "game/frame/screens/ScreenManager.h"
 #include "game/frame/state/GlobalVariables.h"
 #include "game/frame/util/HalvaneUtils.h"
+#include "game/meta/career/CareerMapUi.h"
 #include "game/services/analytics/AllAnalyticsManager.h"
 #include "game/services/android/ToastManager.h"
-#include "game/meta/career/CareerMapUi.h"
 
 namespace brix {
 namespace {

@@ -6,13 +6,13 @@
 #include <stdexcept>
 
 #include "engine/async/Waits.h"
+#include "engine/scene/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PagedView.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
-#include "engine/scene/GameObject.h"
 #include "game/backend/model/HalvServerDataCache.h"
 #include "game/backend/progress/PlayerDataManager2.h"
 #include "game/backend/session/AccountLoginManager.h"

@@ -14,6 +14,7 @@
 #include "game/meta/economy/OutOfResourceUi.h"
 #include "game/meta/economy/TopBarUi.h"
 #include "game/services/analytics/AllAnalyticsManager.h"
+#include "game/tutorial/bowling/BowlingTutorialAnalytics.h"
 
 namespace brix {
 namespace {
@@ -39,7 +40,7 @@ Action<> PreloadScene() {
 }  // namespace
 
 void LoadBowlingTutorial() {
-    // TODO(BowlingTutorialAnalytics): BowlingTutorialAnalytics::Init();
+    BowlingTutorialAnalytics::Init();
     PersistentSceneManager::Instance->LoadSceneAdditive(kBowlingTutorialScene);
 }
 

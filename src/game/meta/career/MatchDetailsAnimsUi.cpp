@@ -23,8 +23,8 @@ void MatchDetailsAnimsUi::OnEnable() {
 void MatchDetailsAnimsUi::PlayMinusOneEnergyAnimation() {
     minusOneEnergy_Career->SetAnchoredPosition(minusOneEnergyStartPos);
     PlayFloatingNote(*minusOneEnergyCG_Career, kFadeAt)
-        .Insert(0, Tweens::AnchoredMove(*minusOneEnergy_Career, minusOneEnergyEndPos, kRiseSeconds)
-                       .SetEase(Ease::OutExpo));
+        .Insert(
+            0, Tweens::AnchoredMove(*minusOneEnergy_Career, minusOneEnergyEndPos, kRiseSeconds).SetEase(Ease::OutExpo));
 }
 
 }  // namespace brix

@@ -23,7 +23,7 @@ public:
     void StatsClicked();
     void QuestTestClicked();
 
-    Ref<GameObject> referralObj;   ///< Where a friend's code is entered.
+    Ref<GameObject> referralObj;  ///< Where a friend's code is entered.
     Ref<InputField> referralText;
     Ref<Text> playerName;
     Ref<Text> playerId;

@@ -50,7 +50,7 @@ void OutOfResourceUi::OnStart() {
 void OutOfResourceUi::updateTimeLeft() {
     const auto lives = LivesManager::Instance();
     message->text = lives->getTimeLeftMsg();
-    if (lives->canPlay() && !isAwaitingVideo) CloseOutOfResource();
+    if (lives->canPlay()) CloseOutOfResource();
 }
 
 void OutOfResourceUi::CloseOutOfResource() {

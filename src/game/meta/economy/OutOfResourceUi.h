@@ -30,7 +30,6 @@ private:
     void CallbackOnVideoAdCompletion();
 
     RoutineHandle refresh;
-    bool isAwaitingVideo = false;
 };
 
 }  // namespace brix
