@@ -9,12 +9,13 @@ import icons
 import match
 import people
 import scenes
+import tutorial
 
 ART = Path(__file__).resolve().parents[3] / "assets" / "art"
 
 
 def main():
-    for module in (icons, badges, controls, people, scenes, career_map, match):
+    for module in (icons, badges, controls, people, scenes, career_map, match, tutorial):
         for key, document in module.sprites():
             target = ART / f"{key}.svg"
             target.parent.mkdir(parents=True, exist_ok=True)
