@@ -6,6 +6,7 @@
 #include "content/scenes/InitScene.h"
 #include "content/scenes/MainMenuScene.h"
 #include "content/scenes/MultiplayerMatchScene.h"
+#include "content/scenes/OnboardingScene.h"
 #include "content/scenes/PersistentScene.h"
 #include "content/screens/account/QuestTestScreen.h"
 #include "content/screens/career/CareerScreens.h"
@@ -28,6 +29,7 @@ void RegisterContent(const NetworkAssetManager& settings) {
     RegisterSettingsScreens();
     RegisterDashboardScene();
     RegisterCricketSimScene();
+    RegisterOnboardingScene();
     RegisterMultiplayerMatchScene();
     RegisterBowlingTutorialScene();
     RegisterMatchScreens();

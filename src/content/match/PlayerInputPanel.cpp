@@ -83,6 +83,13 @@ void AddThreeButtonShotStick(JoystickDecider& decider) {
                                    "sticks/drive_glow", {&decider, &JoystickDecider::ShotPointerUp});
     decider.threeButtonJoystick->handle->SetSize(Vector2{1, 1} * kPressedHandleSize);
 
+    // The pictures point the other way for the front camera.
+    decider.threeButtonJoystick->handle->gameObject->SetLocalScale({-1, 1, 1});
+}
+
+void AddShotButtons(JoystickDecider& decider) {
+    GameObject& holder = *decider.threeButtonJoystickHolder;
+    const FloatingJoystick& area = *decider.threeButtonJoystick;
     // Each button lies where its stroke begins, and its arrow points the way to sweep.
     const auto addButton = [&](std::string name, Vector2 offset, std::string sprite) {
         return Ref(
@@ -94,7 +101,6 @@ void AddThreeButtonShotStick(JoystickDecider& decider) {
     visibility.driveShot = addButton("Drive", {4, 170}, "sticks/drive");
     for (const auto& button : {visibility.pullShot, visibility.cutShot}) button->gameObject->SetLocalScale({-1, 1, 1});
     visibility.handle = decider.threeButtonJoystick->handle->gameObject->Get<Image>();
-    visibility.handle->gameObject->SetLocalScale({-1, 1, 1});
     visibility.pullGlowSprite = {"sticks/pull_glow"};
     visibility.cutGlowSprite = {"sticks/cut_glow"};
     visibility.driveGlowSprite = {"sticks/drive_glow"};
@@ -112,14 +118,20 @@ void AddForceBar(GameObject& panel) {
 
 }  // namespace
 
-JoystickDecider& AddPlayerInputPanel(GameObject& gameplayUi) {
+JoystickDecider& AddShotSticks(GameObject& gameplayUi) {
     GameObject& panel = AddNode(gameplayUi, "PlayerInputPanel");
     auto& decider = panel.Add<JoystickDecider>();
     AddSingleShotStick(decider);
     AddThreeButtonShotStick(decider);
+    return decider;
+}
+
+JoystickDecider& AddPlayerInputPanel(GameObject& gameplayUi) {
+    JoystickDecider& decider = AddShotSticks(gameplayUi);
+    AddShotButtons(decider);
     // In front of the single stick, which takes a swipe anywhere else.
     AddMovementStick(decider);
-    AddForceBar(panel);
+    AddForceBar(*decider.gameObject);
     return decider;
 }
 

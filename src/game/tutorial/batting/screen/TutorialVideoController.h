@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "engine/math/Vector.h"
 #include "engine/scene/Component.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/VideoPlayer.h"

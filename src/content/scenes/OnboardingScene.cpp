@@ -1,0 +1,215 @@
+#include "content/scenes/OnboardingScene.h"
+
+#include <cmath>
+
+#include "content/match/Ground.h"
+#include "content/match/MatchField.h"
+#include "content/match/Striker.h"
+#include "content/match/Tuning.h"
+#include "content/rigs/BatsmanRig.h"
+#include "content/rigs/Props.h"
+#include "content/rigs/StateMachine.h"
+#include "content/screens/tutorial/BattingTutorialScreen.h"
+#include "engine/animation/Animator.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Primitives.h"
+#include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/scene/Scenes.h"
+#include "game/batting/input/Joystick.h"
+#include "game/frame/audio/HalvOnboardingBGHandler.h"
+#include "game/frame/scenes/SceneNames.h"
+#include "game/frame/state/HalvaneConfig.h"
+#include "game/tutorial/batting/TutorialController.h"
+#include "game/tutorial/batting/TutorialHapticsManager.h"
+#include "game/tutorial/batting/TutorialSoundManager.h"
+#include "game/tutorial/batting/world/SceneObjectLoader.h"
+#include "game/tutorial/batting/world/TutorialBall2Controller.h"
+#include "game/tutorial/batting/world/TutorialBall3Controller.h"
+#include "game/tutorial/batting/world/TutorialBatCollider.h"
+#include "game/tutorial/batting/world/TutorialBatController2.h"
+#include "game/tutorial/batting/world/TutorialBatsmanAppearanceHandler.h"
+#include "game/tutorial/batting/world/TutorialBatsmanMovement.h"
+#include "game/tutorial/batting/world/TutorialBatsmanMovementGuides.h"
+#include "game/tutorial/batting/world/TutorialCamera.h"
+#include "game/tutorial/batting/world/TutorialExtraGravity.h"
+#include "game/tutorial/batting/world/TutorialOffsetArrow.h"
+#include "game/tutorial/batting/world/TutorialSightScreenController.h"
+
+namespace brix {
+namespace {
+
+constexpr Color kMarkColor = Color::Hex(0xFF3B30);
+/// Larger than in a match, as it is there to be looked at.
+constexpr float kBallEnlargement = 1.25F;
+
+void BuildGround(GameObject& root) {
+    const Ground ground = Ground::Add(root);
+    Rigs::AddStumps(&root, "StrikerStumps").gameObject->SetLocalPosition({0, 0, Tuning::Get().stumps.strikerZ});
+    const Ref<WorldText> greeting = ground.stadium.sightScreenText;
+    greeting->gameObject->Add<TutorialSightScreenController>().text = greeting;
+}
+
+void AddCamera() {
+    GameObject& object = GameObject::Create("Main Camera");
+    object.Add<Camera>().fieldOfView = 48;
+    auto& camera = object.Add<TutorialCamera>();
+    camera.startPosition = {3.2F, 1.6F, -10.5F};
+    camera.startEulerRotation = {-3, 186, 0};
+    // Both close views leave room above the batsman for the coach.
+    camera.footworkView = {{0, 3, 6.4F}, {18, 180, 0}, 36};
+    camera.battingView = {{0, 2.05F, 7}, {8, 180, 0}, 27};
+    camera.cameraFollowSpeed = 3;
+}
+
+/// The first ball's way from the bowler's end: it pitches short of the batsman and stops where a drive meets it.
+Vector3 FirstDeliveryAt(float share) {
+    constexpr Vector3 kRelease{0.48F, 2.04F, 13.26F};
+    constexpr Vector3 kWaiting{0.1F, 0.65F, 1.12F};
+    constexpr float kPitchesAt = 0.8F;
+    constexpr float kOnGround = 0.09F;
+    const float way = Eased(Ease::OutSine, share);
+    const float fall = way / kPitchesAt;
+    const float rise = Eased(Ease::OutQuad, math::InverseLerp(kPitchesAt, 1, way));
+    const float height = way < kPitchesAt ? math::Lerp(kRelease.y, kOnGround, fall * fall) : math::Lerp(kOnGround, kWaiting.y, rise);
+    return Lerp(kRelease, kWaiting, way).WithY(height);
+}
+
+ControllerPtr FirstDelivery() {
+    // Over just before the ball is frozen, so that it waits in the same place at any frame rate.
+    constexpr float kSeconds = 1.25F;
+    AnimationClip flight{.name = "FirstDelivery", .length = kSeconds};
+    flight.positions.push_back({.node = TutorialBatCollider::kBallName, .function = [](float time, const Animator&) { return FirstDeliveryAt(time / kSeconds); }});
+    Rigs::StateMachine machine;
+    machine.Add("Idle", nullptr, {}, 0);
+    machine.Add("Delivery", std::make_shared<AnimationClip>(std::move(flight)), {TutorialBall2Controller::kDeliveryTrigger}, 0);
+    return machine.Build();
+}
+
+/// Returns the ball itself.
+GameObject& AddWaitingBall(GameObject& root) {
+    // Its pulse swells it to a scale of 10.
+    constexpr float kRestScale = 7;
+    constexpr Vector3 kUnderground{0, -5, 13};
+    auto& controller = root.Add<TutorialBall2Controller>();
+    controller.ball2 = root.AddChild("Ball2");
+    GameObject& ball = controller.ball2->AddChild(TutorialBatCollider::kBallName);
+    ball.SetLocalPosition(kUnderground);
+    ball.SetLocalScale(Vector3::One() * kRestScale);
+    Collider::AddSphere(ball, Tuning::Get().hitBall.radius / kRestScale);
+    Rigs::AddBall(&ball, "Leather").gameObject->SetLocalScale(Vector3::One() * kBallEnlargement / kRestScale);
+    controller._animator = controller.ball2->Add<Animator>();
+    controller._animator->SetController(FirstDelivery());
+    return ball;
+}
+
+GameObject& AddStruckBall(GameObject& root) {
+    const auto& tuning = Tuning::Get().hitBall;
+    GameObject& ball = *Rigs::AddBall(&root, "Ball3").gameObject;
+    ball.SetActive(false);
+    ball.SetLocalScale(Vector3::One() * kBallEnlargement);
+    Collider::AddSphere(ball, tuning.radius).isTrigger = false;
+    auto& body = ball.Add<Rigidbody>();
+    body.mass = 3.5F;
+    body.restitution = tuning.restitution;
+    body.bounceGrip = tuning.bounceGrip;
+    body.rollingDeceleration = tuning.rollingDeceleration;
+    ball.Add<TutorialExtraGravity>().ballGravity = 2;
+    root.Add<TutorialBall3Controller>().ball3 = ball;
+    return ball;
+}
+
+void AddBatting(GameObject& root, const BatsmanRig& rig) {
+    // The three buttons' extra stages have balls at head and at ankle height.
+    constexpr Vector3 kTallBatSize{1.2F, 2.2F, 1.6F};
+    auto& controller = root.Add<TutorialBatController2>();
+    controller.BatAnimator = rig.batAnimator;
+    controller.BatsmanAnimator = rig.batsman.animator;
+    controller.batFace = rig.batFace;
+    controller.BatsmanPrefab = GameOverBatsman();
+
+    Collider::AddBox(*rig.bat, HalvaneConfig::USE_SINGLE_JOYSTICK ? Rigs::kTutorialBatSize : kTallBatSize);
+    auto& collider = rig.bat->Add<TutorialBatCollider>();
+    collider.bat = rig.bat;
+    collider.ball3 = AddStruckBall(root);
+    root.Add<TutorialBatsmanAppearanceHandler>().handObject = rig.hands->gameObject;
+}
+
+GameObject& AddMark(GameObject& root, Vector3 place) {
+    GameObject& mark = root.AddChild("Mark");
+    mark.SetLocalPosition(place);
+    mark.AddChild("Disc").Add<MeshRenderer>(Primitives::Disc(0.42F), Material::Overlay(Color::White().WithAlpha(0.7F)));
+    mark.AddChild("Rim").Add<MeshRenderer>(Primitives::Ring(0.42F, 0.48F), Material::Overlay(kMarkColor));
+    for (const float turn : {45.0F, -45.0F}) {
+        GameObject& stroke = mark.AddChild("Stroke");
+        stroke.SetLocalPosition({0, 0.01F, 0});
+        stroke.SetLocalEulerAngles({0, turn, 0});
+        auto paint = Material::Lit(kMarkColor);
+        paint->unlit = true;
+        stroke.Add<MeshRenderer>(Primitives::Box({0.13F, 0.01F, 0.66F}), paint);
+    }
+    return mark;
+}
+
+/// One white chevron that points up, on a clear ground.
+BitmapPtr ChevronPicture() {
+    constexpr int kSide = 64;
+    constexpr float kHalfThickness = 12;
+    Bitmap picture{kSide, kSide, {}};
+    for (int y = 0; y < kSide; ++y) {
+        for (int x = 0; x < kSide; ++x) {
+            const float middle = kHalfThickness + 2 + std::abs(static_cast<float>(x) - (kSide - 1) / 2.0F);
+            const float cover = math::Clamp01(kHalfThickness - std::abs(static_cast<float>(y) - middle));
+            picture.pixels.insert(picture.pixels.end(), {255, 255, 255, static_cast<std::uint8_t>(cover * 255)});
+        }
+    }
+    return std::make_shared<Bitmap>(std::move(picture));
+}
+
+/// A run of chevrons along its object's -y.
+GameObject& AddArrow(GameObject& root) {
+    GameObject& arrow = root.AddChild("Arrow");
+    GameObject& strip = arrow.AddChild("Chevrons");
+    strip.SetLocalEulerAngles({0, 0, 180});
+    auto material = Material::Overlay(kMarkColor);
+    material->bitmap = ChevronPicture();
+    material->textureScale = {1, 3};
+    strip.Add<MeshRenderer>(Primitives::Quad({0.3F, 0.75F}), material);
+    strip.Add<TutorialOffsetArrow>();
+    return arrow;
+}
+
+void BuildOnboardingScene() {
+    GameObject& root = GameObject::Create("Onboarding");
+    root.Add<TutorialController>();
+    root.Add<TutorialSoundManager>();
+    root.Add<TutorialHapticsManager>();
+    root.Add<HalvOnboardingBGHandler>();
+    root.Add<SceneObjectLoader>()._objectDictionary[OnboardingObjects::Stadium] = {{"Ground", &BuildGround}};
+    AddMatchEffects(root);
+    AddCamera();
+
+    const BatsmanRig rig = Rigs::AddTutorialBatsman(&root);
+    // Inside the box that he can walk in, so that the first step is no jump.
+    rig.batsmanParent->SetLocalPosition({0.3F, 0, 0.6F});
+    AddBatting(root, rig);
+
+    auto& guides = root.Add<TutorialBatsmanMovementGuides>();
+    guides.batsmanParent = rig.batsmanParent;
+    guides.movementAids = {AddMark(root, {-0.95F, 0.03F, 1.4F}), AddMark(root, {0.55F, 0.03F, 0.3F})};
+    guides.arrow = AddArrow(root);
+
+    auto& movement = root.Add<TutorialBatsmanMovement>();
+    movement.batsmanParent = rig.batsmanParent;
+    movement.animator = rig.batsman.animator;
+    movement.fixedJoyStickBatsmanMovement = AddBattingTutorialScreen({rig.batsman.object, guides.movementAids[0], guides.movementAids[1], AddWaitingBall(root)});
+}
+
+}  // namespace
+
+void RegisterOnboardingScene() {
+    Scenes::Register(kOnboardingScene, &BuildOnboardingScene);
+}
+
+}  // namespace brix

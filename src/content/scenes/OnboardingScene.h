@@ -1,0 +1,8 @@
+#pragma once
+
+namespace brix {
+
+/// The batting tutorial.
+void RegisterOnboardingScene();
+
+}  // namespace brix

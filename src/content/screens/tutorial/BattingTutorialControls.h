@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/core/Ref.h"
+
+namespace brix {
+
+class GameObject;
+class Joystick;
+class TutorialUiController;
+
+/// What the screen's aids point at in the 3D view.
+struct BattingTutorialSubjects {
+    Ref<GameObject> batsman;
+    /// The two marks that he walks to.
+    Ref<GameObject> firstMark;
+    Ref<GameObject> secondMark;
+    /// The ball that waits to be hit.
+    Ref<GameObject> ball;
+};
+
+/// Adds the sticks with their arrows and hand guides, and gives them to `controller`. Returns the movement stick.
+Joystick& AddBattingTutorialControls(GameObject& gameplayUi, TutorialUiController& controller, const BattingTutorialSubjects& subjects);
+
+}  // namespace brix

@@ -1,0 +1,120 @@
+#include "content/screens/tutorial/BattingTutorialScreen.h"
+
+#include "content/screens/tutorial/CoachPanelLayout.h"
+#include "content/screens/tutorial/GestureVideoPlayer.h"
+#include "content/theme/Kit.h"
+#include "engine/ui/Mask.h"
+#include "engine/render/Camera.h"
+#include "game/tutorial/batting/BattingStages.h"
+#include "game/tutorial/batting/coach/TutorialCoach.h"
+#include "game/tutorial/batting/coach/TutorialCoachPanel.h"
+#include "game/tutorial/batting/screen/TutorialUiController.h"
+#include "game/tutorial/batting/screen/TutorialVideoController.h"
+
+namespace brix {
+namespace {
+
+using namespace ui;
+
+/// Keeps a widget over something in the 3D view, and shows it only while that is there and in front of the camera.
+class WorldPin : public Component {
+public:
+    WorldPin(GameObject& widget, GameObject& subject) : widget(widget), subject(subject) {}
+
+private:
+    void OnLateUpdate() override {
+        const Vector3 point = Camera::Main()->WorldToScreen(subject->Position());
+        widget->SetActive(subject->IsActiveInHierarchy() && subject->Position().y >= 0 && point.z > 0);
+        widget->SetPosition(point.WithZ(0));
+    }
+
+    Ref<GameObject> widget;
+    Ref<GameObject> subject;
+};
+
+void AddBallRing(GameObject& parent, GameObject& ball) {
+    Image& ring = Hidden(AddPicture(parent, Sized(120, 120), "fx/ring", kYellow));
+    Pulse(ring, 0.18F);
+    parent.Add<WorldPin>(*ring.gameObject, ball);
+}
+
+void AddHelpVideo(GameObject& parent) {
+    constexpr float kMargin = 12;
+    constexpr Vector2 kSize = GestureVideoPlayer::kSize + Vector2{2 * kMargin, 2 * kMargin};
+    constexpr Vector2 kPlace = TutorialVideoController::kWindowPosition;
+    GameObject& holder = AddNode(parent, "HelpVideo", BottomLeft(0, 44, kSize.x, kSize.y));
+    Image& window = AddBox(holder, Center(kPlace.x, kPlace.y, kSize.x, kSize.y), BoxOf(Surface::Panel));
+
+    auto& controller = holder.Add<TutorialVideoController>();
+    controller.rawImageObject = window.GetRect();
+    controller.videoPlayer = GestureVideoPlayer::Add(AddNode(window, "Picture", Fill(kMargin)));
+    AddBadge(window, TopLeft(24, -24, 170, 48), "HOW TO", kBlue);
+    for (int stage = BattingStage::kWelcome; stage <= BattingStage::kHighPull; ++stage) {
+        if (!BattingStage::IsShotStage(stage)) continue;
+        controller.clip[stage] = GestureVideoPlayer::ClipOf(BattingStage::TaughtShot(stage), false);
+        controller.singleJoystick_clip[stage] = GestureVideoPlayer::ClipOf(BattingStage::TaughtShot(stage), true);
+    }
+}
+
+/// The coach's face with a bubble that unrolls from behind it, along the top of the screen.
+void AddPlayCoach(GameObject& parent) {
+    constexpr float kFromTop = 125;
+    constexpr Vector2 kOpen = TutorialCoach::kOpenBubble;
+    // The coach takes his places in a frame of the usual width; this one is hung so that he comes to rest at the top.
+    const Place frame{{0.5F, 1}, {0.5F, 1}, {0, -TutorialCoach::kRestingY - kFromTop}, {}};
+    GameObject& carrier = AddNode(AddNode(parent, "PlayCoach", frame), "Carrier", Center(-270, 0, 0, 0));
+    GameObject& figure = Hidden(AddNode(carrier, "Varek"));
+    PopIn(figure);
+
+    Image& bubble = AddBox(figure, Center(0, 0, TutorialCoach::kClosedBubble.x, kOpen.y), BoxOf(Surface::Paper));
+    bubble.GetRect().pivot.x = 0;
+    GameObject& opening = AddNode(bubble, "Opening");
+    opening.Add<Mask>();
+    AddPicture(figure, Sized(200, 200), "coach/face");
+
+    auto& coach = carrier.Add<TutorialCoach>();
+    coach.instructionText = AddLabel(opening, Left(108, 0, kOpen.x - 128, kOpen.y), "", kHeading.Tinted(kNavy));
+    coach.coachRectForAnimation = bubble.GetRect();
+    coach.coachParentRectForAnimation = RectTransform::Of(carrier);
+    coach.coachVarek = figure;
+    coach.onboardingCoachInstructions = {{{std::to_string(BattingStage::kCongratulation), {{0, "Well played, CHAMP!"}}}}};
+}
+
+GameObject& AddCoachPanel(GameObject& canvas) {
+    GameObject& root = AddNode(canvas, "CoachPanel");
+    auto& panel = canvas.Add<TutorialCoachPanel>();
+    LayOutCoachPanel(root, panel, {"welcome", "point", "cheer"});
+    GameObject& box = *panel.InstructionBoxWithSliderRT->gameObject;
+    panel.header = AddRibbon(box, Top(0, -48, 520, 84), "BATTING LESSON").gameObject->Parent();
+    // At the end the box keeps out of the way of the celebrating batsman.
+    panel.InstructionBoxWithSliderEndPosition = {AddNode(root, "CongratulationPlace", Bottom(330, 150, 0, 0)), AddNode(root, "PhoneHintPlace", Bottom(330, 195, 0, 0))};
+    return root;
+}
+
+GameObject& AddPhoneGuide(GameObject& canvas) {
+    Image& card = Named("PhoneGuide", AddBox(canvas, Bottom(330, 350, 860, 620), BoxOf(Surface::Panel)));
+    PopIn(card);
+    AddPicture(card, Bottom(0, 4, 800, 500), "tutorial/phone");
+    AddLabel(card, TopStrip(34, 70, 30), "With a mouse, just <color=yellow>click and drag</color>", kHeading.Sized(44));
+    return *card.gameObject;
+}
+
+}  // namespace
+
+Joystick& AddBattingTutorialScreen(const BattingTutorialSubjects& subjects) {
+    GameObject& canvas = GameObject::Create("Canvas-Onboarding");
+    MakeCanvas(canvas, 0);
+    auto& controller = canvas.Add<TutorialUiController>();
+
+    GameObject& gameplayUi = AddNode(canvas, "GameplayUi");
+    AddBallRing(gameplayUi, *subjects.ball);
+    AddHelpVideo(gameplayUi);
+    AddPlayCoach(gameplayUi);
+    Joystick& movementStick = AddBattingTutorialControls(gameplayUi, controller, subjects);
+
+    controller.coachPanel = AddCoachPanel(canvas);
+    controller.guide2 = AddPhoneGuide(canvas);
+    return movementStick;
+}
+
+}  // namespace brix
