@@ -1,6 +1,7 @@
 #include "playtest/autoplay/Autoplay.h"
 
 #include "playtest/autoplay/Batter.h"
+#include "playtest/autoplay/BattingPupil.h"
 #include "playtest/autoplay/Bowler.h"
 #include "playtest/autoplay/BowlingPupil.h"
 #include "playtest/autoplay/OverChanger.h"
@@ -24,6 +25,7 @@ void Autoplay::SetSkill(const Skill* skill) {
     roles.push_back(std::make_unique<Bowler>());
     roles.push_back(std::make_unique<BowlingPupil>());
     roles.push_back(std::make_unique<OverChanger>());
+    roles.push_back(std::make_unique<BattingPupil>());
 }
 
 void Autoplay::Step(double frame) {
