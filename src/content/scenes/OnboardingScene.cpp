@@ -41,8 +41,9 @@ namespace brix {
 namespace {
 
 constexpr Color kMarkColor = Color::Hex(0xFF3B30);
-/// Larger than in a match, as it is there to be looked at.
-constexpr float kBallEnlargement = 1.25F;
+/// The balls are larger than in a match, as they are there to be looked at, the struck one from far away.
+constexpr float kBallEnlargement = 1.15F;
+constexpr float kStruckBallEnlargement = 1.8F;
 
 void BuildGround(GameObject& root) {
     const Ground ground = Ground::Add(root);
@@ -59,7 +60,7 @@ void AddCamera() {
     camera.startEulerRotation = {-3, 186, 0};
     // Both close views leave room above the batsman for the coach.
     camera.footworkView = {{0, 3, 6.4F}, {18, 180, 0}, 36};
-    camera.battingView = {{0, 2.05F, 7}, {8, 180, 0}, 27};
+    camera.battingView = {{-0.3F, 2.05F, 7}, {8, 180, 0}, 27};
     camera.cameraFollowSpeed = 3;
 }
 
@@ -72,7 +73,8 @@ Vector3 FirstDeliveryAt(float share) {
     const float way = Eased(Ease::OutSine, share);
     const float fall = way / kPitchesAt;
     const float rise = Eased(Ease::OutQuad, math::InverseLerp(kPitchesAt, 1, way));
-    const float height = way < kPitchesAt ? math::Lerp(kRelease.y, kOnGround, fall * fall) : math::Lerp(kOnGround, kWaiting.y, rise);
+    const float height =
+        way < kPitchesAt ? math::Lerp(kRelease.y, kOnGround, fall * fall) : math::Lerp(kOnGround, kWaiting.y, rise);
     return Lerp(kRelease, kWaiting, way).WithY(height);
 }
 
@@ -80,10 +82,13 @@ ControllerPtr FirstDelivery() {
     // Over just before the ball is frozen, so that it waits in the same place at any frame rate.
     constexpr float kSeconds = 1.25F;
     AnimationClip flight{.name = "FirstDelivery", .length = kSeconds};
-    flight.positions.push_back({.node = TutorialBatCollider::kBallName, .function = [](float time, const Animator&) { return FirstDeliveryAt(time / kSeconds); }});
+    flight.positions.push_back({.node = TutorialBatCollider::kBallName, .function = [](float time, const Animator&) {
+                                    return FirstDeliveryAt(time / kSeconds);
+                                }});
     Rigs::StateMachine machine;
     machine.Add("Idle", nullptr, {}, 0);
-    machine.Add("Delivery", std::make_shared<AnimationClip>(std::move(flight)), {TutorialBall2Controller::kDeliveryTrigger}, 0);
+    machine.Add("Delivery", std::make_shared<AnimationClip>(std::move(flight)),
+                {TutorialBall2Controller::kDeliveryTrigger}, 0);
     return machine.Build();
 }
 
@@ -108,7 +113,7 @@ GameObject& AddStruckBall(GameObject& root) {
     const auto& tuning = Tuning::Get().hitBall;
     GameObject& ball = *Rigs::AddBall(&root, "Ball3").gameObject;
     ball.SetActive(false);
-    ball.SetLocalScale(Vector3::One() * kBallEnlargement);
+    ball.SetLocalScale(Vector3::One() * kStruckBallEnlargement);
     Collider::AddSphere(ball, tuning.radius).isTrigger = false;
     auto& body = ball.Add<Rigidbody>();
     body.mass = 3.5F;
@@ -197,13 +202,14 @@ void BuildOnboardingScene() {
 
     auto& guides = root.Add<TutorialBatsmanMovementGuides>();
     guides.batsmanParent = rig.batsmanParent;
-    guides.movementAids = {AddMark(root, {-0.95F, 0.03F, 1.4F}), AddMark(root, {0.55F, 0.03F, 0.3F})};
+    guides.movementAids = {AddMark(root, {-1.1F, 0.03F, 1.45F}), AddMark(root, {0.55F, 0.03F, 0.3F})};
     guides.arrow = AddArrow(root);
 
     auto& movement = root.Add<TutorialBatsmanMovement>();
     movement.batsmanParent = rig.batsmanParent;
     movement.animator = rig.batsman.animator;
-    movement.fixedJoyStickBatsmanMovement = AddBattingTutorialScreen({rig.batsman.object, guides.movementAids[0], guides.movementAids[1], AddWaitingBall(root)});
+    movement.fixedJoyStickBatsmanMovement = AddBattingTutorialScreen(
+        {rig.batsman.object, guides.movementAids[0], guides.movementAids[1], AddWaitingBall(root)});
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include "content/screens/tutorial/GestureLoop.h"
 #include "engine/scene/GameObject.h"
 
-namespace brix::playtest {
+namespace brix::bot {
 namespace {
 
 /// Seconds: long enough to have seen which way the hand goes, and to walk a good step.
@@ -22,8 +22,8 @@ const GestureLoop* ShownHand(const GameObject* guides) {
 
 void BattingPupil::Act(Player& player) {
     const GestureLoop* hand = ShownHand(guides.Look(player.now));
-    if (!hand || player.right.IsBusy()) watchingSince = player.now;
-    if (player.now - watchingSince < kWatchingTime + player.skill.reactionTime) return;
+    watched = hand && !player.right.IsBusy() ? watched + player.frame : 0;
+    if (watched < kWatchingTime + player.skill.reactionTime) return;
 
     const Vector2 from = hand->gameObject->Parent()->Position().XY() + hand->from;
     const Quaternion stray = Quaternion::Euler(0, 0, player.Error(player.skill.aimError));
@@ -32,4 +32,4 @@ void BattingPupil::Act(Player& player) {
     player.right.Start({.from = from, .to = from + drag, .travel = drag.Length() / speed, .hold = kHoldTime});
 }
 
-}  // namespace brix::playtest
+}  // namespace brix::bot

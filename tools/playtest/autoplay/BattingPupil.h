@@ -3,7 +3,7 @@
 #include "playtest/autoplay/Role.h"
 #include "playtest/autoplay/Sight.h"
 
-namespace brix::playtest {
+namespace brix::bot {
 
 /// Takes the batting lesson: he watches the guiding hand, then makes the same drag.
 class BattingPupil : public Role {
@@ -12,7 +12,8 @@ public:
 
 private:
     Sight guides{"Canvas-Onboarding/GameplayUi/Guides"};
-    double watchingSince = 0;
+    /// Seconds.
+    double watched = 0;
 };
 
-}  // namespace brix::playtest
+}  // namespace brix::bot

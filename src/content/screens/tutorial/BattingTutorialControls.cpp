@@ -54,12 +54,15 @@ GestureLoop& AddGuide(GameObject& guides, std::string name, Place stick, std::st
     BoxStyle pill = BoxOf(Surface::Panel);
     pill.radius = 44;
     pill.borderColor = kYellow;
-    AddLabel(AddBox(guide, Center(0, captionY, 580, 88), pill), Fill(24, 0, 24, 0), std::move(caption), kHeading.Sized(44));
+    AddLabel(AddBox(guide, Center(0, captionY, 580, 88), pill), Fill(24, 0, 24, 0), std::move(caption),
+             kHeading.Sized(44));
     return GestureLoop::Add(guide, kHandSize);
 }
 
 GameObject& AddWalkGuide(GameObject& guides, std::string name, GameObject& batsman, GameObject& mark) {
-    GameObject& hand = *AddGuide(guides, std::move(name), kMovementPlace, "Drag and <color=yellow>HOLD</color> to walk", 250).gameObject;
+    GameObject& hand =
+        *AddGuide(guides, std::move(name), kMovementPlace, "Drag and <color=yellow>HOLD</color> to walk", 250)
+             .gameObject;
     hand.Add<WalkAim>(batsman, mark);
     return *hand.Parent();
 }
@@ -135,7 +138,8 @@ void PlaceThreeButtonStick(GameObject& area) {
 
 }  // namespace
 
-Joystick& AddBattingTutorialControls(GameObject& gameplayUi, TutorialUiController& controller, const BattingTutorialSubjects& subjects) {
+Joystick& AddBattingTutorialControls(GameObject& gameplayUi, TutorialUiController& controller,
+                                     const BattingTutorialSubjects& subjects) {
     JoystickDecider& panel = AddShotSticks(gameplayUi);
     PlaceThreeButtonStick(*panel.threeButtonJoystick->gameObject);
     AddShotAids(panel, controller);

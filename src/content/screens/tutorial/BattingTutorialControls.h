@@ -19,6 +19,7 @@ struct BattingTutorialSubjects {
 };
 
 /// Adds the sticks with their arrows and hand guides, and gives them to `controller`. Returns the movement stick.
-Joystick& AddBattingTutorialControls(GameObject& gameplayUi, TutorialUiController& controller, const BattingTutorialSubjects& subjects);
+Joystick& AddBattingTutorialControls(GameObject& gameplayUi, TutorialUiController& controller,
+                                     const BattingTutorialSubjects& subjects);
 
 }  // namespace brix

@@ -3,8 +3,8 @@
 #include "content/screens/tutorial/CoachPanelLayout.h"
 #include "content/screens/tutorial/GestureVideoPlayer.h"
 #include "content/theme/Kit.h"
-#include "engine/ui/Mask.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Mask.h"
 #include "game/tutorial/batting/BattingStages.h"
 #include "game/tutorial/batting/coach/TutorialCoach.h"
 #include "game/tutorial/batting/coach/TutorialCoachPanel.h"
@@ -77,7 +77,8 @@ void AddPlayCoach(GameObject& parent) {
     coach.coachRectForAnimation = bubble.GetRect();
     coach.coachParentRectForAnimation = RectTransform::Of(carrier);
     coach.coachVarek = figure;
-    coach.onboardingCoachInstructions = {{{std::to_string(BattingStage::kCongratulation), {{0, "Well played, CHAMP!"}}}}};
+    coach.onboardingCoachInstructions = {
+        {{std::to_string(BattingStage::kCongratulation), {{0, "Well played, CHAMP!"}}}}};
 }
 
 GameObject& AddCoachPanel(GameObject& canvas) {
@@ -87,7 +88,8 @@ GameObject& AddCoachPanel(GameObject& canvas) {
     GameObject& box = *panel.InstructionBoxWithSliderRT->gameObject;
     panel.header = AddRibbon(box, Top(0, -48, 520, 84), "BATTING LESSON").gameObject->Parent();
     // At the end the box keeps out of the way of the celebrating batsman.
-    panel.InstructionBoxWithSliderEndPosition = {AddNode(root, "CongratulationPlace", Bottom(330, 150, 0, 0)), AddNode(root, "PhoneHintPlace", Bottom(330, 195, 0, 0))};
+    panel.InstructionBoxWithSliderEndPosition = {AddNode(root, "CongratulationPlace", Bottom(330, 150, 0, 0)),
+                                                 AddNode(root, "PhoneHintPlace", Bottom(330, 195, 0, 0))};
     return root;
 }
 

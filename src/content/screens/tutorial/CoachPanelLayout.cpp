@@ -15,13 +15,14 @@ constexpr Place kBoxPlace = Bottom(330, 70, 1040, 250);
 }  // namespace
 
 void LayOutCoachPanel(GameObject& parent, CoachPanel& panel, const std::vector<std::string>& poses) {
-    const BoxStyle dusk{.top = kInk.WithAlpha(0.05F), .bottom = kInk.WithAlpha(0.75F)};
+    const BoxStyle dusk{.top = kInk.WithAlpha(0.05F), .bottom = kInk.WithAlpha(0.6F)};
     panel.panelBGCG = GroupOf(Named("Background", AddBox(parent, Fill(), dusk)));
 
     panel.coachRectForAnimationEndPosition = RectTransform::Of(AddNode(parent, "CoachPlace", kCoachPlace));
     GameObject& coach = AddNode(parent, "Coach", kCoachPlace);
     panel.coachRectForAnimation = RectTransform::Of(coach);
-    for (const std::string& pose : poses) panel.coachHolder.push_back(AddPicture(coach, Fill(), "coach/" + pose).gameObject);
+    for (const std::string& pose : poses)
+        panel.coachHolder.push_back(AddPicture(coach, Fill(), "coach/" + pose).gameObject);
 
     Image& box = Named("InstructionBox", AddBox(parent, kBoxPlace, BoxOf(Surface::Panel)));
     panel.InstructionBoxWithSliderRT = box.GetRect();

@@ -41,7 +41,8 @@ constexpr float kBatLean = 42;
 constexpr float kSparkSeconds = 0.3F;
 
 const Film& FilmOf(const VideoClip& clip) {
-    const Film* film = std::ranges::find_if(kFilms, [&clip](const Film& each) { return clip.key.ends_with(each.name); });
+    const Film* film =
+        std::ranges::find_if(kFilms, [&clip](const Film& each) { return clip.key.ends_with(each.name); });
     return film == std::end(kFilms) ? kFilms[0] : *film;
 }
 
@@ -56,7 +57,8 @@ GestureVideoPlayer& GestureVideoPlayer::Add(GameObject& screen) {
     player.spark = AddPicture(field, Sized(130, 130), "fx/burst", kYellow);
     player.ball = AddPicture(field, Sized(44, 44), "icons/ball_white");
     player.bat = AddNode(field, "Grip", Sized(0, 0));
-    AddPicture(player.bat, Center(0, 14 - kBatLength / 2, kBatLength, kBatLength), "icons/bat").gameObject->SetLocalEulerAngles({0, 0, kBatLean});
+    AddPicture(player.bat, Center(0, 14 - kBatLength / 2, kBatLength, kBatLength), "icons/bat")
+        .gameObject->SetLocalEulerAngles({0, 0, kBatLean});
 
     GameObject& stick = AddNode(screen, "Stick", LeftStrip(0, kSize.x - kSize.y));
     stick.Add<Mask>();
@@ -67,7 +69,8 @@ GestureVideoPlayer& GestureVideoPlayer::Add(GameObject& screen) {
 }
 
 VideoClip GestureVideoPlayer::ClipOf(ShotType shot, bool isSingleJoystick) {
-    return {std::string(isSingleJoystick ? kSinglePrefix : kButtonsPrefix) + std::ranges::find(kFilms, shot, &Film::shot)->name};
+    return {std::string(isSingleJoystick ? kSinglePrefix : kButtonsPrefix) +
+            std::ranges::find(kFilms, shot, &Film::shot)->name};
 }
 
 void GestureVideoPlayer::ReleasePicture() {

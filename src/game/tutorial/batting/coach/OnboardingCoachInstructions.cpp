@@ -14,7 +14,8 @@ const Entry& LastMatchOrFirst(const std::vector<Entry>& entries, Test matches) {
 }  // namespace
 
 const CoachInstructions& OnboardingCoachInstructions::GetCoachInstructions(int stage) const {
-    return LastMatchOrFirst(coachInstructionsList, [stage](const auto& entry) { return std::stoi(entry.stageIndex) == stage; });
+    return LastMatchOrFirst(coachInstructionsList,
+                            [stage](const auto& entry) { return std::stoi(entry.stageIndex) == stage; });
 }
 
 const std::string& OnboardingCoachInstructions::GetMessgae(int stage, int attempt) const {

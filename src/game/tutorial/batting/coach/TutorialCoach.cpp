@@ -16,7 +16,8 @@ constexpr float kSlideSeconds = 0.2F;
 constexpr float kBubbleSeconds = 0.1F;
 constexpr float kLeftX = -783;
 
-constexpr const char* kCalls[] = {"Hit the BALL!",  "Hit the BALL!",  "Come On CHAMP!", "Come On CHAMP!", "Come On CHAMP!", "Focus on the BALL..."};
+constexpr const char* kCalls[] = {"Hit the BALL!",  "Hit the BALL!",  "Come On CHAMP!",
+                                  "Come On CHAMP!", "Come On CHAMP!", "Focus on the BALL..."};
 constexpr int kMaxAttempts = std::ssize(kCalls);
 
 }  // namespace
@@ -29,7 +30,8 @@ void TutorialCoach::OnEnable() {
     Listen(this, EVENT_ON_SHOT_JOYSTICK_UP, &TutorialCoach::EventOnShotJoystickUp);
     Listen(this, EVENT_ON_MOVEMENT_JOYSTICK_DOWN, &TutorialCoach::AnimateCoachRectIn);
     Listen(this, EVENT_ON_MOVEMENT_JOYSTICK_UP, &TutorialCoach::AnimateCoachRectOut);
-    Tweens::LocalMove(*coachParentRectForAnimation->gameObject, Axis::Y, kRestingY, kSlideSeconds).SetEase(Ease::Linear);
+    Tweens::LocalMove(*coachParentRectForAnimation->gameObject, Axis::Y, kRestingY, kSlideSeconds)
+        .SetEase(Ease::Linear);
 }
 
 void TutorialCoach::TutorialStageStart_X(const Payload& stage) {

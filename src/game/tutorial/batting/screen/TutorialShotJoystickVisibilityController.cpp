@@ -8,7 +8,8 @@
 namespace brix {
 
 void TutorialShotJoystickVisibilityController::OnEnable() {
-    Listen(this, EventID::EVENT_ON_SHOT_JOYSTICK_DOWN, &TutorialShotJoystickVisibilityController::EventOnShotJoystickDown);
+    Listen(this, EventID::EVENT_ON_SHOT_JOYSTICK_DOWN,
+           &TutorialShotJoystickVisibilityController::EventOnShotJoystickDown);
     Listen(this, EventID::EVENT_ON_SHOT_JOYSTICK_UP, [this] { ToggleFamilies(true); });
 }
 

@@ -48,7 +48,8 @@ void TutorialUiController::TutorialStageStart_X(const Payload& stage) {
 }
 
 void TutorialUiController::DisableAllUi() {
-    for (const auto& each : {leftJoystick, rightThreeButtonJoystick, rightSingleButtonJoystick, guide2, guide3, guide4, guidePull, guideCut, guideDrive}) {
+    for (const auto& each : {leftJoystick, rightThreeButtonJoystick, rightSingleButtonJoystick, guide2, guide3, guide4,
+                             guidePull, guideCut, guideDrive}) {
         each->SetActive(false);
     }
 }

@@ -32,7 +32,10 @@ void TutorialVideoController::OnEnable() {
     const Vector2 place = rawImageObject->AnchoredPosition();
     const auto slide = [this, place](float offset) { rawImageObject->SetAnchoredPosition(place + Vector2{offset, 0}); };
     _tweener.Kill();
-    _tweener = Tweens::Value(*this, kSlideDistance, 0, kSlideSeconds, {this, slide}).SetEase(Ease::OutBack).SetAutoKill(false).Pause();
+    _tweener = Tweens::Value(*this, kSlideDistance, 0, kSlideSeconds, {this, slide})
+                   .SetEase(Ease::OutBack)
+                   .SetAutoKill(false)
+                   .Pause();
 }
 
 void TutorialVideoController::TutorialStageStart_X(const Payload& stage) {
@@ -70,7 +73,10 @@ void TutorialVideoController::ScaleVideoHolderOnLoop() {
     _videoHolerTweener.Kill();
     GameObject& window = *rawImageObject->gameObject;
     window.SetLocalScale(Vector3::One());
-    _videoHolerTweener = Tweens::Scale(window, kPulseScale, kPulseSeconds).SetEase(Ease::Linear).SetLoops(kPulseLoops, LoopType::Yoyo).UseRealTime();
+    _videoHolerTweener = Tweens::Scale(window, kPulseScale, kPulseSeconds)
+                             .SetEase(Ease::Linear)
+                             .SetLoops(kPulseLoops, LoopType::Yoyo)
+                             .UseRealTime();
 }
 
 }  // namespace brix

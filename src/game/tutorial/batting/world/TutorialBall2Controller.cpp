@@ -60,7 +60,9 @@ Routine TutorialBall2Controller::StartStage5() {
 
 void TutorialBall2Controller::PerformBallAnimation() {
     if (!ballTween) {
-        ballTween = Tweens::Scale(ball2->Child(0), kPulseScale, kPulseSeconds).SetLoops(kPulseLoops, LoopType::Yoyo).SetAutoKill(false);
+        ballTween = Tweens::Scale(ball2->Child(0), kPulseScale, kPulseSeconds)
+                        .SetLoops(kPulseLoops, LoopType::Yoyo)
+                        .SetAutoKill(false);
     }
     ballTween.Restart();
 }

@@ -8,7 +8,8 @@ namespace brix {
 class Animator;
 class Payload;
 
-/// The ball that waits for the taught shot. The first one flies in and freezes; the later ones appear in place, pulsing.
+/// The ball that waits for the taught shot. The first one flies in and freezes; the later ones appear in place,
+/// pulsing.
 class TutorialBall2Controller : public Component {
 public:
     static constexpr char kDeliveryTrigger[] = "DelivPull";

@@ -53,7 +53,8 @@ void TutorialBatsmanMovement::EVENT_ON_MOVEMENT_JOYSTICK_UP() {
 
 void TutorialBatsmanMovement::UpdateBatsmanPosition() {
     const Vector2 stick = fixedJoyStickBatsmanMovement->Direction();
-    batsmanParent->SetPosition(Footwork::Step(batsmanParent->Position(), stick, Time::Delta() * moveSpeed, kBoxMin, kBoxMax));
+    batsmanParent->SetPosition(
+        Footwork::Step(batsmanParent->Position(), stick, Time::Delta() * moveSpeed, kBoxMin, kBoxMax));
 }
 
 void TutorialBatsmanMovement::PlayBatsmanMovementAnimation() {

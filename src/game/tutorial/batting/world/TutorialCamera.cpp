@@ -27,7 +27,8 @@ void CompleteStage() {
 
 void TutorialCamera::OnCreate() {
     mainCamera = gameObject->Get<Camera>();
-    if (GlobalVariables::onboardingStartStage == BattingStage::kWelcome) CutTo({startPosition, startEulerRotation, mainCamera->fieldOfView});
+    if (GlobalVariables::onboardingStartStage == BattingStage::kWelcome)
+        CutTo({startPosition, startEulerRotation, mainCamera->fieldOfView});
 }
 
 void TutorialCamera::OnEnable() {
@@ -106,7 +107,9 @@ Tween TutorialCamera::FlyTo(const View& view, float seconds, Ease ease, float de
 
 Tween TutorialCamera::Zoom(float fov, float seconds) {
     Camera* camera = mainCamera.Get();
-    return Tweens::To(*camera, "fieldOfView", [camera] { return camera->fieldOfView; }, [camera](float value) { camera->fieldOfView = value; }, fov, seconds);
+    return Tweens::To(
+        *camera, "fieldOfView", [camera] { return camera->fieldOfView; },
+        [camera](float value) { camera->fieldOfView = value; }, fov, seconds);
 }
 
 }  // namespace brix

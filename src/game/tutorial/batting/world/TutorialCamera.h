@@ -9,7 +9,8 @@ namespace brix {
 class Camera;
 class Payload;
 
-/// Moves the camera on its own object through the tutorial's views, and follows the hit ball. It also times the welcome.
+/// Moves the camera on its own object through the tutorial's views, and follows the hit ball. It also times the
+/// welcome.
 class TutorialCamera : public Component {
 public:
     struct View {
