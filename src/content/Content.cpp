@@ -16,6 +16,7 @@
 #include "content/screens/settings/SettingsScreens.h"
 #include "game/frame/startup/NetworkAssetManager.h"
 #include "game/match/hub/HubFactories.h"
+#include "content/rigs/Jerseys.h"
 
 namespace brix {
 
@@ -28,6 +29,7 @@ void RegisterContent(const NetworkAssetManager& settings) {
     RegisterEconomyScreens();
     RegisterSettingsScreens();
     RegisterDashboardScene();
+    Jerseys::RegisterCollections();
     RegisterCricketSimScene();
     RegisterOnboardingScene();
     RegisterMultiplayerMatchScene();

@@ -15,6 +15,7 @@
 #include "game/frame/scenes/MinimiseTimer.h"
 #include "game/frame/scenes/PersistentSceneManager.h"
 #include "game/match/room/MultiplayerMatchHandler.h"
+#include "content/scenes/QuestManagers.h"
 
 namespace brix {
 namespace {
@@ -41,6 +42,7 @@ void BuildPersistentScene() {
     AddLoadingScreen();
     GameObject::Create("MultiplayerMatchHandler").Add<MultiplayerMatchHandler>();
     GameObject::Create("GameIntelligence").Add<GameIntelligence>();
+    AddQuestManagers();
     AddBackendManagers();
 }
 

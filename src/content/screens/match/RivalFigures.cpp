@@ -1,10 +1,9 @@
 #include "content/screens/match/RivalFigures.h"
 
 #include "content/effects/Effects.h"
-#include "content/rigs/BatsmanRig.h"
+#include "content/rigs/Jerseys.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
-#include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/ui/CameraView.h"
 #include "game/match/screens/Anim_manager.h"
 
@@ -18,11 +17,11 @@ struct Booth {
     /// Each turns a little towards the other.
     float turn;
     int look;
-    int jersey;
+    Jerseys::Wearer wearer;
 };
 
-constexpr Booth kPlayerBooth{"PlayerFigureCamera", 20, -16, 0, 0};
-constexpr Booth kOpponentBooth{"OpponentFigureCamera", 21, 16, 2, 1};
+constexpr Booth kPlayerBooth{"PlayerFigureCamera", 20, -16, 0, Jerseys::Wearer::Player};
+constexpr Booth kOpponentBooth{"OpponentFigureCamera", 21, 16, 2, Jerseys::Wearer::Opponent};
 /// Holds a raised bat.
 constexpr Vector3 kCameraPosition{0, 1.6F, 8};
 constexpr float kFieldOfView = 24.5F;
@@ -48,7 +47,7 @@ void AddBooth(GameObject& root, const Booth& booth, Ref<Animator>& animator, Ref
     GameObject& stand = root.AddChild("Booth");
     const Figure figure = Rigs::AddMenuFigure(&stand, booth.look);
     figure.object->SetLocalEulerAngles({0, booth.turn, 0});
-    figure.outfit->SharedMaterial().texture = Rigs::JerseyTexture(booth.jersey);
+    Jerseys::DressMenuFigure(figure, booth.wearer);
     animator = figure.animator;
 
     ParticleSystem& confetti = Hidden(Effects::AddConfetti(stand, kConfettiPosition));

@@ -34,7 +34,7 @@ void PlayerModel::TakePlayerInformation(const proto::ProtoPlayerInformationRespo
                                                    reply.oldrefferalcodestats());
     const auto& promotion = reply.leaguepromotionrewardinfo();
     leaguePromotionRewardInfo = {promotion.promotedleague(), promotion.promotionrewardid(), promotion.top10rewardid()};
-    // TODO(QuestDataContainer): questSystemDataContainer.QuestSystemInit(reply.questinfo());
+    questSystemDataContainer.QuestSystemInit(reply.questinfo());
 }
 
 }  // namespace brix

@@ -10,6 +10,7 @@
 #include "game/backend/stats/PlayerStats.h"
 #include "game/backend/team/TeamConfigurationDataContainer.h"
 #include "game/meta/referral/ReferralSystemDataContainer.h"
+#include "game/meta/quests/QuestDataContainer.h"
 
 namespace brix {
 
@@ -51,7 +52,7 @@ public:
     ReferralSystemDataContainer referralSystemDataContainer;
     LeaguePromotionRewardInfo leaguePromotionRewardInfo;
     Inventory inventory;
-    // TODO(QuestDataContainer): QuestDataContainer questSystemDataContainer; and GetQuestDataContainer()
+    QuestDataContainer questSystemDataContainer;
 
     /// Stores the board as that of the player's own league.
     void AssignLeaderboardInfo(const proto::ProtoBigLeaderboardInfo& board);
@@ -69,6 +70,7 @@ public:
     TeamConfigurationDataContainer& GetTeamConfigurationDataContainer() { return teamConfigurationDataContainer; }
     ReferralSystemDataContainer& GetReferralSystemDataContainer() { return referralSystemDataContainer; }
     LeaguePromotionRewardInfo& GetLeaguePromotionRewardInfo() { return leaguePromotionRewardInfo; }
+    QuestDataContainer& GetQuestDataContainer() { return questSystemDataContainer; }
     Inventory& GetInventory() { return inventory; }
 
 protected:

@@ -10,6 +10,7 @@
 #include "game/frame/state/HalvaneConfig.h"
 #include "game/frame/util/StringExtensions.h"
 #include "proto/gateway.pb.h"
+#include "game/meta/dashboard/MultiplayerDashboardCanvas.h"
 
 namespace brix {
 namespace {
@@ -51,7 +52,7 @@ void MinimiseTimer::OnAppResumed(double seconds) {
         CallAfter(0, {this, &MinimiseTimer::RequestServerTime});
         return;
     }
-    // TODO(MultiplayerDashboardCanvas): ChangeCameraToOverlay()
+    if (MultiplayerDashboardCanvas::Instance) MultiplayerDashboardCanvas::Instance->ChangeCameraToOverlay();
     HalvEventHandler::TriggerEvent(EventID::EVENT_LOAD_TO_CAREER_MAP_SCREEN, false);
 }
 

@@ -10,6 +10,7 @@
 #include "game/frame/state/GameResult.h"
 #include "game/match/cycle/HandlerAtGameOver.h"
 #include "proto/player.pb.h"
+#include "game/meta/quests/QuestServerHandler.h"
 
 namespace brix {
 namespace {
@@ -62,7 +63,7 @@ void StatsManager::StoreData(const Payload& args) {
 
 Task StatsManager::ReportGameOver() {
     co_await Seconds(kReportDelay);
-    // TODO(QuestServerHandler): QuestServerHandler::RequestGameOver();
+    QuestServerHandler::RequestGameOver();
 }
 
 void StatsManager::UpdateStatsToServer(const std::string& bytes) {

@@ -5,6 +5,7 @@
 #include "game/frame/state/GameResult.h"
 #include "game/frame/state/GlobalVariables.h"
 #include "game/frame/state/HalvaneConfig.h"
+#include "game/meta/quests/QuestTracker.h"
 
 namespace brix {
 
@@ -21,7 +22,7 @@ void HandlerAtGameOver::AssignDataInSync(const Payload& args) {
     } else {
         reward(HalvaneConfig::MULTIPLAYER_LOSE_REWARD_TROPHY, HalvaneConfig::GAME_RESULT_LOSE);
     }
-    // TODO(QuestTracker): call its game-end callback with `result`
+    QuestTracker::pInstance->GameEndCallback(result);
     StatsManager::Instance->StoreData(args);
 }
 

@@ -7,6 +7,7 @@
 #include "game/frame/state/BallOutcome.h"
 #include "game/frame/state/GlobalVariables.h"
 #include "game/services/analytics/AllAnalyticsManager.h"
+#include "game/meta/quests/QuestObjectiveId.h"
 
 namespace brix {
 namespace {
@@ -237,13 +238,13 @@ void ScoreTracker::CleanPlayerData() {
 }
 
 void ScoreTracker::Trigger_Quest_End_Of_Innings() {
-    [[maybe_unused]] int runs = 0;
+    int runs = 0;
     for (const int outcome : runsPerBallInningsHistory) {
         if (outcome == kNotBowled) break;
         if (outcome != kOutcomeWicket) runs += outcome;
     }
-    // TODO(QuestTracker): raise EVENT_QUEST_END_OF_INNINGS with the quest record {batting ?
-    // SCORE_TOTAL_OF_RUN_IN_AN_OVER : CONCEDE_FEWER_THAN_RUNS_IN_AN_OVER, runs}
+    const auto objective = GlobalVariables::IsLocalPlayerBatting ? QuestObjectiveId::SCORE_TOTAL_OF_RUN_IN_AN_OVER : QuestObjectiveId::CONCEDE_FEWER_THAN_RUNS_IN_AN_OVER;
+    HalvEventHandler::TriggerEvent(EventID::EVENT_QUEST_END_OF_INNINGS, Payload::Of(QuestCallbackData{objective, runs}));
 }
 
 }  // namespace brix

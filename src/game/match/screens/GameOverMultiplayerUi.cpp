@@ -21,6 +21,7 @@
 #include "game/match/hud/OutcomeText.h"
 #include "game/match/screens/Anim_manager.h"
 #include "game/services/analytics/AllAnalyticsManager.h"
+#include "game/meta/dashboard/MultiplayerDashboardCanvas.h"
 
 namespace brix {
 namespace {
@@ -75,7 +76,7 @@ void Stamp(const Text& text) {
 }  // namespace
 
 void GameOverMultiplayerUi::OnEnable() {
-    // TODO(MultiplayerDashboardCanvas): Instance->Enablelight()
+    if (MultiplayerDashboardCanvas::Instance) MultiplayerDashboardCanvas::Instance->Enablelight();
     SetDataForUi();
     if (!_animManager) MakeCharacters();
     StartRoutine(AnimateGameOverScreen());

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "game/frame/util/NamedEnum.h"
+
+namespace brix {
+
+// clang-format off
+/// What a quest can ask for. The quest table names these by number, so the order is fixed.
+#define BRIX_QUEST_OBJECTIVES(X) \
+    X(NONE) \
+    X(COMPLETE_MATCHES) \
+    X(SCORE_TOTAL_OF_RUN) \
+    X(HIT_BOUNDARIES) \
+    X(TAKE_TOTAL_OF_WICKETS) \
+    X(WIN_MATCHES) \
+    X(LOST_MATCH) \
+    X(BOWL_DOT_BALLS) \
+    X(HIT_SIXES) \
+    X(HIT_FOURS) \
+    X(TAKE_TOTAL_OF_WICKETS_SPINNER) \
+    X(BOWL_DOT_BALLS_SPINNER) \
+    X(BOWL_DOT_BALLS_FASTBOWLER) \
+    X(SCORE_TOTAL_OF_RUN_SPINNER) \
+    X(HIT_SIXES_FASTBOWLER) \
+    X(BOWL_CONSECUTIVE_DOT_BALLS) \
+    X(BOWL_CONSECUTIVE_DOT_BALLS_FASTBOWLER) \
+    X(BOWL_CONSECUTIVE_DOT_BALLS_SPINNER) \
+    X(TAKE_TOTAL_OF_WICKETS_FASTBOWLER) \
+    X(SCORE_TOTAL_OF_RUN_FASTBOWLER) \
+    X(CONCEDE_FEWER_THAN_RUNS_IN_AN_OVER) \
+    X(CONCEDE_FEWER_THAN_RUNS_IN_AN_OVER_FASTBOWLER) \
+    X(HIT_CONSECUTIVE_BOUNDARIES) \
+    X(HIT_SIXES_SPINNER) \
+    X(HIT_FOURS_FASTBOWLER) \
+    X(CONCEDE_FEWER_THAN_RUNS_IN_AN_OVER_SPINNER) \
+    X(HIT_FOURS_SPINNER) \
+    X(WIN_CONSECUTIVE_MATCHES) \
+    X(HIT_BOUNDARIES_FASTBOWLER) \
+    X(HIT_BOUNDARIES_SPINNER) \
+    X(HIT_CONSECUTIVE_SIXES) \
+    X(HIT_CONSECUTIVE_FOURS) \
+    X(HIT_CONSECUTIVE_SIXES_SPINNER) \
+    X(HIT_CONSECUTIVE_SIXES_FASTBOWLER) \
+    X(SCORE_TOTAL_OF_RUN_IN_AN_OVER) \
+    X(HIT_CONSECUTIVE_FOURS_SPINNER) \
+    X(HIT_CONSECUTIVE_FOURS_FASTBOWLER) \
+    X(CONCEDE_RUNS) \
+    X(REFER_FRIENDS)
+// clang-format on
+BRIX_NAMED_ENUM(QuestObjectiveId, BRIX_QUEST_OBJECTIVES)
+
+/// Something that happened in a match and counts towards an objective; the payload of EVENT_QUEST_END_OF_INNINGS.
+struct QuestCallbackData {
+    QuestObjectiveId questObjectiveId = QuestObjectiveId::NONE;
+    int count = 0;
+};
+
+}  // namespace brix
