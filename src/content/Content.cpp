@@ -1,5 +1,6 @@
 #include "content/Content.h"
 
+#include "content/rigs/Jerseys.h"
 #include "content/scenes/BowlingTutorialScene.h"
 #include "content/scenes/CricketSimScene.h"
 #include "content/scenes/DashboardScene.h"
@@ -16,7 +17,6 @@
 #include "content/screens/settings/SettingsScreens.h"
 #include "game/frame/startup/NetworkAssetManager.h"
 #include "game/match/hub/HubFactories.h"
-#include "content/rigs/Jerseys.h"
 
 namespace brix {
 

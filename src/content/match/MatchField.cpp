@@ -1,6 +1,7 @@
 #include "content/match/MatchField.h"
 
 #include "content/match/MatchCameras.h"
+#include "content/rigs/Jerseys.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/GameObject.h"
 #include "game/batting/bat/BatControllerMultiplayer.h"
@@ -68,7 +69,7 @@ MatchField MatchField::Build(GameMode mode) {
     field.bat = AddBatController(root.AddChild("Striker"), isCareer);
     field.striker = Striker::Add(*field.bat, *field.deliveredBall.mover);
     if (!isCareer) field.striker.movement->fixedJoystickObserver = field.bat->gameObject->Add<FixedJoystickObserver>();
-    AddNonStriker(root);
+    const Figure partner = AddNonStriker(root);
     const Wicket wicket = Wicket::Add(root);
     for (const auto& [type, volume] : wicket.stumps) volume->Add<StumpsCollisionHandler>().stumpsCollisionType = type;
 
@@ -80,6 +81,7 @@ MatchField MatchField::Build(GameMode mode) {
     field.fielding->batsman = field.striker.rig.batsmanParent;
     field.fielding->strikerStumps = wicket.object;
 
+    Jerseys::DressMatch(isCareer, field.striker.rig, partner, {field.bowler.figure.object, field.fielding->gameObject});
     AddStadiumControllers(field.ground.stadium, *field.ground.floor);
     AddAtmosphere(root);
     return field;

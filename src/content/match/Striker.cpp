@@ -73,14 +73,16 @@ Template GameOverBatsman() {
             }};
 }
 
-void AddNonStriker(GameObject& parent) {
+Figure AddNonStriker(GameObject& parent) {
     constexpr Vector3 kPlace{-1.9F, 0, 13.6F};
     constexpr Vector3 kFacingStriker{0, 165, 0};
-    GameObject& figure = *Rigs::AddStandingBatsman(&parent).object;
+    const Figure partner = Rigs::AddStandingBatsman(&parent);
+    GameObject& figure = *partner.object;
     figure.name = "NonStriker";
     figure.SetLocalPosition(kPlace);
     figure.SetLocalEulerAngles(kFacingStriker);
     figure.Add<NonStrikerController>();
+    return partner;
 }
 
 }  // namespace brix

@@ -21,6 +21,6 @@ struct Striker {
 Template GameOverBatsman();
 
 /// His partner, at the bowler's end.
-void AddNonStriker(GameObject& parent);
+Figure AddNonStriker(GameObject& parent);
 
 }  // namespace brix

@@ -51,7 +51,7 @@ Figure AddFigure(GameObject* parent, const Model& model, std::string name, Contr
     animator.ik.SetHead(Node(object, "Head"), Vector3::Forward(), kMaxHeadTurn);
     animator.ik.SetArm(Hand::Left, ArmOf(object, "Left"));
     animator.ik.SetArm(Hand::Right, ArmOf(object, "Right"));
-    return {object, animator, *Node(object, "Body").Get<SkinnedMeshRenderer>()};
+    return {object, animator, *Node(object, kOutfitNode).Get<SkinnedMeshRenderer>()};
 }
 
 }  // namespace brix::Rigs

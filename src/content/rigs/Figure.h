@@ -27,6 +27,7 @@ struct Figure {
 /// Builders of the things that are seen on the field. They add no game components and no colliders.
 namespace Rigs {
 
+inline constexpr char kOutfitNode[] = "Body";
 inline constexpr int kJerseyCount = 26;
 
 Texture JerseyTexture(int jerseyId);

@@ -36,13 +36,19 @@ void DressMenuFigure(const Figure& figure, Wearer wearer) {
     handler.jersyStartCallType = wearer;
 }
 
-void DressMatch(bool isTwoPlayer, const BatsmanRig& batsman, const std::vector<Figure>& fieldingSide) {
+void DressMatch(bool isCareer, const BatsmanRig& batsman, const Figure& partner,
+                std::initializer_list<Ref<GameObject>> fieldingSide) {
     GameObject& object = GameObject::Create("Jerseys");
-    JerseyHandlerBase& handler = isTwoPlayer ? static_cast<JerseyHandlerBase&>(object.Add<JerseyHandlerMultiplayer>())
-                                             : object.Add<JerseyHandlerSinglePlayer>();
+    JerseyHandlerBase& handler = isCareer ? static_cast<JerseyHandlerBase&>(object.Add<JerseyHandlerSinglePlayer>())
+                                          : object.Add<JerseyHandlerMultiplayer>();
     handler.batsmanOutfit = {batsman.batsman.outfit};
     handler.batsmanGuardsOutfit = {batsman.guards};
-    for (const Figure& figure : fieldingSide) handler.nonBatsmanOutfits.push_back({figure.outfit});
+    handler.partnerOutfit = {partner.outfit};
+    for (const auto& tree : fieldingSide) {
+        for (const auto& renderer : tree->GetAllInChildren<SkinnedMeshRenderer>()) {
+            if (renderer->gameObject->name == Rigs::kOutfitNode) handler.nonBatsmanOutfits.push_back({renderer});
+        }
+    }
 }
 
 }  // namespace brix::Jerseys

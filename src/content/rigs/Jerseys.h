@@ -1,6 +1,6 @@
 #pragma once
 
-#include <vector>
+#include <initializer_list>
 
 #include "content/rigs/BatsmanRig.h"
 #include "game/meta/jerseys/JerseyHandlerGeneric.h"
@@ -14,7 +14,9 @@ void RegisterCollections();
 
 /// The handler goes on `figure.object`.
 void DressMenuFigure(const Figure& figure, Wearer wearer);
-/// Adds the handler of that kind of match to the scene being built.
-void DressMatch(bool isTwoPlayer, const BatsmanRig& batsman, const std::vector<Figure>& fieldingSide);
+/// Adds the handler of that kind of match to the scene being built. `fieldingSide` are trees: every cricketer in them
+/// is dressed.
+void DressMatch(bool isCareer, const BatsmanRig& batsman, const Figure& partner,
+                std::initializer_list<Ref<GameObject>> fieldingSide);
 
 }  // namespace brix::Jerseys

@@ -2,6 +2,7 @@
 
 #include "content/screens/ScreenCatalogue.h"
 #include "content/screens/dashboard/DashboardScreens.h"
+#include "content/screens/economy/TopBars.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scenes.h"
@@ -38,7 +39,7 @@ void BuildDashboardScene() {
     GameObject& canvas = AddScreenCanvas("Canvas_MultiplayerDashboard", Screen::DashboardUi);
     canvas.Add<MultiplayerDashboardCanvas>().worldCamera = AddMenuCamera();
     canvas.Add<LightSwitch>();
-    // TODO(GenericAnimation): AddRewardFlights(canvas);
+    AddRewardFlights(canvas);
 }
 
 }  // namespace

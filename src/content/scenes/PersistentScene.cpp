@@ -2,6 +2,7 @@
 
 #include "content/scenes/AudioManagers.h"
 #include "content/scenes/BackendManagers.h"
+#include "content/scenes/QuestManagers.h"
 #include "content/scenes/ServiceManagers.h"
 #include "content/screens/debug/DebugPanel.h"
 #include "content/screens/loading/LoadingScreen.h"
@@ -15,7 +16,6 @@
 #include "game/frame/scenes/MinimiseTimer.h"
 #include "game/frame/scenes/PersistentSceneManager.h"
 #include "game/match/room/MultiplayerMatchHandler.h"
-#include "content/scenes/QuestManagers.h"
 
 namespace brix {
 namespace {

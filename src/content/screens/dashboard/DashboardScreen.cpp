@@ -3,6 +3,8 @@
 #include "content/rigs/Jerseys.h"
 #include "content/screens/dashboard/DashboardLayout.h"
 #include "content/screens/dashboard/DashboardScreens.h"
+#include "content/screens/economy/TopBars.h"
+#include "content/screens/leagues/MiniLeaderboard.h"
 #include "content/theme/Kit.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
@@ -72,7 +74,8 @@ void AddSideButtons(DashboardUi& dashboard, GameObject& root) {
     LayoutGroup& row = AddRow(root, kSideButtonsPlace, 17);
     auto& holder = row.gameObject->Add<ButtonHolderUi>();
     AddTile(row, "Career", "icons/home", ButtonKind::Secondary).onClick.Add(&dashboard, &DashboardUi::OnSagaMapClicked);
-    AddTile(row, "Field", "icons/field", ButtonKind::Secondary).onClick.Add(&holder, &ButtonHolderUi::OnFieldingClicked);
+    AddTile(row, "Field", "icons/field", ButtonKind::Secondary)
+        .onClick.Add(&holder, &ButtonHolderUi::OnFieldingClicked);
     AddTile(row, "Refer", "icons/share", ButtonKind::Secondary)
         .onClick.Add(&holder, &ButtonHolderUi::OnReferAfriendClicked);
 }
@@ -96,10 +99,8 @@ void BuildDashboard(GameObject& root) {
     AddAvatarStage(root);
     AddProfile(dashboard, root);
     AddSideButtons(dashboard, root);
-    [[maybe_unused]] Button& playButton = AddPlayButton(dashboard, root);
-    // TODO(LeaderboardUi): in place of this empty panel, with `playButton` as the start of the trophies' flight
-    AddPanel(root, kLeaguePlace);
-    // TODO(TopBarUIDashboard): AddDashboardTopBar(root);
+    AddMiniLeaderboard(root, kLeaguePlace, AddPlayButton(dashboard, root));
+    AddDashboardTopBar(root);
     if (ProjectSetting::enableDebugDefine) {
         AddIconButton(root, "QuestTest", TopLeft(520, 20, 110, 110), "icons/wrench")
             .onClick.Add(&dashboard, &DashboardUi::QAQuestVisual);

@@ -30,7 +30,8 @@ GameObject& AddBar(GameObject& root, float side, float travel, Color color) {
     band.sideways = true;
     (side < 0 ? band.top : band.bottom) = color.WithAlpha(0.25F);
     band.slant = 0.25F;
-    return *Hidden(AddBox(root, Center(side * (kSize.x / 2 + kGap) - travel, kStageY, kSize.x, kSize.y), band)).gameObject;
+    return *Hidden(AddBox(root, Center(side * (kSize.x / 2 + kGap) - travel, kStageY, kSize.x, kSize.y), band))
+                .gameObject;
 }
 
 void AddFloor(GameObject& root, float x) {
@@ -55,7 +56,8 @@ void AddPlayers(MatchmakingUI& screen, GameObject& root) {
     AddRivalView(root, FigurePlace(-kSideX), Rival::Player);
     screen.opponentCharacterHolder = Hidden(AddRivalView(root, FigurePlace(kSideX), Rival::Opponent));
 
-    screen.dummyOpponent = AddPicture(root, Center(kSideX, kStageY + 30, 620, 620), "figures/batsman", kInk.WithAlpha(0));
+    screen.dummyOpponent =
+        AddPicture(root, Center(kSideX, kStageY + 30, 620, 620), "figures/batsman", kInk.WithAlpha(0));
     screen.questionMark = AddPicture(root, Center(kSideX, kStageY + 40, 190, 190), "icons/question", kYellow);
     screen.playerInfoObj = AddCard(root, -kSideX, screen.playerInfo, Surface::Highlight);
     screen.OpponentInfoObj = AddCard(root, kSideX, screen.opponentInfo, Surface::Panel);

@@ -76,7 +76,8 @@ void AddStreak(QuestHandler& handler, Image& panel) {
     AddPicture(chip, Right(14, 0, 40, 40), "icons/info", kMuted);
 
     Image& tip = Hidden(Named("ToolTip", AddPanel(panel, TopRight(16, 92, 520, 170), Surface::Paper)));
-    AddLabel(tip, Fill(24, 12, 24, 12), "Play a match every day to grow your streak. It multiplies the trophies of your daily quests.",
+    AddLabel(tip, Fill(24, 12, 24, 12),
+             "Play a match every day to grow your streak. It multiplies the trophies of your daily quests.",
              kBody.Sized(28).Tinted(kInk));
     MakeButton(tip).onClick.Add(&handler, &QuestHandler::ToolTipCloseClick);
     PopIn(tip);
@@ -86,7 +87,7 @@ void AddStreak(QuestHandler& handler, Image& panel) {
 }  // namespace
 
 GameObject& AddQuestPanel(Node parent, Place place) {
-    Image& panel = Named("Quests", AddPanel(parent, place));
+    Image& panel = Named("QuestPanel", AddPanel(parent, place));
     auto& handler = panel.gameObject->Add<QuestHandler>();
     AddPicture(panel, TopLeft(16, 14, 72, 72), "icons/quest");
     AddLabel(panel, TopLeft(98, 12, 240, 44), "Daily Quests", kHeading.Sized(40).Left());

@@ -9,8 +9,8 @@
 #include "game/backend/model/SeasonInfo.h"
 #include "game/backend/stats/PlayerStats.h"
 #include "game/backend/team/TeamConfigurationDataContainer.h"
-#include "game/meta/referral/ReferralSystemDataContainer.h"
 #include "game/meta/quests/QuestDataContainer.h"
+#include "game/meta/referral/ReferralSystemDataContainer.h"
 
 namespace brix {
 

@@ -9,8 +9,8 @@
 #include "game/frame/events/HalvEventHandler.h"
 #include "game/frame/state/HalvaneConfig.h"
 #include "game/frame/util/StringExtensions.h"
-#include "proto/gateway.pb.h"
 #include "game/meta/dashboard/MultiplayerDashboardCanvas.h"
+#include "proto/gateway.pb.h"
 
 namespace brix {
 namespace {

@@ -9,8 +9,8 @@
 #include "game/frame/events/HalvEventHandler.h"
 #include "game/frame/state/GameResult.h"
 #include "game/match/cycle/HandlerAtGameOver.h"
-#include "proto/player.pb.h"
 #include "game/meta/quests/QuestServerHandler.h"
+#include "proto/player.pb.h"
 
 namespace brix {
 namespace {

@@ -6,8 +6,8 @@
 #include "game/frame/events/HalvEventHandler.h"
 #include "game/frame/state/BallOutcome.h"
 #include "game/frame/state/GlobalVariables.h"
-#include "game/services/analytics/AllAnalyticsManager.h"
 #include "game/meta/quests/QuestObjectiveId.h"
+#include "game/services/analytics/AllAnalyticsManager.h"
 
 namespace brix {
 namespace {
@@ -243,8 +243,10 @@ void ScoreTracker::Trigger_Quest_End_Of_Innings() {
         if (outcome == kNotBowled) break;
         if (outcome != kOutcomeWicket) runs += outcome;
     }
-    const auto objective = GlobalVariables::IsLocalPlayerBatting ? QuestObjectiveId::SCORE_TOTAL_OF_RUN_IN_AN_OVER : QuestObjectiveId::CONCEDE_FEWER_THAN_RUNS_IN_AN_OVER;
-    HalvEventHandler::TriggerEvent(EventID::EVENT_QUEST_END_OF_INNINGS, Payload::Of(QuestCallbackData{objective, runs}));
+    const auto objective = GlobalVariables::IsLocalPlayerBatting ? QuestObjectiveId::SCORE_TOTAL_OF_RUN_IN_AN_OVER
+                                                                 : QuestObjectiveId::CONCEDE_FEWER_THAN_RUNS_IN_AN_OVER;
+    HalvEventHandler::TriggerEvent(EventID::EVENT_QUEST_END_OF_INNINGS,
+                                   Payload::Of(QuestCallbackData{objective, runs}));
 }
 
 }  // namespace brix

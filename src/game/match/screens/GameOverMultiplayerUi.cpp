@@ -20,8 +20,8 @@
 #include "game/match/cycle/ScoreTracker.h"
 #include "game/match/hud/OutcomeText.h"
 #include "game/match/screens/Anim_manager.h"
-#include "game/services/analytics/AllAnalyticsManager.h"
 #include "game/meta/dashboard/MultiplayerDashboardCanvas.h"
+#include "game/services/analytics/AllAnalyticsManager.h"
 
 namespace brix {
 namespace {

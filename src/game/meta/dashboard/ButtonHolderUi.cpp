@@ -1,15 +1,13 @@
 #include "game/meta/dashboard/ButtonHolderUi.h"
 
-#include "game/backend/model/HalvServerDataCache.h"
 #include "game/frame/screens/ScreenManager.h"
+#include "game/meta/referral/ReferralHandler.h"
 #include "game/services/analytics/AllAnalyticsManager.h"
-#include "game/services/android/AppShareManager.h"
 
 namespace brix {
 
 void ButtonHolderUi::OnReferAfriendClicked() {
-    AppShareManager::OnShareCall("Brix Pro 2",
-                                 HalvServerDataCache::Insatnce->GetReferralSystemDataContainer().GetShareMessage());
+    ReferralHandler::ShareOwnCode();
     AllAnalyticsManager::RecordReferFriendClicked();
 }
 

@@ -16,6 +16,7 @@
 #include "game/meta/dashboard/MultiplayerDashboardCanvas.h"
 #include "game/meta/economy/LivesManager.h"
 #include "game/services/analytics/AllAnalyticsManager.h"
+#include "game/tutorial/common/TutorialStage.h"
 
 namespace brix {
 namespace {
@@ -101,7 +102,8 @@ Routine DashboardUi::Reveal() {
 void DashboardUi::RegularLeagueUpdateCheck() {
     if (CompletedStep() >= MvpTutorialStep::Step5) {
         const LeaguePromotionRewardInfo& reward = Player().GetLeaguePromotionRewardInfo();
-        if (StringExtensions::ToInt(reward.promotionRewardId) < 0 && StringExtensions::ToInt(reward.top10RewardId) < 0) {
+        if (StringExtensions::ToInt(reward.promotionRewardId) < 0 &&
+            StringExtensions::ToInt(reward.top10RewardId) < 0) {
             SeasonInfoUpdate();
         } else {
             OpenOnTop(Screen::LeaguePromotionReward);
@@ -135,7 +137,7 @@ void DashboardUi::CheckMvpOnboarding() {
 
 Routine DashboardUi::ShowOnboardingTutorial(MultiplayerTutorialStage stage) {
     co_await Seconds(kTutorialDelay);
-    HalvEventHandler::TriggerEvent(EventID::TUTORIAL_MULTTIPLAYER, PayloadTable{{"Stage", stage}});
+    AnnounceStage(EventID::TUTORIAL_MULTTIPLAYER, static_cast<int>(stage));
 }
 
 void DashboardUi::OnQuestTutorialShown(const Payload& isShown) {

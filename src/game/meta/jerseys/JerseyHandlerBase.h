@@ -12,11 +12,15 @@ class JerseyHandlerBase : public Component {
 public:
     JerseyOutfit batsmanOutfit;
     JerseyOutfit batsmanGuardsOutfit;
+    /// The batsman at the other end.
+    JerseyOutfit partnerOutfit;
     std::vector<JerseyOutfit> nonBatsmanOutfits;
 
     virtual void UpdateJersey();
 
 protected:
+    std::vector<JerseyOutfit> BattingOutfits() const { return {batsmanOutfit, batsmanGuardsOutfit, partnerOutfit}; }
+
     int playerJerseyId = 0;
 
 private:

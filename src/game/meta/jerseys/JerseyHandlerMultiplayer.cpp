@@ -25,8 +25,7 @@ void JerseyHandlerMultiplayer::UpdateJersey() {
     const int opponent = StringExtensions::ToInt(HalvServerDataCache::Insatnce->GetMatchMakingInfo().opponentJerseyId);
     const int batting = GetIsBatting() ? playerJerseyId : opponent;
     const int fielding = GetIsBatting() ? opponent : playerJerseyId;
-    batsmanOutfit.Wear(batting);
-    batsmanGuardsOutfit.Wear(batting);
+    for (const auto& outfit : BattingOutfits()) outfit.Wear(batting);
     for (const auto& outfit : nonBatsmanOutfits) outfit.Wear(fielding);
 }
 

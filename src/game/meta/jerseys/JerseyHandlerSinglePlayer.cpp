@@ -7,8 +7,7 @@ namespace brix {
 void JerseyHandlerSinglePlayer::UpdateJersey() {
     JerseyHandlerBase::UpdateJersey();
     const auto dress = [this](JerseyCollection& collection) {
-        batsmanOutfit.Wear(collection.GetJerseyDataById(singleplayerJerseyId));
-        batsmanGuardsOutfit.Wear(collection.GetJerseyDataById(singleplayerJerseyId));
+        for (const auto& outfit : BattingOutfits()) outfit.Wear(collection.GetJerseyDataById(singleplayerJerseyId));
         for (const auto& outfit : nonBatsmanOutfits) outfit.Wear(collection.GetDefaultSinglePlayerOpponentJersey());
     };
     JerseyCollectionManager::GetJerseyCollection({this, dress});

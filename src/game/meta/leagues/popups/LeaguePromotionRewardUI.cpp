@@ -5,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/frame/util/StringExtensions.h"
+#include "game/meta/dashboard/DashboardUi.h"
 #include "game/services/analytics/AllAnalyticsManager.h"
 
 namespace brix {
@@ -32,7 +33,7 @@ void LeaguePromotionRewardUI::OnEnable() {
 }
 
 void LeaguePromotionRewardUI::OnClosed() {
-    // TODO(DashboardUi): if (DashboardUi::Instance) DashboardUi::Instance->SeasonInfoUpdate();
+    if (DashboardUi::Instance) DashboardUi::Instance->SeasonInfoUpdate();
 }
 
 }  // namespace brix

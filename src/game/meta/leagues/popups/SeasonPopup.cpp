@@ -4,6 +4,7 @@
 
 #include "game/backend/model/HalvServerDataCache.h"
 #include "game/frame/screens/ScreenManager.h"
+#include "game/meta/dashboard/DashboardUi.h"
 
 namespace brix {
 
@@ -36,7 +37,7 @@ void SeasonPopup::Open(Screen next) {
 }
 
 void SeasonPopup::EndChain() {
-    // TODO(DashboardUi): if (DashboardUi::Instance) DashboardUi::Instance->CheckMvpOnboarding();
+    if (DashboardUi::Instance) DashboardUi::Instance->CheckMvpOnboarding();
 }
 
 }  // namespace brix
