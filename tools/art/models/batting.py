@@ -133,13 +133,13 @@ LEANING = dict(STANDING, hips=(0.03, 1.1, 0), pelvis=(0, 8, 3), chest=(0, -4, -2
 
 
 def salute():
-    raised = dict(LEANING, hips=(0, 1.1, 0), chest=(-8, -6, -5), head=(-14, -10, 0), grip=(-0.56, 2.16, 0.2),
-                  blade=(-0.25, 1, 0.2), face=(0, -0.2, 1), elbowL=(-1, -0.3, -0.3), handR=(0.16, -0.05, 0.26),
+    raised = dict(LEANING, hips=(0, 1.1, 0), chest=(-2, -6, -5), head=(6, -6, 0), grip=(-0.56, 1.86, 0.08),
+                  blade=(-0.1, 1, -0.2), face=(0, -0.2, 1), elbowL=(-1, -0.3, -0.3), handR=(0.16, -0.05, 0.26),
                   elbowR=(0.6, -1, 0))
-    pump = dict(hips=(0, 1.04, 0), handR=(0.1, -0.26, 0.26), chest=(0, 4, -4), grip=(-0.56, 2.04, 0.24))
-    across = dict(raised, chest=(-8, 16, -5), head=(-12, 24, 0), grip=(-0.42, 2.2, 0.34), blade=(0.05, 1, 0.35),
+    pump = dict(hips=(0, 1.04, 0), handR=(0.1, -0.26, 0.26), chest=(0, 4, -4), grip=(-0.56, 1.72, 0.12))
+    across = dict(raised, chest=(-3, 10, -5), head=(2, 14, 0), grip=(-0.5, 1.98, 0.12), blade=(0.1, 1, -0.2),
                   handR=(0.3, 0.52, 0.1), elbowR=(1, -0.4, 0))
-    return Keys((0, raised), (0.35, pump), (0.7, raised), (1.05, pump), (1.6, across), (2.3, dict(head=(-14, 10, 0))),
+    return Keys((0, raised), (0.35, pump), (0.7, raised), (1.05, pump), (1.6, across), (2.3, dict(head=(6, 0, 0))),
                 (3, raised))
 
 
@@ -148,12 +148,12 @@ def leap():
                   footL=(-0.2, 0, 0),
                   footR=(0.2, 0, 0), toeL=(0, -15), toeR=(0, 15), grip=(-0.48, 1.3, 0.4), blade=(-0.35, 0.9, 0.3),
                   face=(0, -0.3, 1), elbowL=(-0.6, -1, -0.3), handR=(0.15, -0.15, 0.3), elbowR=(0.6, -1, -0.3))
-    air = dict(hips=(0, 1.4, 0), pelvis=(-4, 0, 0), chest=(-10, 0, 0), head=(-16, 0, 0), footL=(-0.24, 0.32, -0.1),
-               footR=(0.24, 0.45, -0.2), toeL=(40, -15), toeR=(50, 15), grip=(-0.62, 2.42, 0.1), blade=(-0.6, 0.8, 0),
+    air = dict(hips=(0, 1.4, 0), pelvis=(-4, 0, 0), chest=(-10, 0, 0), head=(0, 0, 0), footL=(-0.24, 0.32, -0.1),
+               footR=(0.24, 0.45, -0.2), toeL=(40, -15), toeR=(50, 15), grip=(-0.6, 2.3, 0.05), blade=(-0.4, 0.85, -0.3),
                handR=(0.32, 0.58, 0.05))
-    proud = dict(crouch, hips=(0, 1.09, 0), pelvis=(0, 0, 0), chest=(-8, 0, 0), head=(-12, 0, 0),
-                 grip=(-0.66, 2.05, 0.15),
-                 blade=(-0.5, 0.86, 0.1), handR=(0.4, 0.46, 0.1))
+    proud = dict(crouch, hips=(0, 1.09, 0), pelvis=(0, 0, 0), chest=(-4, 0, 0), head=(4, 0, 0),
+                 grip=(-0.6, 1.9, 0.1),
+                 blade=(-0.3, 0.92, -0.15), handR=(0.4, 0.46, 0.1))
     return Keys((0, crouch), (0.32, air), (0.64, crouch), (1, proud), (1.6, dict(chest=(-10, 10, 0))), (2, crouch))
 
 
