@@ -11,7 +11,9 @@
 namespace brix::Rigs {
 namespace {
 
-constexpr float kMaxHeadTurn = 60;
+constexpr float kMaxHeadTurn = 42;
+/// A bat's face is mostly turned from the floodlights, yet it must stand out against the pitch.
+constexpr Color kBatGlow = Color::Hex(0x171410);
 
 InverseKinematics::Arm ArmOf(const GameObject& figure, const std::string& side) {
     return {.upper = Node(figure, side + "UpperArm"),
@@ -44,6 +46,7 @@ Figure AddFigure(GameObject* parent, const Model& model, std::string name, Contr
     GameObject& object = model.Instantiate(parent);
     object.name = std::move(name);
     Node(object, "Skin").Get<MeshRenderer>()->SharedMaterial().color = SkinTone(look);
+    if (const auto bat = object.FindDescendant("Bat")) bat->Get<MeshRenderer>()->SharedMaterial().emission = kBatGlow;
     ChooseShadowCasters(object);
 
     auto& animator = object.Add<Animator>();

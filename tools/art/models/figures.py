@@ -55,7 +55,7 @@ def menu_figure():
 
 def keeper():
     worn = Mesh(body.clothes(NEAR), kit.cap(NEAR), kit.keeping_gloves(NEAR),
-                kit.pads(NEAR, top=0.74, region=atlas.flat("main")))  # White pads would hide the ball.
+                kit.pads(NEAR, top=0.74, region=atlas.SLEEVE))  # White pads would hide the ball.
     return figure(1, {"Body": (worn, "Jersey"), "Skin": (body.skin(NEAR), "Skin")}, keeping.clips())
 
 

@@ -11,7 +11,7 @@ from space import X, Y, Z, look, rgb, unit, vec
 
 PAINT = Material("PaintUnlit")
 SECTORS = 8  # each is a mesh of its own, so that the ones out of view are not drawn
-BOARD_RADIUS, BOARD_HEIGHT = 28.2, 0.8
+BOARD_RADIUS, BOARD_HEIGHT, BOARD_SPLAY = 28.2, 0.8, 0.5
 SCREEN_Z, SCREEN_HALF_WIDTH, SCREEN_HEIGHT = -24.15, 3.7, 3.9
 TOWERS, TOWER_RADIUS, TOWER_HEIGHT = (5, 16, 27, 37, 48, 59), 52, 25
 LOWER = crowd.Tier(radius=EDGE_RADIUS + 0.4, height=0.55, rows=8, tread=0.85, rise=0.56, light=(0.95, 0.72))
@@ -54,11 +54,11 @@ def board_material():
     return Material("BoardsUnlit", sheet.finish())
 
 
-def board(segment, design, radius, bottom, top):
-    """Two segments wide. Seen from the field, segments count from right to left."""
+def board(segment, design, radius, bottom, top, lean=0):
+    """Two segments wide, its foot `lean` further out than its top. Seen from the field, segments count from right to left."""
     v0, v1 = ((design % len(BOARDS) + edge) / len(BOARDS) for edge in (0.04, 0.96))
     halves = ((segment, 1, 0.5), (segment + 1, 0.5, 0))
-    return Mesh(*(band(s, s + 1, (radius, bottom, "#d8d8e0"), (radius, top, "#ffffff"), [(u0, v1), (u1, v1), (u1, v0),
+    return Mesh(*(band(s, s + 1, (radius + lean, bottom, "#d8d8e0"), (radius, top, "#ffffff"), [(u0, v1), (u1, v1), (u1, v0),
                                                                                          (u0, v0)])
                   for s, u0, u1 in halves))
 
@@ -66,8 +66,8 @@ def board(segment, design, radius, bottom, top):
 def boards():
     mesh = Mesh()
     for i, segment in enumerate(range(1, SEGMENTS - 1, 2)):
-        front = board(segment, i * 3, BOARD_RADIUS, 0, BOARD_HEIGHT)
-        back = front.inverted().painted((0.6, 0.6, 0.7))
+        front = board(segment, i * 3, BOARD_RADIUS, 0, BOARD_HEIGHT, lean=-BOARD_SPLAY / 2)
+        back = board(segment, i * 3, BOARD_RADIUS, 0, BOARD_HEIGHT, lean=BOARD_SPLAY).inverted()
         back.uvs = [(1 - u, v) for u, v in back.uvs]
         mesh.add(front).add(back)
     for i, segment in enumerate(range(1, SEGMENTS, 2)):
