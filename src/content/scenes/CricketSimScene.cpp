@@ -1,5 +1,6 @@
 #include "content/scenes/CricketSimScene.h"
 
+#include "content/match/EventSwitch.h"
 #include "content/match/MatchCameras.h"
 #include "content/match/MatchField.h"
 #include "content/match/Tuning.h"
@@ -26,6 +27,9 @@ void AddComputerBowling(GameObject& parent, const DeliveredBall& ball) {
     controller.ball2Anims = DeliveryClips::ByClipIndex();
     controller.bounceIndicatorParent = Rigs::AddBounceMarker(&parent, "BounceMarker").gameObject;
     controller.bounceIndicatorParent->SetActive(false);
+    // The game-over camera looks at the crease, where the last marker may still lie.
+    object.Add<EventSwitch>(*controller.bounceIndicatorParent, EventSwitch::Events{},
+                            EventSwitch::Events{EventID::EVENT_ANNOUNCE_GAME_OVER});
     ball.mover->Add<Ball2AnimController>();
 
     auto& slowMotion = parent.AddChild("Ball2AnimatorPauseTime").Add<Ball2AnimatorPauseTime>();
