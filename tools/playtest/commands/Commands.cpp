@@ -25,7 +25,7 @@ constexpr Entry kCommands[] = {
     {"network", "on|off", commands::Network},
     {"clock", "S", commands::Clock},
     {"autoplay", "off|novice|expert", commands::Autoplay},
-    // TODO(Career): {"career", "N", commands::Career},
+    {"career", "N", commands::Career},
     // TODO(Match): {"match", "", commands::Match},
     {"state", "", commands::State},
     {"ui", "", commands::Ui},

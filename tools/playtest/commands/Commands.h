@@ -23,6 +23,7 @@ Command Wait, Until;
 Command Tap, Down, Move, Up, Key, Type, Autoplay;
 Command Minimise, Restore, Network, Clock;
 Command State, Ui, Events, Shot;
+Command Career;
 
 }  // namespace commands
 

@@ -72,7 +72,7 @@ void BuildBowlingTutorialDetails(GameObject& root) {
 
     GameObject& list = AddNode(popup.body, "Objectives", kObjectivesPlace);
     float gap = 0;
-    for (const char* goal : {"Bowl a delivery", "Move the ball", "Take a wicket"}) {
+    for (const char* goal : {"Take 1 wicket", "Take 2 wickets", "Take 3 wickets"}) {
         Image& row = AddBox(list, TopStrip(gap, 82), BoxOf(Surface::Card));
         auto& objective = row.gameObject->Add<TutorialObjectivesUi>();
         objective.completeTick = Sprite{"icons/tick_on"};
@@ -83,7 +83,7 @@ void BuildBowlingTutorialDetails(GameObject& root) {
         details.rewardsTexts.emplace_back(AddIconLabel(row, Right(12, 0, 180, 56), "icons/coin", ""));
         gap += 94;
     }
-    details.handTapAnimation = AddTappingHand(popup.body, Bottom(150, -20, 150, 150));
+    details.handTapAnimation = AddTappingHand(popup.body, Bottom(140, 10, 150, 150));
 }
 
 }  // namespace

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace brix {
+
+class Playtest;
+
+/// Plays the career from wherever the game stands, by touches. Autoplay bats, bowls and follows the coach; this does
+/// the rest: prompts, the map, results, and waiting for energy. It never pays to save a wicket.
+class CareerRun {
+public:
+    CareerRun(Playtest& playtest, int lastLevel) : playtest(playtest), lastLevel(lastLevel), tries(lastLevel) {}
+
+    /// Until the last level is won and the map shows. Throws CommandError when the game leads nowhere.
+    void Play();
+    /// How often each level was begun during this run.
+    const std::vector<int>& Tries() const { return tries; }
+
+private:
+    bool IsLastLevelWon() const;
+    void WatchProgress();
+    void TakeNextStep();
+    void ChooseLevel();
+    bool TapAny(std::initializer_list<std::string_view> controls);
+
+    Playtest& playtest;
+    const int lastLevel;
+    std::vector<int> tries;
+    std::string scene;
+    int balls = 0;
+    double lastProgressAt = 0;
+};
+
+}  // namespace brix
