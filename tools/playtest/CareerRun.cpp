@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/scene/GameObject.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasQuery.h"
 #include "game/frame/scenes/SceneNames.h"
 #include "game/meta/economy/LivesManager.h"
@@ -22,7 +23,9 @@ constexpr double kPatience = 600;
 constexpr int kMostTries = 40;
 
 bool IsMapShowing() {
-    return observe::SceneName() == kMainMenuScene && observe::ScreenName() == "Home" && observe::ShowsText("NEXT");
+    if (observe::SceneName() != kMainMenuScene || observe::ScreenName() != "Home") return false;
+    const auto cover = GameObject::Find("CareerMap(Clone)/Cover");
+    return cover && cover->Get<CanvasGroup>()->alpha == 0;
 }
 
 int FirstLevelNotWon() {

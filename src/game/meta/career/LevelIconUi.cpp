@@ -28,13 +28,13 @@ void LevelIconUi::UpdateLevelIcon(int index, int starCount, OnClick onClick) {
     centralIcon->sprite = isLocked ? lockedIcon : isNext ? activeIcon : unlockedIcon;
     inActiveGlow->SetActive(isLocked);
     activeGlow->SetActive(isNext);
-    playerPin->SetActive(isNext);
     if (isNext) {
         activeGlow->SetLocalScale(Vector3::One() * kGlowScale);
         Tweens::PunchScale(*activeGlow, Vector3::One() * kGlowSwell, kGlowSeconds, 0).SetLoops(Tween::kForever);
     }
     // Only the last level can be both won and next.
     const bool isCareerComplete = isNext && starCount > 0;
+    playerPin->SetActive(isNext && !isCareerComplete);
     ShowStars(isLocked ? 0 : isCareerComplete ? static_cast<int>(stars.size()) : starCount);
 }
 
