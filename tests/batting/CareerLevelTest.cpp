@@ -4,6 +4,7 @@
 #include "game/frame/state/BallOutcome.h"
 #include "game/frame/state/GlobalVariables.h"
 #include "game/frame/state/HalvaneConfig.h"
+#include "engine/core/Time.h"
 
 namespace brix {
 namespace {
@@ -112,6 +113,26 @@ TEST_F(CareerLevel, StandsStillWhilePausedInMidBall) {
     Tap("RESUME");
     PlayUntil([this] { return !ball.outcomes.empty(); }, 1.5);
     EXPECT_EQ(ball.outcomes, std::vector{kOutcomeDot});
+}
+
+TEST_F(CareerLevel, ReplaysExactlyFromTheSameSeedAndTouches) {
+    const auto play = [this] {
+        Restart();
+        Boot();
+        const auto events = std::make_shared<std::string>();
+        HalvEventHandler::Observers().Add(Unowned([events](EventID event, const Payload& payload) {
+            *events += std::to_string(Time::FrameCount()) + std::string(ToString(event)) + payload.ToJson();
+        }));
+        autoplay = bot::Autoplay(7);
+        autoplay.SetSkill(&bot::kNovice);
+        StartLevel(44);
+        Play(120);
+        autoplay.SetSkill(nullptr);
+        return *events;
+    };
+    const std::string first = play();
+    EXPECT_NE(first.find("Ball3Direction"), first.npos);
+    EXPECT_TRUE(first == play());
 }
 
 }  // namespace

@@ -42,7 +42,9 @@ struct BallReport {
 /// The real career scene under the real HUD, entered directly instead of through the start-up and the map.
 class MatchTest : public EngineTest {
 protected:
-    MatchTest() {
+    MatchTest() { Boot(); }
+
+    void Boot() {
         Display::SetPixelSize({1280, 720});
         const auto settings = NetworkAssetManager::Load(Assets::Path("settings.json"));
         ProjectSetting::InitializeProjectSetting(settings);

@@ -73,7 +73,7 @@ TEST_F(Stroke, PullsGoToLegCutsToOffAndDrivesStraight) {
         const Vector3 drive = Swipe("0_1_43", kDown, 900, error).hit.value().direction;
         EXPECT_LT(std::abs(drive.x), 0.3F * drive.z) << error;
         EXPECT_LT(Swipe("0_1_43", kRight, 900, error - 0.05).hit.value().direction.x, -0.5F) << error;
-        EXPECT_GT(Swipe("0_1_23", kLeft, 900, error + 0.04).hit.value().direction.x, 0.5F) << error;
+        EXPECT_GT(Swipe("0_1_23", kLeft, 900, error + 0.02).hit.value().direction.Normalized().x, 0.5F) << error;
     }
 }
 

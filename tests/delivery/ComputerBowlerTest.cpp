@@ -63,7 +63,7 @@ TEST_F(ComputerBowler, OffsetRisesThroughASittingAndFallsForOneWhoIsStuck) {
         return intelligence;
     };
     GameIntelligence& first = open(0, 5);
-    for (const auto [level, offset] : {std::pair{6, 0}, {6, 0}, {6, -1}, {5, 0}, {7, 1}, {10, 2}, {20, 5}}) {
+    for (const auto& [level, offset] : {std::pair{6, 0}, {6, 0}, {6, -1}, {5, 0}, {7, 1}, {10, 2}, {20, 5}}) {
         EXPECT_EQ(first.GetDifficultyOffset(level), offset) << level;
     }
     EXPECT_EQ(open(11, 20).GetDifficultyOffset(21), 5) << "still the same sitting";

@@ -9,9 +9,9 @@ namespace brix::bot {
 namespace {
 
 // What a player learns about the game by playing it.
-constexpr Batter::Stroke kDrive{"Drive", 176, 245, 0.05F};
-constexpr Batter::Stroke kPull{"Pull", 68, 260, 0.25F};
-constexpr Batter::Stroke kCut{"Cut", 296, 260, 0.6F};
+constexpr Batter::Stroke kDrive{"Drive", 176, 245, 315, 0.05F};
+constexpr Batter::Stroke kPull{"Pull", 68, 260, 380, 0.25F};
+constexpr Batter::Stroke kCut{"Cut", 296, 260, 320, 0.6F};
 /// A ball that pitches further from him than this gets too high to drive.
 constexpr float kShortOfALength = 5;
 constexpr float kCuttingLine = 0.5F;
@@ -20,7 +20,10 @@ constexpr Vector3 kBowlersHand{0.48F, 0, 13.26F};
 constexpr float kWalkingSpeed = 1.5F;
 constexpr float kFullStickPush = 160;
 
-constexpr float kSwipeLength = 440;
+/// The whole swipe, against its part before the ball arrives.
+constexpr float kFollowThrough = 1.75F;
+/// Where he puts his thumb down, as shares of the screen.
+constexpr Vector2 kOpenSpace{0.75F, 0.52F};
 constexpr double kPressToSwipe = 0.1;
 constexpr double kSwipeToLift = 0.25;
 
@@ -93,16 +96,18 @@ std::optional<double> Batter::TimeToArrival(const Player& player) {
 }
 
 void Batter::Swing(Player& player, double timeToArrival) {
+    const auto button = CentreOf(*controls.Look(player.now), stroke.button);
+    const float travel = button ? stroke.travelFromButton : stroke.travelOnStick;
     // The press takes a frame, and so does the first bit of drag, which only picks the shot.
-    const double rest = timeToArrival + timingError - stroke.travelAtContact / swipeSpeed - 2 * player.frame;
+    const double rest = timeToArrival + timingError - travel / swipeSpeed - 2 * player.frame;
     if (rest > kPressToSwipe) return;
     hasSwung = true;
 
-    const Vector2 openSpace{Display::CanvasSize().x - 475, 560};
-    const Vector2 from = CentreOf(*controls.Look(player.now), stroke.button).value_or(openSpace);
+    const Vector2 from = button.value_or(Display::CanvasSize() * kOpenSpace);
     const float angle = (stroke.angle + player.Error(player.skill.aimError)) * math::kDegToRad;
-    const Vector2 to = from + Vector2{std::sin(angle), std::cos(angle)} * kSwipeLength;
-    player.right.Start({from, to, std::max(rest, 0.0), kSwipeLength / swipeSpeed, kSwipeToLift});
+    const float length = travel * kFollowThrough;
+    const Vector2 to = from + Vector2{std::sin(angle), std::cos(angle)} * length;
+    player.right.Start({from, to, std::max(rest, 0.0), length / swipeSpeed, kSwipeToLift});
 }
 
 }  // namespace brix::bot

@@ -19,8 +19,9 @@ public:
         const char* button;
         /// Degrees clockwise from up.
         float angle;
-        /// How far the thumb should have travelled when the ball arrives.
-        float travelAtContact;
+        /// How far the thumb should have travelled when the ball arrives: on the single stick, and from a button.
+        float travelOnStick;
+        float travelFromButton;
         /// How far to the off side of his feet the bat then is.
         float reach;
     };
