@@ -1,10 +1,10 @@
 #include "MatchTest.h"
+#include "engine/core/Time.h"
 #include "engine/ui/CanvasQuery.h"
 #include "game/backend/progress/PlayerDataManager2.h"
 #include "game/frame/state/BallOutcome.h"
 #include "game/frame/state/GlobalVariables.h"
 #include "game/frame/state/HalvaneConfig.h"
-#include "engine/core/Time.h"
 
 namespace brix {
 namespace {
@@ -30,12 +30,15 @@ protected:
     }
 
     static int Coins() { return StoreManager::GetBalance(StoreManager::COINS_ITEM_ID); }
-    static int Stars(int level) { return PlayerDataManager2::Instance()->playerData.levelStats[level].GetStarsAchieved(); }
+    static int Stars(int level) {
+        return PlayerDataManager2::Instance()->playerData.levelStats[level].GetStarsAchieved();
+    }
 };
 
 TEST_F(CareerLevel, IsWonWithEitherShotControlAndPaysOnceAtTheWinningBall) {
     autoplay.SetSkill(&bot::kExpert);
-    for (const auto& [level, isSingleStick, isNewest] : {std::tuple{5, true, true}, {20, false, true}, {20, true, false}}) {
+    for (const auto& [level, isSingleStick, isNewest] :
+         {std::tuple{5, true, true}, {20, false, true}, {20, true, false}}) {
         SCOPED_TRACE(level);
         HalvaneConfig::USE_SINGLE_JOYSTICK = isSingleStick;
         GlobalVariables::HighestUnlockedLevelIndex = isNewest ? level : level + 1;
@@ -43,11 +46,12 @@ TEST_F(CareerLevel, IsWonWithEitherShotControlAndPaysOnceAtTheWinningBall) {
         ScreenManager::Instance->RemoveAllScreens();
         StartLevel(level);
         ASSERT_TRUE(PlayUntil([] { return GameOverTracker::Instance->hasGameEnded; }, 300));
-        ASSERT_EQ(GameOverTracker::gameResult, GameResult::WIN);
+        ASSERT_EQ(GameOverTracker::gameResult, GameResult::WIN) << testing::PrintToString(ball.outcomes);
         EXPECT_EQ(Stars(level), 3);
         const int reward = isNewest ? PlayerDataManager2::Instance()->GetLevelRewardData(level).tokens_3_Star : 0;
         EXPECT_EQ(Coins(), coins + reward);
         EXPECT_TRUE(PlayTo(Screen::SinglePlayerGameOver));
+        Play(1);
         EXPECT_EQ(Coins(), coins + reward);
     }
 }

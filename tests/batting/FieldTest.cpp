@@ -23,18 +23,24 @@ std::vector<int> SlotsOf(const FieldMask& mask) {
 }
 
 TEST_F(Field, OfALevelComesFromTheTable) {
-    const std::pair<int, std::vector<int>> cases[] = {{-3, {3, 6, 7, 11, 16, 17}}, {6, {0, 1, 6, 7, 16, 17}}, {8, {3, 5, 6, 7, 16, 17}}, {18, {3, 4, 5, 6, 7, 12}}, {19, {0, 1, 8, 9, 11, 16}}, {75, {0, 1, 8, 9, 11, 16}}};
-    for (const auto& [level, slots] : cases) EXPECT_EQ(SlotsOf(FieldPositionData::GetFieldPostions(level)), slots) << level;
+    const std::pair<int, std::vector<int>> cases[] = {{-3, {3, 6, 7, 11, 16, 17}}, {6, {0, 1, 6, 7, 16, 17}},
+                                                      {8, {3, 5, 6, 7, 16, 17}},   {18, {3, 4, 5, 6, 7, 12}},
+                                                      {19, {0, 1, 8, 9, 11, 16}},  {75, {0, 1, 8, 9, 11, 16}}};
+    for (const auto& [level, slots] : cases)
+        EXPECT_EQ(SlotsOf(FieldPositionData::GetFieldPostions(level)), slots) << level;
 }
 
 TEST_F(Field, OfAnOpponentNeverHasASlotOffTheGroundOrASeventhFielder) {
     std::vector<FieldPlacement> placements;
-    for (const char* slot : {"18", "-1", "4", "4", "junk", "17", "2000000000", "9", "3", "2", "1"}) placements.push_back({.p = slot});
+    for (const char* slot : {"18", "-1", "4", "4", "junk", "17", "2000000000", "9", "3", "2", "1"})
+        placements.push_back({.p = slot});
     EXPECT_EQ(SlotsOf(FieldPositionData::FromPlacements(placements)), (std::vector{0, 2, 3, 4, 9, 17}));
 }
 
 TEST_F(Field, SearchAgreesWithMeasuringEveryItem) {
-    const auto somewhere = [] { return Vector3{Random::Range(-30.0F, 30.0F), Random::Range(0.0F, 9.0F), Random::Range(-30.0F, 30.0F)}; };
+    const auto somewhere = [] {
+        return Vector3{Random::Range(-30.0F, 30.0F), Random::Range(0.0F, 9.0F), Random::Range(-30.0F, 30.0F)};
+    };
     for (const bool just2D : {false, true}) {
         KdTree<GameObject> tree(just2D);
         for (int item = 0; item < 60; ++item) tree.Add(GameObject::Create(std::to_string(item)));
@@ -46,7 +52,9 @@ TEST_F(Field, SearchAgreesWithMeasuringEveryItem) {
         EXPECT_EQ(tree[2]->name, "3");
         for (int search = 0; search < 200; ++search) {
             const Vector3 point = somewhere();
-            const auto distance = [&](const auto& item) { return Distance(just2D ? item->Position().WithY(point.y) : item->Position(), point); };
+            const auto distance = [&](const auto& item) {
+                return Distance(just2D ? item->Position().WithY(point.y) : item->Position(), point);
+            };
             ASSERT_EQ(tree.FindClosest(point), std::ranges::min(tree.ToList(), {}, distance));
             ASSERT_LT(tree.FindClose(point).size(), 53U);
         }
@@ -62,7 +70,11 @@ TEST_F(Field, SearchFindsNothingWithoutAFiniteDistance) {
 }
 
 TEST_F(Field, KeeperDivesToWhereTheBallIs) {
-    const std::pair<Vector3, const char*> cases[] = {{{0.696F, 1.08F}, "Dive_0_0"}, {{0.5F, 2.16F}, "Dive_0_1"}, {{-1, 0.4F}, "Dive_1_0"}, {{2, 3}, "Dive_2_2"}, {{0, 3.5F}, "Dive_0_0"}};
+    const std::pair<Vector3, const char*> cases[] = {{{0.696F, 1.08F}, "Dive_0_0"},
+                                                     {{0.5F, 2.16F}, "Dive_0_1"},
+                                                     {{-1, 0.4F}, "Dive_1_0"},
+                                                     {{2, 3}, "Dive_2_2"},
+                                                     {{0, 3.5F}, "Dive_0_0"}};
     for (const auto& [place, trigger] : cases) EXPECT_EQ(WicketKeeperController::DiveTriggerFor(place), trigger);
 }
 

@@ -24,7 +24,8 @@ protected:
 
     void Hit(Vector3 velocity, Vector3 from = {0, 0.8F, 0.6F}) {
         Release("0_1_33");
-        HalvEventHandler::TriggerEvent(EventID::EVENT_BALL2_CONTACT_WITH_BAT, BallHit{velocity.Length(), velocity.Normalized(), from}.ToTable());
+        HalvEventHandler::TriggerEvent(EventID::EVENT_BALL2_CONTACT_WITH_BAT,
+                                       BallHit{velocity.Length(), velocity.Normalized(), from}.ToTable());
     }
 };
 
@@ -53,14 +54,16 @@ TEST_P(OutcomeAtAnyFrameRate, EveryHitEndsOnce) {
         for (int hit = 0; hit < 40; ++hit) {
             const Vector3 angles{Random::Range(-89.0F, 60.0F), Random::Range(0.0F, 360.0F), 0};
             const float speed = Random::Range(7.0F, 19.0F);
-            SCOPED_TRACE(testing::Message() << "level " << level << ", " << speed << " at " << angles.x << ", " << angles.y);
+            SCOPED_TRACE(testing::Message()
+                         << "level " << level << ", " << speed << " at " << angles.x << ", " << angles.y);
             Hit(Quaternion::Euler(angles) * Vector3::Forward() * speed);
             ASSERT_NO_FATAL_FAILURE(ExpectOneOutcomeAndOneEnd());
         }
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(FramesASecond, OutcomeAtAnyFrameRate, ::testing::Values(20, 60, 144), ::testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(FramesASecond, OutcomeAtAnyFrameRate, ::testing::Values(20, 60, 144),
+                         ::testing::PrintToStringParamName());
 
 TEST_F(Outcome, DependsOnWhereTheBallGetsTo) {
     const struct {
@@ -132,10 +135,12 @@ TEST_F(Outcome, RewardsSkill) {
                 HalvEventHandler::TriggerEvent(EventID::EVENT_BOTH_READY_DELIVERY);
                 const int outcome = PlayOut().outcomes.at(0);
                 if (outcome != kOutcomeWicket) tally.runs += outcome;
-                ++tally.balls[outcome != kOutcomeWicket ? std::to_string(outcome) : (ball.wasBowled ? "bowled" : "caught")];
+                ++tally.balls[outcome != kOutcomeWicket ? std::to_string(outcome)
+                                                        : (ball.wasBowled ? "bowled" : "caught")];
             }
         }
-        std::cout << tally.runs << " runs from " << tally.total << " balls: " << testing::PrintToString(tally.balls) << '\n';
+        std::cout << tally.runs << " runs from " << tally.total << " balls: " << testing::PrintToString(tally.balls)
+                  << '\n';
         return tally;
     };
     Tally novice = bat(bot::kNovice);

@@ -21,9 +21,11 @@ protected:
     static constexpr double kArrival = 1.0;
 
     /// Bowls a ball and swipes at it, so that the thumb has gone 210 units `error` seconds after `arrival`.
-    const BallReport& Swipe(const std::string& key, Vector2 way, float speed, double error = 0, double arrival = kArrival) {
+    const BallReport& Swipe(const std::string& key, Vector2 way, float speed, double error = 0,
+                            double arrival = kArrival) {
         Release(key);
-        thumb.Start({kOpenSpace, kOpenSpace + way * kSwipeLength, arrival + error - 210 / speed - 2 * frame, kSwipeLength / speed, hold});
+        thumb.Start({kOpenSpace, kOpenSpace + way * kSwipeLength, arrival + error - 210 / speed - 2 * frame,
+                     kSwipeLength / speed, hold});
         return PlayOut();
     }
 
@@ -36,7 +38,9 @@ protected:
 
 TEST_F(Stroke, TheFirstDragPicksTheShot) {
     using enum ShotType;
-    const std::pair<float, ShotType> bands[] = {{0, Pulls}, {149, Pulls}, {150, PullDrives}, {170, Drives}, {190, Drives}, {191, CutDrives}, {220, CutDrives}, {221, Cuts}, {360, Cuts}};
+    const std::pair<float, ShotType> bands[] = {{0, Pulls},       {149, Pulls},  {150, PullDrives},
+                                                {170, Drives},    {190, Drives}, {191, CutDrives},
+                                                {220, CutDrives}, {221, Cuts},   {360, Cuts}};
     StartNets(0);
     for (const auto& [angle, shot] : bands) EXPECT_EQ(FloatingJoystickInputHandler::GetShotType(angle), shot) << angle;
 }

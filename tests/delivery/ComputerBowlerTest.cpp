@@ -17,7 +17,8 @@ namespace {
 using ComputerBowler = EngineTest;
 
 TEST_F(ComputerBowler, DrawsDifficultiesFromTheLevelsBand) {
-    const std::pair<int, std::set<int>> bands[] = {{0, {0}}, {10, {0}}, {11, {1, 2}}, {20, {1, 2}}, {21, {2, 3}}, {40, {3, 4}}, {41, {4, 5, 6}}, {-1, {4, 5, 6}}};
+    const std::pair<int, std::set<int>> bands[] = {{0, {0}},     {10, {0}},    {11, {1, 2}},    {20, {1, 2}},
+                                                   {21, {2, 3}}, {40, {3, 4}}, {41, {4, 5, 6}}, {-1, {4, 5, 6}}};
     for (const auto& [level, expected] : bands) {
         std::set<int> drawn;
         for (int draw = 0; draw < 60; ++draw) drawn.insert(DifficultyManager::GetDifficultyType(level));
@@ -36,7 +37,9 @@ TEST_F(ComputerBowler, BowlsAFixedLevelsOverInOrderEvenAfterShufflingItOnAnother
     EXPECT_EQ(kinds.size(), 3U);
 
     std::vector<std::string> announced;
-    HalvEventHandler::AddListener(EventID::EVENT_BALL2_INPUT_RECEIVED, Unowned([&announced](const Payload& key) { announced.push_back(key.Get<std::string>()); }));
+    HalvEventHandler::AddListener(EventID::EVENT_BALL2_INPUT_RECEIVED, Unowned([&announced](const Payload& key) {
+                                      announced.push_back(key.Get<std::string>());
+                                  }));
     GlobalVariables::CurrentSelectedLevelIndex = 2;
     HalvEventHandler::TriggerEvent(EventID::EVENT_INNINGS_START);
     for (int ball = 6; ball < 12; ++ball) {

@@ -23,12 +23,9 @@ TEST_F(DeliveryTables, GiveEachKeyItsClipMarkerAndCell) {
         Vector3 marker;
         const char* bouncePointKey;
     } cases[] = {
-        {"0_1_17", 0, {0.95F, 0, -0.6F}, "0_1_0404"},
-        {"28_1_65", 1367, {-0.15F, 0, 6.9F}, "28_1_1529"},
-        {"24_1_25", 1159, {0.55F, 0, 6.9F}, "24_1_0829"},
-        {"20_1_15", 963, {1.35F, 0, 6.6F}, "20_1_0028"},
-        {"28_2_65", -1, {-0.65F, 0, 6.9F}, "28_2_2029"},
-        {"11_2_23", -1, {0.15F, 0, 3.6F}, "11_2_1218"},
+        {"0_1_17", 0, {0.95F, 0, -0.6F}, "0_1_0404"},     {"28_1_65", 1367, {-0.15F, 0, 6.9F}, "28_1_1529"},
+        {"24_1_25", 1159, {0.55F, 0, 6.9F}, "24_1_0829"}, {"20_1_15", 963, {1.35F, 0, 6.6F}, "20_1_0028"},
+        {"28_2_65", -1, {-0.65F, 0, 6.9F}, "28_2_2029"},  {"11_2_23", -1, {0.15F, 0, 3.6F}, "11_2_1218"},
     };
     const auto& clips = DeliveryData::deliveryKeyToAnimIndexDictionary;
     for (const auto& [key, clip, marker, bouncePointKey] : cases) {
@@ -49,7 +46,8 @@ TEST_F(DeliveryTables, HoldOnlyOversThatCanBeBowled) {
         }
     }
     EXPECT_EQ(keys.size(), 300U);
-    for (const std::string& key : keys) EXPECT_TRUE(DeliveryData::deliveryKeyToAnimIndexDictionary.contains(key)) << key;
+    for (const std::string& key : keys)
+        EXPECT_TRUE(DeliveryData::deliveryKeyToAnimIndexDictionary.contains(key)) << key;
     EXPECT_EQ(DeliveryData::GetDeliveryKeys(5, 2, 3)[0], "21_1_57");
     EXPECT_EQ(DeliveryData::GetDeliveryKeys(1, 0, 9)[0], "4_1_17") << "a list shorter than the level index";
 }
@@ -75,7 +73,8 @@ TEST_F(DeliveryTables, LeadFromAnySwipeToItsOwnClip) {
     Step(3);
     const DelivAnimHolder holder = DeliveryClips::ByClipKey();
     const auto clipOf = [&](const std::string& key) {
-        return holder.clips.at(GamePlayDataManager::SelectDeliveryClip(SwipeToBpcMapping::GetBpcKeyForDelivery(key)))->name;
+        return holder.clips.at(GamePlayDataManager::SelectDeliveryClip(SwipeToBpcMapping::GetBpcKeyForDelivery(key)))
+            ->name;
     };
     for (const DeliveryKey& key : DeliveryKey::All()) ASSERT_EQ(clipOf(key.ToString()), key.ToString());
     EXPECT_EQ(clipOf("not a key"), "0_1_17");
@@ -93,7 +92,8 @@ TEST_F(DeliveryTables, AcceptARepeatedRecordButNotTwoThatDisagree) {
     Step(3);
     EXPECT_EQ(Diagnostics::TakeErrors().size(), 1U);
     EXPECT_TRUE(manager._deliveryData.deliveryDataDict.empty());
-    for (const char* key : {"24_1", "x_1_0829", "24__0829"}) EXPECT_THROW(DeliveryLogicAsset2(key, 1, 1), std::invalid_argument) << key;
+    for (const char* key : {"24_1", "x_1_0829", "24__0829"})
+        EXPECT_THROW(DeliveryLogicAsset2(key, 1, 1), std::invalid_argument) << key;
 }
 
 }  // namespace

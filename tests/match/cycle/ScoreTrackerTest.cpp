@@ -24,7 +24,8 @@ protected:
         auto& data = GameObject::Create("PlayerData").Add<PlayerDataManager2>();
         data.SetEnabled(false);
         data._MultiplayerMatchData = {.wickets = 2, .maxOvers = 1};
-        data._levelDataHolder.levelData = {{.star1_matchObjectiveValue = 99, .maxOvers = 9, .oversComplete = 3, .currentScore = 40, .maxWickets = 10}};
+        data._levelDataHolder.levelData = {
+            {.star1_matchObjectiveValue = 99, .maxOvers = 9, .oversComplete = 3, .currentScore = 40, .maxWickets = 10}};
     }
 
     void Start(GameMode mode, bool bats) {
@@ -51,7 +52,14 @@ protected:
 
 TEST_F(Scoring, StrikeChangesOnOddRunsOrAtTheEndOfAnOverButNeverTwice) {
     const std::pair<std::vector<int>, bool> cases[] = {
-        {{}, true}, {{1}, false}, {{3, 4}, false}, {{1, 1}, true}, {{5}, true}, {{0, 0, 0, 0, 0, 2}, false}, {{0, 0, 0, 0, 0, 1}, false}, {{0, 0, 0, 0, 1, W}, true},
+        {{}, true},
+        {{1}, false},
+        {{3, 4}, false},
+        {{1, 1}, true},
+        {{5}, true},
+        {{0, 0, 0, 0, 0, 2}, false},
+        {{0, 0, 0, 0, 0, 1}, false},
+        {{0, 0, 0, 0, 1, W}, true},
     };
     for (const auto& [balls, isPlayerOnStrike] : cases) {
         Start(GameMode::SinglePlayer, true);

@@ -15,6 +15,8 @@ constexpr Batter::Stroke kCut{"Cut", 296, 260, 320, 0.6F};
 /// A ball that pitches further from him than this gets too high to drive.
 constexpr float kShortOfALength = 5;
 constexpr float kCuttingLine = 0.5F;
+constexpr float kUsualLine = 0.35F;
+constexpr float kTrustInShortLine = 0.3F;
 constexpr float kHittingZ = 0.6F;
 constexpr Vector3 kBowlersHand{0.48F, 0, 13.26F};
 constexpr float kWalkingSpeed = 1.5F;
@@ -72,9 +74,13 @@ void Batter::Prepare(Player& player) {
 void Batter::ReadMarker(Player& player, Vector3 place) {
     if (!player.Chance(player.skill.readsLength)) return;
     // He cannot tell swing or spin in advance, so he expects the ball to carry straight on.
-    const float line =
+    float line =
         math::LerpUnclamped(kBowlersHand.x, place.x, (kBowlersHand.z - kHittingZ) / (kBowlersHand.z - place.z));
-    if (place.z > kShortOfALength) stroke = line > kCuttingLine ? kCut : kPull;
+    if (place.z > kShortOfALength) {
+        // A short ball has room to move, and one that pitches wide mostly comes back.
+        line = math::Lerp(kUsualLine, line, kTrustInShortLine);
+        stroke = line > kCuttingLine ? kCut : kPull;
+    }
     if (player.Chance(player.skill.usesFeet)) Walk(player, line - stroke.reach);
 }
 
