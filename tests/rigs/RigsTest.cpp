@@ -126,6 +126,7 @@ TEST_F(RigsTest, AViewOfEveryPlayerKeepsToTheTriangleBudget) {
     constexpr unsigned kBudget = 25'000;
     Stadium::Build();
     Rigs::AddBatsman(nullptr);
+    Rigs::AddStandingBatsman(nullptr);
     Rigs::AddKeeper(nullptr);
     Rigs::AddBowler(nullptr);
     for (int number = 0; number < 6; ++number) Rigs::AddFielder(nullptr, number);

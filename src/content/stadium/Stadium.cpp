@@ -25,7 +25,7 @@ struct Floodlight {
 /// The ground's own light is painted in; these shape the players. The key comes from over the play camera's shoulder.
 constexpr std::array kFloodlights{
     Floodlight{"KeyLight", {54, 208, 0}, Color::Hex(0xFFF1DA), 0.95F, true},
-    Floodlight{"BackLight", {28, 35, 0}, Color::Hex(0xC4D8FF), 0.6F, false},
+    Floodlight{"BackLight", {22, 25, 0}, Color::Hex(0xDCE6FF), 0.8F, false},
 };
 
 /// The roof hides the sky below some 15 degrees from the field, and below 5 from the high cameras. Under the horizon it
@@ -46,7 +46,7 @@ constexpr Color kSightScreenInk = Color::Hex(0xFFDA19);
 /// In front of the stands, where a six's camera sees them, and above the roof for the low game-over cameras.
 constexpr std::array kFireworks{Vector3{-13, 8, -16}, Vector3{13, 8, -16}, Vector3{22, 19, -14}, Vector3{-22, 19, -6},
                                 Vector3{-6, 19, 36}};
-constexpr Vector3 kConfetti{0.5F, 5, -1};
+constexpr Vector3 kConfetti{1.2F, 5, -3};
 
 void AddLighting(GameObject& root) {
     for (const Floodlight& floodlight : kFloodlights) {

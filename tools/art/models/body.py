@@ -146,13 +146,13 @@ def silhouette():
     spine = ((0.98, 0.19, "Hips"), (1.27, 0.18, "Spine"), (1.68, 0.235, "Chest"), (1.79, 0.07, "Chest"),
              (1.9, 0.12, "Head"),
              (2.07, 0.13, "Head"), (2.16, 0.04, "Head"))
-    trunk = loft([Ring((0, y, 0), w, min(w, 0.145), {bone: 1}) for y, w, bone in spine], 8)
+    trunk = loft([Ring((0, y, 0), w, min(w, 0.145), {bone: 1}) for y, w, bone in spine], 6)
     leg = loft([Ring((LEG_X, y, z), r, r + z, bones) for y, r, z, bones in (
         (1.08, 0.11, 0, {"Hips": 1}), (0.9, 0.115, 0, {"RightUpperLeg": 1}),
         (0.59, 0.095, 0, between("RightUpperLeg", "RightLowerLeg", 0.5)), (0.13, 0.07, 0, {"RightLowerLeg": 1}),
-        (0.01, 0.075, 0.08, {"RightFoot": 1}), (0, 0, 0, {"RightFoot": 1}))], 6)
+        (0.01, 0.075, 0.08, {"RightFoot": 1}), (0, 0, 0, {"RightFoot": 1}))], 5)
     limb = loft([Ring(along_arm(d), r, r, bones) for d, r, bones in (
         (-0.05, 0.085, {"RightShoulder": 1}), (0.1, 0.085, {"RightUpperArm": 1}),
         (UPPER_ARM, 0.065, between("RightUpperArm", "RightLowerArm", 0.5)), (WRIST, 0.045, {"RightLowerArm": 1}),
-        (WRIST + 0.1, 0.06, {"RightHand": 1}), (WRIST + 0.16, 0, {"RightHand": 1}))], 5, axes=ARM_AXES)
+        (WRIST + 0.1, 0.06, {"RightHand": 1}), (WRIST + 0.16, 0, {"RightHand": 1}))], 4, axes=ARM_AXES)
     return Mesh(trunk, leg.paired(), limb.paired())

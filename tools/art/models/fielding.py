@@ -104,11 +104,11 @@ def high_catch():
 
 
 def jump_for_joy():
-    air = dict(STANDING, hips=(0, 1.52, 0), chest=(-10, 0, 4), head=(-18, 0, 0), footL=(-0.2, 0.65, 0.05),
+    air = dict(STANDING, hips=(0, 1.52, 0), chest=(-8, 0, 4), head=(-4, 0, 0), footL=(-0.2, 0.65, 0.05),
                footR=(0.2, 0.48, -0.25),
                toeL=(35, -10), toeR=(55, 10), **hands(0.28, 0.6, 0.06, (1, 0, -0.3)))
     low = dict(READY, hips=(0, 0.86, -0.1), **hands(0.1, -0.1, 0.3))
-    arms_up = dict(STANDING, chest=(-6, 0, 0), head=(-10, 0, 0), **hands(0.34, 0.5, 0.1, (1, -0.3, -0.3)))
+    arms_up = dict(STANDING, chest=(-5, 0, 0), head=(2, 0, 0), **hands(0.34, 0.5, 0.1, (1, -0.3, -0.3)))
     return Keys((0, low), (0.3, air), (0.6, low), (0.9, air), (1.2, low), (1.55, arms_up), (2, {}), (2.4, low))
 
 

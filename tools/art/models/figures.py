@@ -13,7 +13,7 @@ from mesh import Mesh
 from skeleton import ARM_LINE, ARM_TOP, HAND_SPACING, JOINTS, PALM, bone_nodes
 from space import vec
 
-HERO, NEAR, FAR = 1.3, 0.9, 0.68
+HERO, NEAR, FAR = 1.2, 0.85, 0.6
 # The game puts the ball at these offsets from a bowler's and a fielder's RightIndex; it should lie in the palm.
 HELD_BALL, CAUGHT_BALL = vec(0, 0.05, 0.016), vec(0.067, 0.069, 0.02)
 
