@@ -23,7 +23,8 @@ constexpr int kTapFrames = 2;
 constexpr double kMostDebt = 0.25;
 
 SessionOptions SessionOptionsOf(const PlaytestOptions& options, const Playtest& playtest) {
-    return {.dataDir = options.dataDir,
+    return {.profile = options.profile,
+            .dataDir = options.dataDir,
             .server = options.server,
             .offline = options.offline,
             .localServer = SessionOptions::LocalServer::Private,

@@ -33,6 +33,8 @@ struct PlaytestOptions {
     double startClock = 0;
     /// Seconds.
     double frame = 1.0 / 60;
+    /// The name that he signs in with.
+    std::string profile = SessionOptions().profile;
 };
 
 /// The real game, touched as a player would touch it. Time passes only inside the calls that say so. The operations

@@ -44,6 +44,7 @@ int main(int argc, char** argv) {
     std::string scriptFile;
     CLI::App app("Runs the game without a window and touches it as a player would.");
     app.add_option("--data-dir", options.dataDir, "Keep the saves in this folder")->type_name("DIR");
+    app.add_option("--profile", options.profile, "The name to sign in with")->type_name("NAME");
     app.add_option("--seed", options.seed, "The seed of everything random")->type_name("N");
     app.add_option("--server", options.server, "Use this server, not a private one")->type_name("HOST:PORT");
     app.add_flag("--offline", options.offline, "Play without any server");

@@ -24,4 +24,21 @@ private:
     std::vector<std::unique_ptr<Role>> roles;
 };
 
+/// Has him play for as long as it lives. If he is playing already, he keeps his own skill and plays on afterwards.
+class TemporarySkill {
+public:
+    TemporarySkill(Autoplay& autoplay, const Skill& skill) : autoplay(autoplay), wasResting(!autoplay.GetSkill()) {
+        if (wasResting) autoplay.SetSkill(&skill);
+    }
+    TemporarySkill(const TemporarySkill&) = delete;
+    TemporarySkill& operator=(const TemporarySkill&) = delete;
+    ~TemporarySkill() {
+        if (wasResting) autoplay.SetSkill(nullptr);
+    }
+
+private:
+    Autoplay& autoplay;
+    bool wasResting;
+};
+
 }  // namespace brix::bot

@@ -26,7 +26,7 @@ constexpr Entry kCommands[] = {
     {"clock", "S", commands::Clock},
     {"autoplay", "off|novice|expert", commands::Autoplay},
     {"career", "N", commands::Career},
-    // TODO(Match): {"match", "", commands::Match},
+    {"match", "", commands::Match},
     {"state", "", commands::State},
     {"ui", "", commands::Ui},
     {"events", "", commands::Events},
