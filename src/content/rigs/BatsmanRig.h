@@ -49,7 +49,7 @@ namespace Rigs {
 
 BatsmanRig AddBatsman(GameObject* parent);
 
-/// The swing clips alone carry `bat` through the tutorial's three balls; give it a trigger of kTutorialBatSize.
+/// The swing clips alone carry `bat` through the tutorial's three balls; its trigger needs kTutorialBatSize at least.
 BatsmanRig AddTutorialBatsman(GameObject* parent);
 inline constexpr Vector3 kTutorialBatSize{0.7F, 0.7F, 1.3F};
 

@@ -20,7 +20,6 @@
 #include "game/batting/input/Joystick.h"
 #include "game/frame/audio/HalvOnboardingBGHandler.h"
 #include "game/frame/scenes/SceneNames.h"
-#include "game/frame/state/HalvaneConfig.h"
 #include "game/tutorial/batting/TutorialController.h"
 #include "game/tutorial/batting/TutorialHapticsManager.h"
 #include "game/tutorial/batting/TutorialSoundManager.h"
@@ -61,7 +60,7 @@ void AddCamera() {
     // Both close views leave room above the batsman for the coach.
     camera.footworkView = {{0, 3, 6.4F}, {18, 180, 0}, 36};
     camera.battingView = {{-0.3F, 2.05F, 7}, {8, 180, 0}, 27};
-    camera.cameraFollowSpeed = 3;
+    camera.cameraFollowSpeed = 8;
 }
 
 /// The first ball's way from the bowler's end: it pitches short of the batsman and stops where a drive meets it.
@@ -125,19 +124,48 @@ GameObject& AddStruckBall(GameObject& root) {
     return ball;
 }
 
+/// Faces the way the bat does, but always a little upwards, so that a beginner's shot is neither buried nor skied.
+class Loft : public Component {
+    void OnLateUpdate() override {
+        constexpr float kLowest = 22;
+        constexpr float kHighest = 32;
+        const Vector3 face = gameObject->Parent()->Right();
+        const float rise = math::Clamp(90 - Angle(face, Vector3::Up()), kLowest, kHighest);
+        gameObject->SetEulerAngles({0, std::atan2(-face.z, face.x) * math::kRadToDeg, rise});
+    }
+};
+
+/// Contact takes the stick away in mid-swing; this carries the batsman on to the end of his stroke.
+class FollowThrough : public Component {
+    void OnEnable() override {
+        Listen(this, EventID::EVENT_ON_SHOT_JOYSTICK_DOWN, [this](const Payload& pressed) {
+            shot = pressed.Is<ShotType>() ? pressed.Get<ShotType>() : ShotType::None;
+        });
+        Listen(this, EventID::TUTORIAL_BALL2_CONTACT_WITH_BAT, [this] {
+            const std::string family = shot == ShotType::Pulls ? "Pull" : (shot == ShotType::Cuts ? "Cut" : "Drive");
+            gameObject->Get<Animator>()->SetTrigger(family + "FollowThru_0");
+        });
+    }
+
+    ShotType shot = ShotType::None;
+};
+
 void AddBatting(GameObject& root, const BatsmanRig& rig) {
-    // The three buttons' extra stages have balls at head and at ankle height.
-    constexpr Vector3 kTallBatSize{1.2F, 2.2F, 1.6F};
+    // Deep enough to hold the ball from the middle of a swing to its end, so that neither a short drag nor a flick can
+    // miss. It is off centre because the resting bat passes close to the cut's ball.
+    constexpr Vector3 kTriggerSize{1.85F, 1.35F, 1.3F};
+    constexpr Vector3 kTriggerCentre{0.05F, 0.1F, 0};
     auto& controller = root.Add<TutorialBatController2>();
     controller.BatAnimator = rig.batAnimator;
     controller.BatsmanAnimator = rig.batsman.animator;
     controller.batFace = rig.batFace;
     controller.BatsmanPrefab = GameOverBatsman();
 
-    Collider::AddBox(*rig.bat, HalvaneConfig::USE_SINGLE_JOYSTICK ? Rigs::kTutorialBatSize : kTallBatSize);
+    Collider::AddBox(*rig.bat, kTriggerSize, kTriggerCentre);
     auto& collider = rig.bat->Add<TutorialBatCollider>();
-    collider.bat = rig.bat;
+    collider.bat = rig.bat->AddChild("Loft").Add<Loft>().gameObject;
     collider.ball3 = AddStruckBall(root);
+    rig.batsman.object->Add<FollowThrough>();
     root.Add<TutorialBatsmanAppearanceHandler>().handObject = rig.hands->gameObject;
 }
 

@@ -17,9 +17,12 @@ def stick_base(colour, directions):
 
 
 def knob(colour, mark="", lit=False):
-    halo = circle(64, 64, 64, radial(64, 64, 64, *[(colour, 1)] * 4, (colour, 0))) if lit else circle(64, 68, 53, INK, opacity=0.35)
-    return (halo + circle(64, 64, 50, vertical(14, 114, lighter(colour, 0.5), darker(colour, 0.25)), **outline(WHITE, 3))
+    """A lit knob is drawn far larger, to show around a thumb, so most of it is halo."""
+    face = (circle(64, 64, 50, vertical(14, 114, lighter(colour, 0.5), darker(colour, 0.25)), **outline(WHITE, 3))
             + circle(64, 64, 39, vertical(25, 103, darker(colour, 0.1), lighter(colour, 0.2))) + mark)
+    if lit:
+        return glow(64, 64, 64, colour) + ring(64, 64, 36, colour, 1.5, opacity=0.7) + icon_at(face, 64, 64, 66)
+    return circle(64, 68, 53, INK, opacity=0.35) + face
 
 
 def delivery_button(face, rim):

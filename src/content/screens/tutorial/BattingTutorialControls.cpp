@@ -7,6 +7,7 @@
 #include "game/batting/input/FloatingJoystick.h"
 #include "game/batting/input/JoystickDecider.h"
 #include "game/frame/state/HalvaneConfig.h"
+#include "game/tutorial/batting/BattingStages.h"
 #include "game/tutorial/batting/screen/TutorialFloatingJoystickPosition.h"
 #include "game/tutorial/batting/screen/TutorialJoystickDecider.h"
 #include "game/tutorial/batting/screen/TutorialMovementJoystick.h"
@@ -45,6 +46,23 @@ private:
 
     Ref<GameObject> batsman;
     Ref<GameObject> mark;
+};
+
+/// Raises or lowers the end of a guide's drag in the stages whose ball is high or low.
+class SweepHeight : public Component {
+public:
+    std::vector<Ref<GestureLoop>> hands;
+
+private:
+    void OnEnable() override {
+        Listen(this, EventID::TUTORIAL_STAGE_START, [this](const Payload& announcement) {
+            using namespace BattingStage;
+            constexpr float kReach = 270;
+            const int stage = StageOf(announcement);
+            const int side = (stage == kHighCut || stage == kHighPull) - (stage == kLowCut || stage == kLowPull);
+            for (const auto& hand : hands) hand->to.y = kReach * static_cast<float>(side);
+        });
+    }
 };
 
 /// A hand over a stick, and what it is doing in words, on a pill `captionY` above the stick's centre.
@@ -154,6 +172,8 @@ Joystick& AddBattingTutorialControls(GameObject& gameplayUi, TutorialUiControlle
     controller.guideDrive = AddShotGuide(guides, "Drive", "Drag <color=yellow>DOWN</color> to drive", kDriveStart);
     controller.guideCut = AddShotGuide(guides, "Cut", "Drag <color=yellow>LEFT</color> to cut", kCutStart);
     controller.guidePull = AddShotGuide(guides, "Pull", "Drag <color=yellow>RIGHT</color> to pull", kPullStart);
+    guides.Add<SweepHeight>().hands = {controller.guideCut->GetInChildren<GestureLoop>(),
+                                       controller.guidePull->GetInChildren<GestureLoop>()};
     return movementStick;
 }
 

@@ -1,5 +1,6 @@
 #include "content/screens/tutorial/BattingTutorialScreen.h"
 
+#include "content/match/EventSwitch.h"
 #include "content/screens/tutorial/CoachPanelLayout.h"
 #include "content/screens/tutorial/GestureVideoPlayer.h"
 #include "content/theme/Kit.h"
@@ -36,6 +37,13 @@ void AddBallRing(GameObject& parent, GameObject& ball) {
     Image& ring = Hidden(AddPicture(parent, Sized(120, 120), "fx/ring", kYellow));
     Pulse(ring, 0.18F);
     parent.Add<WorldPin>(*ring.gameObject, ball);
+}
+
+void AddPraise(GameObject& parent) {
+    Text& praise = Hidden(AddLabel(parent, Bottom(0, 90, 1200, 170), "GREAT SHOT!", kHero.Tinted(kYellow)));
+    PopIn(praise, 0.15F);
+    parent.Add<EventSwitch>(*praise.gameObject, EventSwitch::Events{EventID::TUTORIAL_BALL2_CONTACT_WITH_BAT},
+                            EventSwitch::Events{EventID::TUTORIAL_STAGE_START});
 }
 
 void AddHelpVideo(GameObject& parent) {
@@ -110,6 +118,7 @@ Joystick& AddBattingTutorialScreen(const BattingTutorialSubjects& subjects) {
 
     GameObject& gameplayUi = AddNode(canvas, "GameplayUi");
     AddBallRing(gameplayUi, *subjects.ball);
+    AddPraise(gameplayUi);
     AddHelpVideo(gameplayUi);
     AddPlayCoach(gameplayUi);
     Joystick& movementStick = AddBattingTutorialControls(gameplayUi, controller, subjects);

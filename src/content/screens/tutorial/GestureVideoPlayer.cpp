@@ -78,7 +78,7 @@ void GestureVideoPlayer::ReleasePicture() {
     gesture->from = film.sweep * -kStickRadius;
     gesture->to = film.sweep * kStickRadius;
     gesture->Restart();
-    knob->sprite = {clip.key.starts_with(kButtonsPrefix) ? std::string("sticks/") + film.name : "sticks/knob_active"};
+    knob->sprite = {clip.key.starts_with(kButtonsPrefix) ? std::string("sticks/") + film.name : "sticks/knob"};
     knob->gameObject->SetLocalScale({-1, 1, 1});
 }
 

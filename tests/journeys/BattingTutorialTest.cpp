@@ -1,0 +1,208 @@
+#include <algorithm>
+
+#include "Journey.h"
+#include "engine/math/Random.h"
+#include "engine/ui/CanvasQuery.h"
+#include "game/frame/scenes/SceneNames.h"
+#include "game/frame/state/HalvaneConfig.h"
+#include "game/frame/storage/PlayerPrefWrapper.h"
+#include "game/tutorial/batting/BattingStages.h"
+#include "game/tutorial/batting/TutorialController.h"
+
+namespace brix {
+namespace {
+
+using namespace BattingStage;
+
+constexpr Vector2 kMovementStick{330, 350};
+constexpr Vector2 kShotStick{1445, 377};
+const std::vector<int> kSingleStickPath{1, 2, 3, 4, 5, 9, 11, 7, 8};
+
+class BattingTutorial : public Journey {
+protected:
+    BattingTutorial() { options.offline = true; }
+
+    void Arrive() { Do("until text Accept\n wait 0.6\n tap Accept\n until scene 4_Onboarding"); }
+
+    bool Reaches(int stage, double seconds = 120) {
+        return Game().WaitUntil([stage] { return TutorialController::currentStage == stage; }, seconds);
+    }
+
+    /// Leaves the player at the first ball, with the stick on show.
+    void WalkToFirstBall() {
+        Arrive();
+        Do("autoplay expert");
+        ASSERT_TRUE(Reaches(kFirstDrive));
+        Do("autoplay off\n wait 3");
+    }
+
+    /// Leaves the finger down.
+    void Drag(Vector2 from, Vector2 by, int frames) {
+        Game().Down(0, from);
+        Game().Step();
+        for (int frame = 1; frame <= frames; ++frame) {
+            Game().Move(0, from + by * static_cast<float>(frame) / static_cast<float>(frames));
+            Game().Step();
+        }
+    }
+
+    std::vector<int> StagesSoFar() {
+        std::vector<int> stages;
+        for (const auto& event : Game().Events().All()) {
+            if (event.name == "TUTORIAL_STAGE_START")
+                stages.push_back(Json::Parse(event.payload, "stage")["Stage"].Int());
+        }
+        return stages;
+    }
+
+    long Count(std::string_view event) {
+        return std::ranges::count(Game().Events().All(), event, &EventLog::Entry::name);
+    }
+    static bool Shows(std::string_view text) {
+        return std::ranges::count(VisibleNodes(), text, &VisibleNode::text) > 0;
+    }
+    static int WelcomeCoins() { return PlayerPrefWrapper::GetPlayerPrefsInt(PlayerPrefKeys::CoinReward); }
+};
+
+TEST_F(BattingTutorial, LeadsANewPlayerFromAnEmptyFolderToTheFirstLevel) {
+    options.offline = false;
+    Do("until text Skip\n wait 0.6\n tap Skip");
+    Arrive();
+    const Json state =
+        Do("autoplay novice\n until scene 3_CricketSim 120\n until event EVENT_BOTH_READY_DELIVERY\n state");
+
+    EXPECT_EQ(StagesSoFar(), kSingleStickPath);
+    EXPECT_EQ(state["level"].Int(), 1);
+    EXPECT_EQ(state["screen"].String(), "SinglePlayerHUD");
+    EXPECT_EQ(WelcomeCoins(), 5000);
+}
+
+TEST_F(BattingTutorial, ThreeButtonsTakeTheLongerPath) {
+    HalvaneConfig::USE_SINGLE_JOYSTICK = false;
+    Arrive();
+    Do("autoplay expert\n until scene 3_CricketSim 180");
+    EXPECT_EQ(StagesSoFar(), (std::vector{1, 2, 3, 4, 5, 9, 10, 6, 11, 12, 13, 7, 8}));
+    EXPECT_GE(Count("EVENT_ON_SHOT_JOYSTICK_DOWN"), 8) << "a ball was hit without a swing";
+}
+
+struct PlainDrag {
+    const char* name;
+    Vector2 from;
+    float length;
+    int frames;
+    /// Degrees off the taught direction.
+    float stray = 0;
+    int frameRate = 60;
+    bool lifts = true;
+};
+
+void PrintTo(const PlainDrag& drag, std::ostream* out) {
+    *out << drag.name;
+}
+
+class BattingTutorialDrag : public BattingTutorial, public testing::WithParamInterface<PlainDrag> {};
+
+TEST_P(BattingTutorialDrag, MeetsEveryBallAtTheFirstTry) {
+    const PlainDrag drag = GetParam();
+    options.frame = 1.0 / drag.frameRate;
+    WalkToFirstBall();
+    const std::pair<Vector3, int> lessons[] = {
+        {{0, -1, 0}, kCut}, {{-1, 0, 0}, kPull}, {{1, 0, 0}, kLastDrive}, {{0, -1, 0}, kCongratulation}};
+    for (const auto& [way, next] : lessons) {
+        Drag(drag.from, (Quaternion::Euler(0, 0, drag.stray) * way).XY() * drag.length, drag.frames);
+        if (drag.lifts) Game().Up(0);
+        ASSERT_TRUE(Reaches(next, 3.5)) << "stuck at stage " << TutorialController::currentStage;
+        const long contacts = Count("TUTORIAL_BALL2_CONTACT_WITH_BAT");
+        Game().Wait(2);
+        ASSERT_EQ(Count("TUTORIAL_BALL2_CONTACT_WITH_BAT"), contacts) << "the resting bat touched the ball";
+        if (!drag.lifts) Game().Up(0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, BattingTutorialDrag,
+                         testing::Values(PlainDrag{"Steady", kShotStick, 300, 20},
+                                         PlainDrag{"Short", kShotStick, 200, 15},
+                                         PlainDrag{"Creeping", kShotStick, 300, 120},
+                                         PlainDrag{"Flick", kShotStick, 360, 3},
+                                         PlainDrag{"FlickOnASlowMachine", {960, 900}, 800, 2, 0, 15},
+                                         PlainDrag{"StrayingOneWay", {960, 600}, 350, 15, 20, 144},
+                                         PlainDrag{"StrayingTheOther", {960, 600}, 350, 15, -20},
+                                         PlainDrag{"HeldIntoTheNextStage", kShotStick, 300, 20, 0, 60, false}),
+                         testing::PrintToStringParamName());
+
+TEST_F(BattingTutorial, OneUnbrokenDragWalksToBothMarks) {
+    Arrive();
+    Do("until text \"Drag and HOLD to walk\"\n wait 0.5");
+    Drag(kMovementStick, {150, -100}, 10);
+    ASSERT_TRUE(Reaches(kSecondWalk, 3));
+    Game().Move(0, kMovementStick + Vector2{-130, 130});
+    EXPECT_TRUE(Reaches(kFirstDrive, 3));
+}
+
+TEST_F(BattingTutorial, CoachCountsMissesAndNothingIsHitWithoutASwing) {
+    WalkToFirstBall();
+    Game().Wait(30);
+    // The start of the stage was the first attempt.
+    for (const char* call : {"Hit the BALL!", "Come On CHAMP!", "Come On CHAMP!", "Come On CHAMP!",
+                             "Focus on the BALL...", "Focus on the BALL..."}) {
+        Drag(kShotStick, {0, -20}, 2);
+        EXPECT_FALSE(Shows("Drag DOWN to drive"));
+        Do("up 0\n wait 0.5");
+        EXPECT_TRUE(Shows(call)) << call;
+        EXPECT_TRUE(Shows("Drag DOWN to drive"));
+    }
+    EXPECT_EQ(Count("EVENT_MAX_STAGE_ATTEMPT_REACHED"), 2);
+    EXPECT_EQ(Count("TUTORIAL_BALL2_CONTACT_WITH_BAT"), 0);
+
+    Drag(kShotStick, {0, -300}, 15);
+    Do("up 0\n wait 4");
+    EXPECT_TRUE(Shows("Hit the BALL!"));
+}
+
+TEST_F(BattingTutorial, SurvivesRandomFingersAndMinimisingAtEveryStage) {
+    Arrive();
+    RandomGenerator dice(7);
+    const auto anywhere = [&dice] { return Vector2{dice.Value() * 1920, dice.Value() * 1080}; };
+    for (std::size_t i = 0; i + 1 < kSingleStickPath.size(); ++i) {
+        const auto isPast = [&] { return StagesSoFar().size() > i + 1; };
+        for (int gesture = 0; gesture < 25 && !isPast(); ++gesture) {
+            Game().Down(1, anywhere());
+            Drag(anywhere(), (anywhere() - anywhere()) * dice.Value(), dice.Range(0, 8));
+            if (gesture % 5 == 0) Do("minimise\n wait 2\n restore");
+            Game().Wait(dice.Value() / 4);
+            Game().Up(0);
+            Game().Up(1);
+        }
+        Do("autoplay novice");
+        ASSERT_TRUE(Game().WaitUntil(isPast, 60)) << "stuck at stage " << TutorialController::currentStage;
+        Do("autoplay off");
+    }
+    Do("until scene 3_CricketSim");
+    EXPECT_EQ(StagesSoFar(), kSingleStickPath);
+}
+
+TEST_F(BattingTutorial, QuittingStartsItAgainUntilItIsFinished) {
+    WalkToFirstBall();
+    Quit();
+    Do("until scene 4_Onboarding\n autoplay expert");
+    ASSERT_TRUE(Reaches(kCongratulation));
+    EXPECT_EQ(StagesSoFar(), kSingleStickPath);
+    Quit();
+
+    Do("until screen Home\n wait 3");
+    EXPECT_EQ(Do("state")["scene"].String(), kMainMenuScene);
+    EXPECT_EQ(WelcomeCoins(), 5000);
+}
+
+TEST_F(BattingTutorial, AReplayPaysNothingAndEndsOnTheMap) {
+    Arrive();
+    PlayerPrefWrapper::SetPlayerPrefsBool(PlayerPrefKeys::OnboardingStatus, true);
+    PlayerPrefWrapper::SetPlayerPrefsBool(PlayerPrefKeys::IsRewarded, true);
+    const Json state = Do("autoplay expert\n until scene 2_MainMenu 120\n autoplay off\n wait 5\n state");
+    EXPECT_EQ(state["scene"].String(), kMainMenuScene);
+    EXPECT_EQ(state["screen"].String(), "Home");
+    EXPECT_EQ(WelcomeCoins(), 0);
+}
+
+}  // namespace
+}  // namespace brix
