@@ -13,6 +13,8 @@
 #include "content/screens/career/CareerScreens.h"
 #include "content/screens/economy/EconomyScreens.h"
 #include "content/screens/match/MatchScreens.h"
+#include "content/screens/fieldsetup/FieldSetupScreen.h"
+#include "content/screens/leagues/LeagueScreens.h"
 #include "content/screens/room/DisconnectionScreen.h"
 #include "content/screens/settings/SettingsScreens.h"
 #include "game/frame/startup/NetworkAssetManager.h"
@@ -36,6 +38,8 @@ void RegisterContent(const NetworkAssetManager& settings) {
     RegisterBowlingTutorialScene();
     RegisterMatchScreens();
     RegisterDisconnectionScreen();
+    RegisterLeagueScreens();
+    RegisterFieldSetupScreen();
     if (settings.projectSettingAssets.ENABLE_DEBUG_DEFINE) RegisterQuestTestScreen();
 }
 

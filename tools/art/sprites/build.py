@@ -9,13 +9,14 @@ import icons
 import match
 import people
 import scenes
+import shirts
 import tutorial
 
 ART = Path(__file__).resolve().parents[3] / "assets" / "art"
 
 
 def main():
-    for module in (icons, badges, controls, people, scenes, career_map, match, tutorial):
+    for module in (icons, badges, controls, people, scenes, career_map, match, tutorial, shirts):
         for key, document in module.sprites():
             target = ART / f"{key}.svg"
             target.parent.mkdir(parents=True, exist_ok=True)
