@@ -12,11 +12,12 @@
 #include "content/screens/account/QuestTestScreen.h"
 #include "content/screens/career/CareerScreens.h"
 #include "content/screens/economy/EconomyScreens.h"
-#include "content/screens/match/MatchScreens.h"
 #include "content/screens/fieldsetup/FieldSetupScreen.h"
 #include "content/screens/leagues/LeagueScreens.h"
+#include "content/screens/match/MatchScreens.h"
 #include "content/screens/room/DisconnectionScreen.h"
 #include "content/screens/settings/SettingsScreens.h"
+#include "content/screens/tutorial/MultiplayerTutorialScreen.h"
 #include "game/frame/startup/NetworkAssetManager.h"
 #include "game/match/hub/HubFactories.h"
 
@@ -40,6 +41,7 @@ void RegisterContent(const NetworkAssetManager& settings) {
     RegisterDisconnectionScreen();
     RegisterLeagueScreens();
     RegisterFieldSetupScreen();
+    RegisterMultiplayerTutorialScreen();
     if (settings.projectSettingAssets.ENABLE_DEBUG_DEFINE) RegisterQuestTestScreen();
 }
 

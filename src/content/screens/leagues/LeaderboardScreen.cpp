@@ -24,8 +24,7 @@ constexpr int kSortingOrder = 1;
 constexpr int kRowCount = 20;
 constexpr float kRowHeight = 112;
 constexpr float kRowGap = LeaderBoardMenu::kRowPitch - kRowHeight;
-constexpr float kSeasonWidth = 500;
-constexpr float kBoardLeft = kSeasonWidth + 30;
+constexpr Place kSeasonPlace{{0.5F, 0}, {0.5F, 1}, {-670, -55}, {500, -190}};
 constexpr Vector2 kTabSize{286, 176};
 constexpr const char* kLeagueNames[] = {"League 1", "League 2", "League 3", "Brightfield"};
 
@@ -89,7 +88,7 @@ void AddTopPrize(Node panel) {
 }
 
 void AddSeasonPanel(Node page, LeaderBoardMenu& menu) {
-    Image& panel = AddPanel(page, {{0, 0}, {0, 1}, {kSeasonWidth / 2, -55}, {kSeasonWidth, -190}});
+    Image& panel = AddPanel(page, kSeasonPlace);
     SlideIn(panel, {-80, 0});
     menu.seasonPanelImage = AddSeasonBanner(panel, TopStrip(24, 226, 24));
     Image& clock = AddBox(panel, Top(0, 222, 380, 60), BoxOf(Surface::Well));
@@ -105,7 +104,7 @@ void AddSeasonPanel(Node page, LeaderBoardMenu& menu) {
 }
 
 void AddList(Node page, LeaderBoardMenu& menu) {
-    Image& panel = Named("Standings", AddPanel(page, Fill(kBoardLeft, 284, 0, 40)));
+    Image& panel = Named("Standings", AddPanel(page, kStandingsPlace));
     const Place window = Fill(24, 16, 24, 16);
     ScrollView& list = AddScrollList(panel, window, kRowGap);
     list.content->gameObject->Get<LayoutGroup>()->padding.y = kRowGap / 2;
@@ -135,10 +134,9 @@ void BuildLeaderboardScreen(GameObject& root) {
     auto& menu = root.Add<LeaderBoardMenu>();
     menu.closeButton = AddHeader(root, "Leagues").back;
 
-    GameObject& page = AddNode(root, "Page", {{0.5F, 0}, {0.5F, 1}, {}, {1840, 0}});
-    AddSeasonPanel(page, menu);
-    AddList(page, menu);
-    LayoutGroup& tabs = Named("Tabs", AddRow(page, TopRight(0, 26, 1840 - kBoardLeft, 230), 42));
+    AddSeasonPanel(root, menu);
+    AddList(root, menu);
+    LayoutGroup& tabs = Named("Tabs", AddRow(root, kLeagueTabsPlace, 42));
     for (int league = 0; league < SeasonInfo::kWeeksPerSeason; ++league) {
         menu.leagueItems.emplace_back(AddLeagueTab(tabs, league));
     }

@@ -1,10 +1,14 @@
 #pragma once
 
+#include "content/theme/Place.h"
+
 namespace brix {
 
 class GameObject;
 
-inline constexpr char kLeaderboardScreenName[] = "LeaderBoard";
+// Where its pieces lie on the canvas, also for the tutorial that points at them.
+inline constexpr ui::Place kLeagueTabsPlace = ui::Top(265, 26, 1310, 230);
+inline constexpr ui::Place kStandingsPlace{{0.5F, 0}, {0.5F, 1}, {265, -122}, {1310, -324}};
 
 /// The season on the left; the league tabs and the list on the right.
 void BuildLeaderboardScreen(GameObject& root);

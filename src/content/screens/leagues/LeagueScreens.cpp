@@ -8,7 +8,7 @@
 namespace brix {
 
 void RegisterLeagueScreens() {
-    RegisterScreen(Screen::LeaderBoard, BuildLeaderboardScreen, kLeaderboardScreenName);
+    RegisterScreen(Screen::LeaderBoard, BuildLeaderboardScreen);
     RegisterScreen(Screen::LeaderboardTop10, BuildTop10Screen);
     RegisterSeasonPopups();
 }

@@ -56,11 +56,11 @@ void AddWaitPanel(Node panel, LeaderboardUi& board) {
 }  // namespace
 
 LeaderboardUi& AddMiniLeaderboard(Node parent, Place place, Node playButton) {
-    Image& panel = Named(kMiniLeaderboardName, AddPanel(parent, place));
+    Image& panel = Named("MiniLeaderboard", AddPanel(parent, place));
     auto& board = panel.gameObject->Add<LeaderboardUi>();
     board.playButton = playButton.object;
     AddHead(panel, board);
-    AddRows(panel, board, place.sizeDelta.y > 0 ? place.sizeDelta.y : kMiniLeaderboardSize.y);
+    AddRows(panel, board, place.sizeDelta.y);
     AddWaitPanel(panel, board);
 
     AddButton(panel, BottomLeft(kMargin, 30, 310, 88), "Leaderboard", ButtonKind::Secondary, "icons/leaderboard")

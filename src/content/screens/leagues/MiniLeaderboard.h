@@ -6,11 +6,8 @@ namespace brix {
 
 class LeaderboardUi;
 
-inline constexpr char kMiniLeaderboardName[] = "MiniLeaderboard";
-inline constexpr Vector2 kMiniLeaderboardSize{560, 720};
-
 /// The dashboard's small board, with its buttons to the full board and the top ten. A match's trophies fly in from
-/// `playButton`. Its rows share out whatever height `place` gives it.
+/// `playButton`. Its rows share out the height of `place`, which must be a fixed one.
 LeaderboardUi& AddMiniLeaderboard(ui::Node parent, ui::Place place, ui::Node playButton);
 
 }  // namespace brix

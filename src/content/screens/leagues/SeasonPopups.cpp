@@ -59,8 +59,9 @@ Image& AddPrize(const Announcement& announcement) {
 }
 
 void BuildPromotionReward(GameObject& root) {
-    const auto layout = AddAnnouncement(
-        root, "Your Reward", "You have won a <color=yellow>new jersey</color>!\nYour team wears it from now on.", "Claim");
+    const auto layout =
+        AddAnnouncement(root, "Your Reward",
+                        "You have won a <color=yellow>new jersey</color>!\nYour team wears it from now on.", "Claim");
     auto& screen = AddSeasonPopup<LeaguePromotionRewardUI>(root, layout);
     screen.leagueImageHolder = AddPrize(layout);
     screen.seasonPromotionalRewardCollection = LeagueArt::PromotionalRewards();
@@ -88,7 +89,8 @@ void BuildNewSeason(GameObject& root) {
 void BuildNewLeague(GameObject& root) {
     const auto layout = AddAnnouncement(
         root, "New League Started",
-        "A new week, a new race.\nCollect <color=yellow>trophies</color> before it ends to win the reward.", "Continue");
+        "A new week, a new race.\nCollect <color=yellow>trophies</color> before it ends to win the reward.",
+        "Continue");
     auto& screen = AddSeasonPopup<NewLeagueStarted>(root, layout);
     screen.leagueImageHolder = AddPrize(layout);
     screen.leagueRewardHolder = LeagueArt::LeagueRewards();
@@ -123,8 +125,9 @@ void RegisterSeasonPopups() {
 LeaderboardRewardPopUp& AddLeagueRewardPopup(Node parent) {
     GameObject& root = Hidden(AddNode(parent, "RewardPopup"));
     const auto layout = AddAnnouncement(
-        root, "", "Every promotion wins a <color=yellow>new jersey</color>,\nand so does a top-ten finish in the season.",
-        "OK", Closable::Yes);
+        root, "",
+        "Every promotion wins a <color=yellow>new jersey</color>,\nand so does a top-ten finish in the season.", "OK",
+        Closable::Yes);
     auto& popup = root.Add<LeaderboardRewardPopUp>();
     popup.headerText = layout.popup.title;
     popup.rewardsImage = AddPrize(layout);

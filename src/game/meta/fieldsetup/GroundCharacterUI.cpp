@@ -53,7 +53,8 @@ void GroundCharacterUI::PlaySwapAnimationAndUpdatePosition(Vector2 position) {
         UpdatePosition(position);
         SelectCard(false);
     };
-    swapTweener = Tweens::AnchoredMove(RectTransform::Of(*gameObject), position, kSwapSeconds).OnComplete({this, arrive});
+    swapTweener =
+        Tweens::AnchoredMove(RectTransform::Of(*gameObject), position, kSwapSeconds).OnComplete({this, arrive});
 }
 
 void GroundCharacterUI::OnPointerDown(const PointerEvent& event) {

@@ -2,10 +2,10 @@
 
 #include <optional>
 
+#include "engine/math/Color.h"
 #include "engine/scene/Component.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/PointerHandler.h"
-#include "engine/math/Color.h"
 
 namespace brix {
 

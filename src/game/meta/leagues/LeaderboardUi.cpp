@@ -17,6 +17,7 @@
 #include "game/meta/leagues/Countdown.h"
 #include "game/meta/leagues/SeasonClock.h"
 #include "game/meta/leagues/rows/LeaderboardItem.h"
+#include "game/meta/quests/QuestServerHandler.h"
 #include "game/services/analytics/AllAnalyticsManager.h"
 
 namespace brix {
@@ -45,6 +46,9 @@ void LeaderboardUi::OnEnable() {
     LoadLeaderBoardOnEnable();
     Listen(this, EventID::EVENT_ON_LEADERBOARD_CLOSE, &LeaderboardUi::LoadLeaderBoardOnEnable);
     Listen(this, EventID::EVENT_LEADERBOARD_SORTING_AFTER_TROPHIE_ANIMATION, &LeaderboardUi::AddTrophiesFromQuest);
+    // It waits as long as a flight, so that it comes after the claim that it undoes.
+    Listen(this, QuestServerHandler::ClaimTakenBack,
+           [this](int trophies) { StartRoutine(SortAfterQuestFlight(-trophies)); });
 }
 
 void LeaderboardUi::OpenLeaderBoardClick() {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <optional>
-#include <string_view>
 
 #include "engine/async/Waits.h"
 #include "engine/scene/GameObject.h"
@@ -20,7 +19,7 @@ using enum MultiplayerTutorialStage;
 struct StageEntry {
     MultiplayerTutorialStage stage;
     std::optional<MultiplayerTutorialStage> hides;
-    std::string_view analyticsPlacement;
+    const char* analyticsPlacement = nullptr;
     float hideDelay = 0;
 };
 
@@ -29,7 +28,7 @@ constexpr StageEntry kEntries[] = {
     {Stage2, {}, "quest_collect"},
     {Stage3, Stage2},
     {Stage10, Stage3},
-    {Stage4, Stage10, "", 0.3F},
+    {Stage4, Stage10, nullptr, 0.3F},
     {Stage5, Stage4},
     {Stage6, Stage5},
     {Stage7, Stage6, "match_after_quest"},
@@ -48,7 +47,7 @@ void MultiplayerTutorialUi::OnStageRequested(const Payload& request) {
     const auto entry = std::ranges::find(kEntries, stage, &StageEntry::stage);
     if (entry == std::end(kEntries)) return;
 
-    if (!entry->analyticsPlacement.empty()) AllAnalyticsManager::RecordMultiplayerBoarding(entry->analyticsPlacement);
+    if (entry->analyticsPlacement) AllAnalyticsManager::RecordMultiplayerBoarding(entry->analyticsPlacement);
     if (entry->hides) {
         const Action<> hide{this, [outgoing = stages.at(*entry->hides)] { outgoing->gameObject->SetActive(false); }};
         if (entry->hideDelay > 0) {
@@ -80,7 +79,8 @@ void MultiplayerTutorialUi::StartStage() {
 
 void MultiplayerTutorialUi::OnStageTutorialTimerComplete() {
     TutorialStageUi& stage = *currentEnabledTutorialStage;
-    if (stage.IsTriggerOnClickStatus()) return;
+    // A stage that is hidden has just been completed by its own delay.
+    if (stage.IsTriggerOnClickStatus() || !stage.gameObject->IsActiveSelf()) return;
     stage.gameObject->SetActive(false);
     stage.OnTutorialComplete();
 }

@@ -10,6 +10,7 @@
 #include "game/frame/events/HalvEventHandler.h"
 #include "game/frame/state/GlobalVariables.h"
 #include "game/frame/util/StringExtensions.h"
+#include "game/meta/economy/GenericAnimation.h"
 
 namespace brix {
 namespace {
@@ -130,8 +131,8 @@ Routine LeaderboardItem::Blink(float delay) {
 void LeaderboardItem::TrophiesAnimationFromPlayBtnToThisItem(const Payload& table) {
     const auto startPoint = table[kStartPointKey].Get<Ref<GameObject>>();
     const int icons = std::min(table[kTrophiesKey].Get<int>(), kMostFlyingTrophies);
-    // TODO(GenericAnimation): Instance->StartAnimation(SpriteTypes::Trophy, startPoint, trphieImage, icons)
-    (void)startPoint, (void)icons;
+    if (const auto flights = GenericAnimation::Instance)
+        flights->StartAnimation(SpriteTypes::Trophy, startPoint, trphieImage, icons);
 }
 
 }  // namespace brix
