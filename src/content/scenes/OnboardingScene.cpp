@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "content/match/BallTracer.h"
 #include "content/match/Ground.h"
 #include "content/match/MatchField.h"
 #include "content/match/Striker.h"
@@ -10,6 +11,7 @@
 #include "content/rigs/Props.h"
 #include "content/rigs/StateMachine.h"
 #include "content/screens/tutorial/BattingTutorialScreen.h"
+#include "content/theme/Theme.h"
 #include "engine/animation/Animator.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
@@ -40,9 +42,8 @@ namespace brix {
 namespace {
 
 constexpr Color kMarkColor = Color::Hex(0xFF3B30);
-/// The balls are larger than in a match, as they are there to be looked at, the struck one from far away.
+/// The waiting ball is larger than in a match, as it is there to be looked at.
 constexpr float kBallEnlargement = 1.15F;
-constexpr float kStruckBallEnlargement = 1.8F;
 
 void BuildGround(GameObject& root) {
     const Ground ground = Ground::Add(root);
@@ -60,7 +61,7 @@ void AddCamera() {
     // Both close views leave room above the batsman for the coach.
     camera.footworkView = {{0, 3, 6.4F}, {18, 180, 0}, 36};
     camera.battingView = {{-0.3F, 2.05F, 7}, {8, 180, 0}, 27};
-    camera.cameraFollowSpeed = 8;
+    camera.cameraFollowSpeed = 12;
 }
 
 /// The first ball's way from the bowler's end: it pitches short of the batsman and stops where a drive meets it.
@@ -91,8 +92,7 @@ ControllerPtr FirstDelivery() {
     return machine.Build();
 }
 
-/// Returns the ball itself.
-GameObject& AddWaitingBall(GameObject& root) {
+void AddWaitingBall(GameObject& root) {
     // Its pulse swells it to a scale of 10.
     constexpr float kRestScale = 7;
     constexpr Vector3 kUnderground{0, -5, 13};
@@ -105,21 +105,28 @@ GameObject& AddWaitingBall(GameObject& root) {
     Rigs::AddBall(&ball, "Leather").gameObject->SetLocalScale(Vector3::One() * kBallEnlargement / kRestScale);
     controller._animator = controller.ball2->Add<Animator>();
     controller._animator->SetController(FirstDelivery());
-    return ball;
+
+    GameObject& halo = ball.AddChild("Halo");
+    halo.SetLocalEulerAngles({90, 0, 0});
+    halo.SetLocalScale(Vector3::One() / kRestScale);
+    halo.Add<MeshRenderer>(Primitives::Ring(0.125F, 0.15F), Material::Overlay(ui::kYellow));
 }
 
 GameObject& AddStruckBall(GameObject& root) {
     const auto& tuning = Tuning::Get().hitBall;
-    GameObject& ball = *Rigs::AddBall(&root, "Ball3").gameObject;
+    MeshRenderer& mesh = Rigs::AddBall(&root, "Ball3");
+    GameObject& ball = *mesh.gameObject;
+    ball.Add<BallTracer>(mesh);
     ball.SetActive(false);
-    ball.SetLocalScale(Vector3::One() * kStruckBallEnlargement);
     Collider::AddSphere(ball, tuning.radius).isTrigger = false;
     auto& body = ball.Add<Rigidbody>();
     body.mass = 3.5F;
     body.restitution = tuning.restitution;
     body.bounceGrip = tuning.bounceGrip;
     body.rollingDeceleration = tuning.rollingDeceleration;
-    ball.Add<TutorialExtraGravity>().ballGravity = 2;
+    // Light enough to hang in the air, with the crowd behind it, for as long as the camera follows.
+    body.useGravity = false;
+    ball.Add<TutorialExtraGravity>().ballGravity = 5.5F;
     root.Add<TutorialBall3Controller>().ball3 = ball;
     return ball;
 }
@@ -127,7 +134,7 @@ GameObject& AddStruckBall(GameObject& root) {
 /// Faces the way the bat does, but always a little upwards, so that a beginner's shot is neither buried nor skied.
 class Loft : public Component {
     void OnLateUpdate() override {
-        constexpr float kLowest = 22;
+        constexpr float kLowest = 26;
         constexpr float kHighest = 32;
         const Vector3 face = gameObject->Parent()->Right();
         const float rise = math::Clamp(90 - Angle(face, Vector3::Up()), kLowest, kHighest);
@@ -227,6 +234,7 @@ void BuildOnboardingScene() {
     // Inside the box that he can walk in, so that the first step is no jump.
     rig.batsmanParent->SetLocalPosition({0.3F, 0, 0.6F});
     AddBatting(root, rig);
+    AddWaitingBall(root);
 
     auto& guides = root.Add<TutorialBatsmanMovementGuides>();
     guides.batsmanParent = rig.batsmanParent;
@@ -236,8 +244,8 @@ void BuildOnboardingScene() {
     auto& movement = root.Add<TutorialBatsmanMovement>();
     movement.batsmanParent = rig.batsmanParent;
     movement.animator = rig.batsman.animator;
-    movement.fixedJoyStickBatsmanMovement = AddBattingTutorialScreen(
-        {rig.batsman.object, guides.movementAids[0], guides.movementAids[1], AddWaitingBall(root)});
+    movement.fixedJoyStickBatsmanMovement =
+        AddBattingTutorialScreen({rig.batsman.object, guides.movementAids[0], guides.movementAids[1]});
 }
 
 }  // namespace

@@ -14,8 +14,6 @@ struct BattingTutorialSubjects {
     /// The two marks that he walks to.
     Ref<GameObject> firstMark;
     Ref<GameObject> secondMark;
-    /// The ball that waits to be hit.
-    Ref<GameObject> ball;
 };
 
 /// Adds the sticks with their arrows and hand guides, and gives them to `controller`. Returns the movement stick.

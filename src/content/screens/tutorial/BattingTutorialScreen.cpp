@@ -4,7 +4,6 @@
 #include "content/screens/tutorial/CoachPanelLayout.h"
 #include "content/screens/tutorial/GestureVideoPlayer.h"
 #include "content/theme/Kit.h"
-#include "engine/render/Camera.h"
 #include "engine/ui/Mask.h"
 #include "game/tutorial/batting/BattingStages.h"
 #include "game/tutorial/batting/coach/TutorialCoach.h"
@@ -17,30 +16,8 @@ namespace {
 
 using namespace ui;
 
-/// Keeps a widget over something in the 3D view, and shows it only while that is there and in front of the camera.
-class WorldPin : public Component {
-public:
-    WorldPin(GameObject& widget, GameObject& subject) : widget(widget), subject(subject) {}
-
-private:
-    void OnLateUpdate() override {
-        const Vector3 point = Camera::Main()->WorldToScreen(subject->Position());
-        widget->SetActive(subject->IsActiveInHierarchy() && subject->Position().y >= 0 && point.z > 0);
-        widget->SetPosition(point.WithZ(0));
-    }
-
-    Ref<GameObject> widget;
-    Ref<GameObject> subject;
-};
-
-void AddBallRing(GameObject& parent, GameObject& ball) {
-    Image& ring = Hidden(AddPicture(parent, Sized(120, 120), "fx/ring", kYellow));
-    Pulse(ring, 0.18F);
-    parent.Add<WorldPin>(*ring.gameObject, ball);
-}
-
 void AddPraise(GameObject& parent) {
-    Text& praise = Hidden(AddLabel(parent, Bottom(0, 90, 1200, 170), "GREAT SHOT!", kHero.Tinted(kYellow)));
+    Text& praise = Hidden(AddLabel(parent, Top(0, 45, 1200, 170), "GREAT SHOT!", kHero.Tinted(kYellow)));
     PopIn(praise, 0.15F);
     parent.Add<EventSwitch>(*praise.gameObject, EventSwitch::Events{EventID::TUTORIAL_BALL2_CONTACT_WITH_BAT},
                             EventSwitch::Events{EventID::TUTORIAL_STAGE_START});
@@ -66,10 +43,11 @@ void AddHelpVideo(GameObject& parent) {
 
 /// The coach's face with a bubble that unrolls from behind it, along the top of the screen.
 void AddPlayCoach(GameObject& parent) {
+    constexpr float kHalfWidth = 960;
     constexpr float kFromTop = 125;
     constexpr Vector2 kOpen = TutorialCoach::kOpenBubble;
-    // The coach takes his places in a frame of the usual width; this one is hung so that he comes to rest at the top.
-    const Place frame{{0.5F, 1}, {0.5F, 1}, {0, -TutorialCoach::kRestingY - kFromTop}, {}};
+    // His places are measured from the middle of a 16:9 screen; that point is moved so that he rests at the top.
+    const Place frame{{0, 1}, {0, 1}, {kHalfWidth, -TutorialCoach::kRestingY - kFromTop}, {}};
     GameObject& carrier = AddNode(AddNode(parent, "PlayCoach", frame), "Carrier", Center(-270, 0, 0, 0));
     GameObject& figure = Hidden(AddNode(carrier, "Varek"));
     PopIn(figure);
@@ -117,7 +95,6 @@ Joystick& AddBattingTutorialScreen(const BattingTutorialSubjects& subjects) {
     auto& controller = canvas.Add<TutorialUiController>();
 
     GameObject& gameplayUi = AddNode(canvas, "GameplayUi");
-    AddBallRing(gameplayUi, *subjects.ball);
     AddPraise(gameplayUi);
     AddHelpVideo(gameplayUi);
     AddPlayCoach(gameplayUi);
