@@ -53,7 +53,7 @@ void AddCards(GameObject& field, GroundControllerUI& ground) {
         card.groundControllerUi = ground;
         card.pinOutline = outline;
         card.selectedColor = kYellow;
-        card.fielderRange = AddPicture(ranges, Sized(96, 96), "field/range").GetRect();
+        card.fielderRange = AddPicture(ranges, Sized(80, 80), "field/range").GetRect();
         ground.groundCharacterUis.emplace_back(card);
     }
 }

@@ -65,7 +65,7 @@ LeaderBoardLeagueItem& AddLeagueTab(Node row, int league) {
     Pulse(tab.lockIcon, 0.35F);
     AddLabel(tile, BottomStrip(40, 48, 12), kLeagueNames[league], kHeading.Sized(40));
     tab.currentLeagueTimer = AddCountdown(tile, BottomStrip(10, 34), kStrong.Sized(26));
-    tab.currentLeagueTimer->timerText->style.font = Font::Body;
+    tab.currentLeagueTimer->inMinutes = false;
     tab.lockedOverlay = AddBox(tile, Fill(), FlatBox(kInk.WithAlpha(0.45F), 28)).gameObject;
 
     BoxStyle rim = FlatBox(kYellow.WithAlpha(0), 28);

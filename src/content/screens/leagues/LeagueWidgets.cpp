@@ -44,10 +44,10 @@ LeaderboardItem& AddLeaderboardRow(Node parent, Place place) {
 
     GameObject& blinker = AddNode(card, "Blinker");
     row.objectToBlink = blinker;
-    BoxStyle sheen = FlatBox(kYellow.WithAlpha(0.3F), height * 0.22F);
-    sheen.bottom = kYellow.WithAlpha(0);
+    BoxStyle sheen = FlatBox(kBlue.WithAlpha(0.7F), height * 0.18F);
+    sheen.bottom = kBlue.WithAlpha(0);
     sheen.sideways = true;
-    row.highlighter = Hidden(AddBox(blinker, Fill(), sheen)).gameObject;
+    row.highlighter = Hidden(AddBox(blinker, Fill(4), sheen)).gameObject;
 
     GameObject& rank = AddNode(card, "Place", Left(margin / 2, 0, rankWidth, height));
     row.playerRankText = Named("Rank", AddLabel(rank, Fill(), "", kHeading.Sized(textSize * 1.15F).Verbatim()));

@@ -23,6 +23,12 @@ constexpr float kMiniBlinkDelay = 2.2F;
 constexpr int kBlinkSteps = 10;
 constexpr int kMostFlyingTrophies = 8;
 
+std::string OnOneLine(std::string name) {
+    std::ranges::replace_if(
+        name, [](unsigned char letter) { return letter < ' '; }, ' ');
+    return name;
+}
+
 }  // namespace
 
 void LeaderboardItem::OnEnable() {
@@ -54,7 +60,7 @@ void LeaderboardItem::Show(const LeaderboardRow& row, LeaderboardLeague league, 
 void LeaderboardItem::Fill(const LeaderboardRow& row, bool isMine, const Sprite& rankSprite, bool highlight) {
     rid = ToInt(row.Rid);
     isMe = isMine;
-    playerNameText->text = row.Name;
+    playerNameText->text = OnOneLine(row.Name);
     playerRankText->text = row.Rank;
     trophieCountText->text = row.Trophies;
     highlighter->SetActive(highlight && isMe);
