@@ -20,7 +20,8 @@ struct Viewpoint {
 
 /// High over the bowler's end, and low enough to pass under the roof when it backs away from a straight six.
 constexpr Viewpoint kHitView{{0, 11, 34}, 16};
-/// Steep enough to lift the shortest ball's marker clear of the bottom bar, and to drop the sight screen's text from behind the top one.
+/// Steep enough to lift the shortest ball's marker clear of the bottom bar, and to drop the sight screen's text from
+/// behind the top one.
 constexpr Viewpoint kTwoPlayerView{{0, 4.5F, 28}, 8.6F};
 constexpr Viewpoint kTwoPlayerWideView{{0, 5, 32}, 8};
 /// Brisk enough to keep a square cut in the picture at 4:3.
