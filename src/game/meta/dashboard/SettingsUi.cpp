@@ -9,6 +9,7 @@
 #include "game/frame/events/HalvEventHandler.h"
 #include "game/frame/screens/ScreenManager.h"
 #include "game/frame/state/GlobalVariables.h"
+#include "game/meta/dashboard/DashboardUi.h"
 #include "game/meta/dashboard/Feedback.h"
 #include "game/meta/referral/ReferralHandler.h"
 #include "game/services/analytics/AllAnalyticsManager.h"
@@ -79,12 +80,12 @@ void SettingsUi::OnLeaderboardTop10Click() {
 void SettingsUi::StatsClicked() {
     AllAnalyticsManager::RecordStatsClicked();
     CloseSettings();
-    // TODO(DashboardUi): PlayerStatsVisual()
+    if (DashboardUi::Instance) DashboardUi::Instance->PlayerStatsVisual();
 }
 
 void SettingsUi::QuestTestClicked() {
     CloseSettings();
-    // TODO(DashboardUi): QAQuestVisual()
+    if (DashboardUi::Instance) DashboardUi::Instance->QAQuestVisual();
 }
 
 }  // namespace brix

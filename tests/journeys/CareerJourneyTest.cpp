@@ -1,0 +1,154 @@
+#include <fmt/core.h>
+
+#include <set>
+
+#include "EarlierRun.h"
+#include "Journey.h"
+#include "engine/scene/GameObject.h"
+#include "game/backend/levels/LevelTables.h"
+#include "game/backend/progress/PlayerDataManager2.h"
+#include "game/frame/state/HalvaneConfig.h"
+#include "playtest/CareerRun.h"
+#include "playtest/Observations.h"
+
+namespace brix {
+namespace {
+
+class CareerJourney : public Journey {
+protected:
+    CareerJourney() { options.offline = true; }
+
+    int State(const char* field) { return Do("state")[field].Int(); }
+    std::string ScreenName() { return Do("state")["screen"].String(); }
+
+    /// What a player has who has won each level once and collected the welcome pack.
+    int CoinsDue() {
+        int coins = HalvaneConfig::DEFAULT_COIN_BALANCE + HalvaneConfig::STARTING_COIN_BALANCE;
+        const auto stars = observe::CurrentProgress().stars;
+        for (int level = 0; level < std::ssize(stars); ++level) {
+            coins += PlayerDataManager2::Instance()->GetLevelRewardData(level).GetRewardTokens(stars[level]);
+        }
+        return coins;
+    }
+
+    /// From the details of a level: starts it, gives it up, and opens them again.
+    void ForfeitLevel(int level) {
+        Do(R"(tap Play
+                          until scene 3_CricketSim
+                          wait 1
+                          tap Pause
+                          until text "LEVEL SELECT"
+                          tap "LEVEL SELECT"
+                          until screen Home
+                          wait 3)");
+        if (ScreenName() == "Home") Do(fmt::format("tap Level{}\nwait 0.5", level));
+    }
+};
+
+TEST_F(CareerJourney, TheFirstRunLeadsThroughTutorialAndFirstLevelToThePackAndTheMap) {
+    Do("career 1\nuntil text Collect 2\nwait 0.5");
+    EXPECT_TRUE(observe::ShowsText("0/10"));
+    EXPECT_FALSE(GameObject::Find("TopBar/EnergyTimer")->IsActiveSelf());
+
+    Do("tap Collect\nuntil screen Match_Details 3\nwait 0.5");
+    EXPECT_EQ(State("coins"), CoinsDue());
+    EXPECT_TRUE(observe::ShowsText(std::to_string(CoinsDue())));
+    EXPECT_TRUE(observe::ShowsText("10/10"));
+    const LevelDef& next = PlayerDataManager2::Instance()->GetLevelData(1);
+    EXPECT_TRUE(observe::ShowsText("Level 2 - Test Series, INDIA"));
+    EXPECT_TRUE(observe::ShowsText(fmt::format("YOU REQUIRE {} RUNS", next.star1_matchObjectiveValue - next.currentScore)));
+    EXPECT_FALSE(observe::ShowsText("-1")) << "early levels cost no energy";
+
+    Do("tap Close\nwait 0.1\ntap Level3\nuntil text \"Win the previous level\" 1\nwait 2");
+    EXPECT_EQ(ScreenName(), "Home");
+    EXPECT_FALSE(observe::ShowsText("Win the previous level"));
+    EXPECT_FALSE(Try("tap Multiplayer")["ok"].Bool());
+    Do("tap NextPage\nuntil text \"Levels 6-10\" 1");
+}
+
+TEST_F(CareerJourney, TheCoachTakesAnIdlePlayerIntoTheBowlingTutorial) {
+    Do("career 3\nwait 4");
+    EXPECT_FALSE(Try("tap Settings")["ok"].Bool());
+    Do("until scene 7_BowlingTutorial 1");
+}
+
+TEST_F(CareerJourney, TappingTheBowlingLevelCallsOffTheCoachAndLeavesOnlyPlay) {
+    Do("career 3\ntap LearnToBowl\nwait 6");
+    Try("tap Close");
+    EXPECT_EQ(ScreenName(), "BowlingTutorialMatch_Details");
+    Do("tap Play\nuntil scene 7_BowlingTutorial 1");
+}
+
+TEST_F(CareerJourney, EnergyRunsOutAndComesBackByVideoOrByWaiting) {
+    Do("career 8\nuntil screen Match_Details 2\nwait 0.5");
+    for (int lives = 10; lives > 0; --lives) {
+        ASSERT_EQ(State("lives"), lives);
+        ForfeitLevel(9);
+    }
+    EXPECT_TRUE(GameObject::Find("TopBar/EnergyTimer")->IsActiveInHierarchy());
+
+    Do("tap Play\nuntil text \"Out of Energy\" 1\nwait 0.5\ntap \"Watch video\"\nuntil text \"Connect to internet\" 1");
+    Do("network on\ntap \"Watch video\"\nwait 6\ntap \"Close video\"\nuntil screen Match_Details 2\nnetwork off");
+    EXPECT_EQ(State("lives"), 2);
+
+    ForfeitLevel(9);
+    ForfeitLevel(9);
+    Do("tap Play\nuntil text \"Out of Energy\" 1\nclock 600\nuntil screen Match_Details 3");
+    EXPECT_EQ(State("lives"), 1);
+}
+
+TEST_F(CareerJourney, AMatchThatIsPaidForStartsOnceWhateverIsTappedMeanwhile) {
+    Do("career 8\nuntil screen Match_Details 2\nwait 0.5\ntap Play\ntap Play\ntap Close");
+    EXPECT_EQ(ScreenName(), "Match_Details");
+    Do("until scene 3_CricketSim 1");
+    EXPECT_EQ(State("lives"), 9);
+}
+
+TEST_F(CareerJourney, TheMultiplayerCoachLeavesTheMapUsableWhenTheWayLeadsBack) {
+    options.offline = false;
+    Do("career 8\nuntil text \"real rivals\" 1\nwait 0.5");
+    EXPECT_TRUE(GameObject::Find("TopBar/Blocker")->IsActiveSelf());
+    Do("network off\ntap TryMultiplayer");
+    EXPECT_FALSE(GameObject::Find("TopBar/Blocker")->IsActiveSelf());
+    Do("until text \"Play Career\"\nwait 0.5\ntap \"Play Career\"\ncareer 9");
+}
+
+class InterruptedCareer : public CareerJourney, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(InterruptedCareer, QuittingAtEveryScreenLosesNothingAndPaysNothingTwice) {
+    constexpr int kLastLevel = 5;
+    constexpr int kMostRuns = 80;
+    options.offline = GetParam();
+    const auto moment = [](const std::string& scene, const std::string& screen, int coins) {
+        return fmt::format("{} {} {}", scene, screen, coins);
+    };
+
+    // Each run ends at the first screen, or the first payment, at which no run has ended yet.
+    std::set<std::string> seen;
+    for (bool isNew = true; isNew;) {
+        ASSERT_LT(seen.size(), kMostRuns);
+        const Json state = PlayEarlierRun(options, [&](Playtest& game, const auto& kill) {
+            game.beforeFrame.Add(Unowned([&] {
+                const int coins = observe::CurrentProgress().coins;
+                if (!seen.contains(moment(observe::SceneName(), observe::ScreenName(), coins))) kill();
+            }));
+            game.GetAutoplay().SetSkill(&bot::kExpert);
+            CareerRun(game, kLastLevel).Play();
+        });
+        isNew = seen.insert(moment(state["scene"].String(), state["screen"].String(), state["coins"].Int())).second;
+    }
+
+    EXPECT_GT(seen.size(), 4 * kLastLevel);
+    Do("until screen Home\nwait 3");
+    EXPECT_EQ(ScreenName(), "Home");
+    EXPECT_GT(observe::CurrentProgress().stars[kLastLevel - 1], 0);
+    EXPECT_EQ(State("coins"), CoinsDue());
+    EXPECT_EQ(State("lives"), 10);
+}
+
+INSTANTIATE_TEST_SUITE_P(, InterruptedCareer, ::testing::Bool(),
+                         [](const auto& run) { return run.param ? "Offline" : "WithServer"; });
+
+}  // namespace
+
+}  // namespace brix
