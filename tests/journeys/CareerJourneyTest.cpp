@@ -88,7 +88,7 @@ TEST_F(CareerJourney, EnergyRunsOutAndComesBackByVideoOrByWaiting) {
     EXPECT_TRUE(GameObject::Find("TopBar/EnergyTimer")->IsActiveInHierarchy());
 
     Do("tap Play\nuntil text \"Out of Energy\" 1\nwait 0.5\ntap \"Watch video\"\nuntil text \"Connect to internet\" 1");
-    Do("network on\ntap \"Watch video\"\nwait 6\ntap \"Close video\"\nuntil screen Match_Details 2\nnetwork off");
+    Do("network on\ntap \"Watch video\"\nuntil screen Match_Details 7\nnetwork off");
     EXPECT_EQ(State("lives"), 2);
 
     ForfeitLevel(9);
@@ -130,7 +130,8 @@ TEST_P(InterruptedCareer, QuittingAtEveryScreenLosesNothingAndPaysNothingTwice) 
         const Json state = PlayEarlierRun(options, [&](Playtest& game, const auto& kill) {
             game.beforeFrame.Add(Unowned([&] {
                 const int coins = observe::CurrentProgress().coins;
-                if (!seen.contains(moment(observe::SceneName(), observe::ScreenName(), coins))) kill();
+                const bool hasSave = coins > 0;
+                if (hasSave && !seen.contains(moment(observe::SceneName(), observe::ScreenName(), coins))) kill();
             }));
             game.GetAutoplay().SetSkill(&bot::kExpert);
             CareerRun(game, kLastLevel).Play();

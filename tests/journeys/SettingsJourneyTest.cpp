@@ -26,8 +26,7 @@ protected:
         Do("career 8\nwait 2");
         Try("tap Close");
         Do("wait 0.5\ntap Multiplayer\nuntil screen DashboardUi\nwait 3");
-        for (const char* popup : {"Continue", "Close"}) Try(std::string("tap ") + popup);
-        Do("wait 1");
+        while (observe::ScreenName() != "DashboardUi") Do("tap Continue\nwait 2");
     }
 
     void Redeem(const std::string& code, const std::string& answer) {

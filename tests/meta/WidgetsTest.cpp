@@ -75,13 +75,13 @@ TEST_F(Widgets, ACooldownEndsWithTimeOrWhenItsButtonIsHidden) {
     const Image& image = button.Add<Image>();
     auto& cooldown = button.Add<TapCooldown>();
     Step();
-    cooldown.OnPointerDown({});
+    cooldown.OnPointerDown(PointerEvent());
     Run(0.9);
     EXPECT_FALSE(image.raycastTarget);
     Run(0.2);
     EXPECT_TRUE(image.raycastTarget);
 
-    cooldown.OnPointerDown({});
+    cooldown.OnPointerDown(PointerEvent());
     button.SetActive(false);
     EXPECT_TRUE(image.raycastTarget);
 }

@@ -73,10 +73,10 @@ void CareerRun::TakeNextStep() {
     const std::string screen = observe::ScreenName();
     // Autoplay reads this one and taps it away.
     if (screen == "OverChange") return;
-    if (TapAny({"Sign in", "Accept", "Play Career", "Play Offline", "Close video"})) return;
+    if (TapAny({"Sign in", "Accept", "Play Career", "Play Offline"})) return;
 
     if (scene == kDashboardScene) {
-        TapAny({"Career", "Continue", "Claim", "Close", "Back"});
+        TapAny({"Career", "Continue", "Claim", "Next", "Close", "Back"});
     } else if (screen == "OutOfResource") {
         playtest.AdvanceWallClock(LMConfig::REFILL_LIFE_SECONDS);
         playtest.WaitUntil([] { return observe::ScreenName() != "OutOfResource"; }, kPatience);
