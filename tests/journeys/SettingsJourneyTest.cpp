@@ -68,7 +68,7 @@ TEST_F(SettingsJourney, AFriendsCodeIsRedeemedOnceAndEachRefusalIsExplained) {
     OpenDashboard();
     Do("tap Settings\nwait 0.5");
     EXPECT_TRUE(observe::ShowsText(HalvServerDataCache::Insatnce->referralSystemDataContainer.GetReferralCode()));
-    Redeem("\"   \"", "Please enter code");
+    Do("tap FriendsCode\nkey Space\ntap Verify\nuntil text \"Please enter code\" 1");
     Redeem("NOSUCH", "Inavalid Referral code");
     EXPECT_EQ(GameObject::Find("FriendsCode")->Get<InputField>()->GetText(), "");
     Redeem(friendsCode, "Referral code accepted");

@@ -76,7 +76,9 @@ void CareerRun::TakeNextStep() {
     if (TapAny({"Sign in", "Accept", "Play Career", "Play Offline"})) return;
 
     if (scene == kDashboardScene) {
-        TapAny({"Career", "Continue", "Claim", "Next", "Close", "Back"});
+        // The multiplayer coach insists on Play; calling off the search for an opponent frees the dashboard.
+        if (screen == "MultiplayerTutorialUi" && TapAny({"Play", "Collect"})) return;
+        TapAny({"Career", "Continue", "Claim", "Next", "Close", "Cancel", "Back"});
     } else if (screen == "OutOfResource") {
         playtest.AdvanceWallClock(LMConfig::REFILL_LIFE_SECONDS);
         playtest.WaitUntil([] { return observe::ScreenName() != "OutOfResource"; }, kPatience);
