@@ -56,7 +56,8 @@ TEST_F(CareerJourney, TheFirstRunLeadsThroughTutorialAndFirstLevelToThePackAndTh
     EXPECT_TRUE(observe::ShowsText("10/10"));
     const LevelDef& next = PlayerDataManager2::Instance()->GetLevelData(1);
     EXPECT_TRUE(observe::ShowsText("Level 2 - Test Series, INDIA"));
-    EXPECT_TRUE(observe::ShowsText(fmt::format("YOU REQUIRE {} RUNS", next.star1_matchObjectiveValue - next.currentScore)));
+    EXPECT_TRUE(
+        observe::ShowsText(fmt::format("YOU REQUIRE {} RUNS", next.star1_matchObjectiveValue - next.currentScore)));
     EXPECT_FALSE(observe::ShowsText("-1")) << "early levels cost no energy";
 
     Do("tap Close\nwait 0.1\ntap Level3\nuntil text \"Win the previous level\" 1\nwait 2");

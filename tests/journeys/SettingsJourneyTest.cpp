@@ -54,7 +54,7 @@ TEST_F(SettingsJourney, AFriendsCodeIsRedeemedOnceAndEachRefusalIsExplained) {
     const TempFolder scratch;
     const std::string codeFile = scratch.Path() + "/code";
     PlayEarlierRun(options, [&](Playtest& game, const auto&) {
-        game.Run("career 1");
+        game.Run("career 9");  // The code comes with the first visit to the dashboard.
         std::ofstream(codeFile) << HalvServerDataCache::Insatnce->referralSystemDataContainer.GetReferralCode();
     });
     std::string friendsCode;
@@ -68,7 +68,7 @@ TEST_F(SettingsJourney, AFriendsCodeIsRedeemedOnceAndEachRefusalIsExplained) {
     OpenDashboard();
     Do("tap Settings\nwait 0.5");
     EXPECT_TRUE(observe::ShowsText(HalvServerDataCache::Insatnce->referralSystemDataContainer.GetReferralCode()));
-    Do("tap FriendsCode\nkey Space\ntap Verify\nuntil text \"Please enter code\" 1");
+    Do("tap Verify\nuntil text \"Please enter code\" 1");
     Redeem("NOSUCH", "Inavalid Referral code");
     EXPECT_EQ(GameObject::Find("FriendsCode")->Get<InputField>()->GetText(), "");
     Redeem(friendsCode, "Referral code accepted");
@@ -76,6 +76,7 @@ TEST_F(SettingsJourney, AFriendsCodeIsRedeemedOnceAndEachRefusalIsExplained) {
     Do("tap Close\nwait 0.1\ntap Settings\nwait 0.5");
     EXPECT_FALSE(Try("tap Verify")["ok"].Bool());
 
+    EXPECT_TRUE(ReferralHandler::RefuseIfBlank("   "));
     EXPECT_EQ(ReferralHandler::OnVerifyRefferalCodeFailure(""), "Verification Failed :  Network Error");
 }
 

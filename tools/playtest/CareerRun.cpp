@@ -78,7 +78,7 @@ void CareerRun::TakeNextStep() {
     if (scene == kDashboardScene) {
         // The multiplayer coach insists on Play; calling off the search for an opponent frees the dashboard.
         if (screen == "MultiplayerTutorialUi" && TapAny({"Play", "Collect"})) return;
-        TapAny({"Career", "Continue", "Claim", "Next", "Close", "Cancel", "Back"});
+        TapAny({"Career", "Continue", "Claim", "Next", "Close", "Go Back", "Back"});
     } else if (screen == "OutOfResource") {
         playtest.AdvanceWallClock(LMConfig::REFILL_LIFE_SECONDS);
         playtest.WaitUntil([] { return observe::ScreenName() != "OutOfResource"; }, kPatience);

@@ -26,7 +26,7 @@ GameObject& AddCoachPopup(GameObject& root, std::string name) {
 /// Returns the bubble.
 Image& AddSpeech(GameObject& popup, std::string speech) {
     constexpr float kBubbleHeight = 520;
-    Image& bubble = AddCoach(popup, std::move(speech), "point", Side::Left, 760).bubble;
+    Image& bubble = AddCoach(popup, std::move(speech), "point", Side::Left, 660).bubble;
     bubble.GetRect().SetAnchoredPosition({bubble.GetRect().AnchoredPosition().x - 130, kBubbleHeight});
     return bubble;
 }
