@@ -71,6 +71,13 @@ TEST_F(Stroke, OnlyAStrokeInTimeHitsTheBall) {
     }
 }
 
+TEST_F(Stroke, ABatLeftInTheBallsWayOnlyDeflectsIt) {
+    StartNets(1);
+    Release("0_1_53");
+    thumb.Start({.from = kOpenSpace, .to = kOpenSpace + kDown * 250, .travel = 0.3, .hold = 2});
+    EXPECT_EQ(PlayOut().hit.value().quality, ContactQuality::Contact_Quality_2);
+}
+
 TEST_F(Stroke, PullsGoToLegCutsToOffAndDrivesStraight) {
     StartNets(6);
     for (const double error : {-0.03, 0.0, 0.03}) {

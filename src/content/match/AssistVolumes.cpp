@@ -89,6 +89,8 @@ void AddAssistVolumes(BatRig& controller, const BatsmanRig& rig) {
     auto& window = batsman.Add<StrokeWindow>();
     window.bat = rig.bat;
     window.volumes = volumes;
+    window.deadBatVolume = AddVolume(batsman, sizes, FC_Dirves_OE, drive);
+    window.longestPause = tuning.stroke.longestPause;
     window.opensAt = tuning.stroke.opensAt;
     window.closesAt = tuning.stroke.closesAt;
     window.shortestStay = tuning.stroke.shortestStay;

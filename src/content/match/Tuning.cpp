@@ -38,7 +38,7 @@ Tuning Read(const Json& file) {
     const Json delivery = file["delivery"];
     return {
         .footwork{footwork["min"].Vec3(), footwork["max"].Vec3(), footwork["speed"].Float()},
-        .stroke{stroke["opensAt"].Float(), stroke["closesAt"].Float(), stroke["shortestStay"].Float(),
+        .stroke{stroke["opensAt"].Float(), stroke["closesAt"].Float(), stroke["shortestStay"].Float(), stroke["longestPause"].Float(),
                 stroke["baseForce"].Float()},
         .assistVolumes{assist["edgeWidth"].Float(), ReadAssistBoxes(assist["drive"]), ReadAssistBoxes(assist["pull"]),
                        ReadAssistBoxes(assist["cut"])},

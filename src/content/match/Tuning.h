@@ -22,7 +22,7 @@ struct Tuning {
         float speed;
     } footwork;
     struct {
-        float opensAt, closesAt, shortestStay, baseForce;
+        float opensAt, closesAt, shortestStay, longestPause, baseForce;
     } stroke;
     struct {
         float edgeWidth;

@@ -7,18 +7,22 @@
 namespace brix {
 
 /// Keeps the assist volumes at the bat, and in play only while the stroke passes through the hitting zone, so that a
-/// held backlift or a finished swing hits nothing.
+/// held backlift or a finished swing hits nothing. A bat that is merely held there only deflects the ball.
 class StrokeWindow : public Component {
 public:
     Ref<GameObject> bat;
     /// Holds every assist volume. It stays upright, wherever the blade points.
     Ref<GameObject> volumes;
+    /// Takes their place while the bat has stopped in the zone.
+    Ref<GameObject> deadBatVolume;
     /// The zone, along a stroke that runs from 1 at the backlift to -1 at the finish.
     float opensAt = 0;
     float closesAt = 0;
     /// A stroke that has reached the zone counts as in it for at least this many seconds, so that the quickest swipe
     /// has as fair a chance as a slow one, at any frame rate.
     float shortestStay = 0;
+    /// A stroke that gets no further for this many seconds has stopped.
+    float longestPause = 0;
 
 private:
     void OnEnable() override;
@@ -28,10 +32,13 @@ private:
     bool FollowStroke();
 
     bool isStickHeld = false;
-    /// Nothing until the stick has been seen at the backlift.
+    /// Nothing before the first frame of a press.
     std::optional<float> lastAlong;
     bool wasInZone = false;
     double openUntil = 0;
+    /// The place along the stroke, and the time, at which it last counted as moving.
+    float movedTo = 0;
+    double movedAt = 0;
 };
 
 }  // namespace brix
