@@ -38,8 +38,8 @@ Tuning Read(const Json& file) {
     const Json delivery = file["delivery"];
     return {
         .footwork{footwork["min"].Vec3(), footwork["max"].Vec3(), footwork["speed"].Float()},
-        .stroke{stroke["opensAt"].Float(), stroke["closesAt"].Float(), stroke["shortestStay"].Float(), stroke["longestPause"].Float(),
-                stroke["baseForce"].Float()},
+        .stroke{stroke["opensAt"].Float(), stroke["closesAt"].Float(), stroke["shortestStay"].Float(),
+                stroke["longestPause"].Float(), stroke["baseForce"].Float()},
         .assistVolumes{assist["edgeWidth"].Float(), ReadAssistBoxes(assist["drive"]), ReadAssistBoxes(assist["pull"]),
                        ReadAssistBoxes(assist["cut"])},
         .edges{edges["drive"].Vec3(), edges["pull"].Vec3(), edges["cut"].Vec3(), edges["inside"].Vec3()},

@@ -48,6 +48,10 @@ public:
     void PlayDiveAndMissAnimation();
     void DoGameOverCutscene(bool victory);
 
+    bool IsCollisionWithCollider() const { return isBall3CollidedWithFielder; }
+    void ToggleBall3CollidedWithFielderVar(bool flag) { isBall3CollidedWithFielder = flag; }
+    void ToggleLookAtBatsmanVar(bool flag) { lookAtBatsman = flag; }
+
 private:
     void OnCreate() override;
     void OnEnable() override;

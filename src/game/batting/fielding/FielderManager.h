@@ -44,6 +44,12 @@ public:
     void CheckForDiveAndMiss();
     void DoGameOverCutscene(bool victory);
 
+    void TogglePauseUpdateFieldersLookAt(bool flag) { pauseUpdateFielderLookAt = flag; }
+    void ToggleCanLookAtBall3Var(bool flag) { canLookAtBall3 = flag; }
+    void ToggleCanStartFielderSimulationVar(bool flag) { canStartFielderSimulation = flag; }
+    void ToggleIsAboutToHitFour(bool flag) { IsAboutToHitFourTriggered = flag; }
+    void ToggleThreeIsRunMarkCrossed(bool flag) { isThreeRunMarkCrossed = flag; }
+
 private:
     void OnCreate() override { Instance = this; }
     void OnStart() override;

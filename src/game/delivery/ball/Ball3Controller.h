@@ -39,6 +39,13 @@ public:
     void ToggleBall3Object(bool flag, bool delayMeshVisibility);
     void ToggleBall3DummyObject(bool flag);
 
+    void ToggleIsBall3TriggeredVar(bool flag) { isBall3Triggered = flag; }
+    void ToggleIsBall3SpeedTriggeredVar(bool flag) { isBall3SpeedTriggered = flag; }
+    void ToggleIsCollidedWithGroundVar(bool flag) { isCollidedWithGround = flag; }
+    void ToggleIsEvent2RunMarkCrossedTRIGGERED(bool flag) { isEvent2RunMarkCrossedTRIGGERED = flag; }
+    void ToggleIsEvent3RunMarkCrossedTRIGGERED(bool flag) { isEvent3RunMarkCrossedTRIGGERED = flag; }
+    void ToggleIsEventAboutToHit4TRIGGERED(bool flag) { isEventAboutToHit4TRIGGERED = flag; }
+
 private:
     void OnCreate() override { Instance = this; }
     void OnStart() override;

@@ -28,6 +28,7 @@ public:
 
     void SetColliderDifficulty(int index);
     void Reset();
+    void ToggleFakeCollisionTriggeredVar(bool flag) { isFakeColliderTriggered = flag; }
 
 private:
     void OnCreate() override { instance = this; }
