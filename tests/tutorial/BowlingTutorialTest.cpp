@@ -6,6 +6,7 @@
 
 #include "content/screens/ScreenCatalogue.h"
 #include "content/screens/bowling/BowlingPanel.h"
+#include "content/theme/Controls.h"
 #include "engine/core/Diagnostics.h"
 #include "engine/math/Random.h"
 #include "engine/scene/Scenes.h"
@@ -18,6 +19,7 @@
 #include "game/frame/state/GlobalVariables.h"
 #include "game/tutorial/bowling/BowlingTutorialAnalytics.h"
 #include "game/tutorial/bowling/BowlingTutorialSwipeInputHandler.h"
+#include "game/tutorial/bowling/TimerSlider.h"
 #include "playtest/Observations.h"
 #include "playtest/Playtest.h"
 #include "support/EngineTest.h"
@@ -122,7 +124,10 @@ TEST_F(BowlingTutorialTest, ThreeWicketsWinThreeStarsAndPayOnlyOnTheHighestLevel
         game.Tap(isReplay ? "FAST" : "SPIN");
         Practise(kAtStumps);
         EXPECT_EQ(Wickets(), "0") << "the practice ball does not count";
-        for (const Vector2 way : {kAtStumps, kWide, kAtStumps}) Bowl(way);
+        for (const Vector2 way : {kAtStumps, kWide, kAtStumps}) {
+            Bowl(way);
+            EXPECT_EQ(observe::ShowsText("Missed!"), way == kWide);
+        }
         EXPECT_EQ(Wickets(), "2");
 
         Swipe(kAtStumps);
@@ -212,6 +217,21 @@ TEST_F(BowlingTutorialTest, ASwipeThatRacesTheCoachIsBowledOnceAndPlayGoesOn) {
         EXPECT_EQ(Wickets(), "1");
         Scenes::Unload(kBowlingTutorialScene);
         game.Wait(0.5);
+    }
+}
+
+TEST_F(BowlingTutorialTest, ATimerSliderCallsTheCoachUnlessItIsHidden) {
+    Open();
+    game.Tap("FAST");
+    Await("LET'S GO");
+    for (const bool isHidden : {true, false}) {
+        GameObject& bar = *ui::AddProgressBar(GameObject::Find("Guides"), ui::Sized(300, 30)).gameObject;
+        bar.Add<TimerSlider>();
+        game.Wait(5.5);
+        EXPECT_TRUE(observe::ShowsText("LET'S GO"));
+        bar.SetActive(!isHidden);
+        game.Wait(1);
+        EXPECT_EQ(observe::ShowsText("LET'S GO"), isHidden);
     }
 }
 

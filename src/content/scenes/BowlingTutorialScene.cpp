@@ -70,9 +70,7 @@ void Dress(const GameObject& figure, int jerseyId) {
 Camera& AddCamera(GameObject& root) {
     GameObject& object = root.AddChild("Main Camera");
     auto& camera = object.Add<Camera>();
-    auto& flight = object.Add<TutBowlingCamera>();
-    flight.mainCamera = camera;
-    flight.celebration.eulerRotation.y = kCelebrationHeading;
+    object.Add<TutBowlingCamera>().celebration.eulerRotation.y = kCelebrationHeading;
     return camera;
 }
 

@@ -40,6 +40,18 @@ void AddWicketCall(GameObject& parent) {
                             EventSwitch::Events{EventID::TUTORIAL_READY_TO_BOWL});
 }
 
+/// Stays up from a miss until the next ball is bowled.
+void AddMissTip(GameObject& parent) {
+    Image& tip = Hidden(Named("MissTip", AddBox(parent, TopLeft(kMargin, kMargin, 640, 150), BoxOf(Surface::Panel))));
+    SlideIn(tip, {-120, 0});
+    AddPicture(tip, Left(20, 0, 110, 110), "coach/face");
+    AddLabel(tip, Fill(148, 8, 20, 8),
+             "<color=yellow>Missed!</color> Drag until the red mark is just in front of the stumps.",
+             kStrong.Sized(32).Wrapped().Left());
+    parent.Add<EventSwitch>(*tip.gameObject, EventSwitch::Events{EventID::EVENT_ON_KEEPER_CATCH_ANIMATION},
+                            EventSwitch::Events{EventID::EVENT_ON_TUTOIAL_BOWLING_INPUT_RECIEVED});
+}
+
 TutorialObjectivesUi& AddObjective(Node list, std::string text) {
     Image& row = AddListRow(list, 84, Surface::Card, 740);
     auto& objective = row.gameObject->Add<TutorialObjectivesUi>();
@@ -60,6 +72,7 @@ void AddBowlingTutorialScoreboard(GameObject& canvas) {
     AddWicketCount(board, board.bottomBar);
     AddClock(board, board.bottomBar);
     AddWicketCall(*board.bottomHolder);
+    AddMissTip(*board.bottomHolder);
 }
 
 void AddBowlingTutorialResult(GameObject& guide) {

@@ -1,6 +1,5 @@
 #include "game/tutorial/bowling/TutBowlingCamera.h"
 
-#include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/ObjectTweens.h"
 #include "game/frame/state/GlobalVariables.h"
@@ -10,28 +9,26 @@
 namespace brix {
 
 void TutBowlingCamera::OnCreate() {
-    mainCamera->gameObject->SetPosition(start.position);
-    mainCamera->gameObject->SetEulerAngles(start.eulerRotation);
-    mainCamera->fieldOfView = start.fov;
+    StageCamera::OnCreate();
+    CutTo(start);
 }
 
 void TutBowlingCamera::OnEnable() {
     Listen(this, EventID::TUTORIAL_BOWLING_STAGE_START, &TutBowlingCamera::TutorialStageStart_X);
-    Listen(this, EventID::EVENT_TUTORIAL_BOWLING_CELEBRATION,
-           [this] { FlyTo(celebration, celebrationDuration).SetEase(Ease::Linear); });
+    Listen(this, EventID::EVENT_TUTORIAL_BOWLING_CELEBRATION, [this] { GlideTo(celebration, celebrationDuration); });
 }
 
 void TutBowlingCamera::TutorialStageStart_X(const Payload& announcement) {
+    canLookAtBall3 = false;
     const int stage = StageOf(announcement);
     if (stage == TutBowlingController::kIntroductionStage) StartStage1();
     if (stage == TutBowlingController::kBowlingStage) StartStage16();
 }
 
 void TutBowlingCamera::StartStage1() {
-    FlyTo(end1, duration1).SetEase(Ease::Linear).OnComplete({this, [] {
-                                                                 HalvEventHandler::TriggerEvent(
-                                                                     EventID::TUTORIAL_STAGE_COMPLETED);
-                                                             }});
+    GlideTo(end1, duration1).OnComplete({this, [] {
+                                             HalvEventHandler::TriggerEvent(EventID::TUTORIAL_STAGE_COMPLETED);
+                                         }});
 }
 
 void TutBowlingCamera::StartStage16() {
@@ -45,13 +42,10 @@ void TutBowlingCamera::StartStage16() {
                                          }});
 }
 
-Tween TutBowlingCamera::FlyTo(const Pose& pose, float duration) {
-    Camera* camera = &*mainCamera;
-    Tweens::To(
-        *camera, "fieldOfView", [camera] { return camera->fieldOfView; },
-        [camera](float value) { camera->fieldOfView = value; }, pose.fov, duration);
-    Tweens::LocalRotate(*camera->gameObject, pose.eulerRotation, duration);
-    return Tweens::LocalMove(*camera->gameObject, pose.position, duration);
+Tween TutBowlingCamera::GlideTo(const View& view, float seconds) {
+    Tweens::LocalMove(*gameObject, view.position, seconds).SetEase(Ease::Linear);
+    Tweens::LocalRotate(*gameObject, view.eulerRotation, seconds);
+    return Zoom(view.fov, seconds);
 }
 
 }  // namespace brix

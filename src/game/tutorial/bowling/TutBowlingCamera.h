@@ -1,29 +1,19 @@
 #pragma once
 
-#include "engine/math/Vector.h"
-#include "engine/scene/Component.h"
-#include "engine/tween/Tween.h"
+#include "game/tutorial/common/StageCamera.h"
 
 namespace brix {
 
-class Camera;
 class Payload;
 
 /// Flies the bowling tutorial's camera down the ground to the view from behind the bowler, where the first ball is
 /// called, and at the end turns it to face him.
-class TutBowlingCamera final : public Component {
+class TutBowlingCamera final : public StageCamera {
 public:
-    struct Pose {
-        Vector3 position;
-        Vector3 eulerRotation;
-        float fov;
-    };
-
-    Ref<Camera> mainCamera;
-    Pose start{{0, 2.2F, -20}, {0, 180, 0}, 67};
-    Pose end1{{0, 5.1F, -11}, {6.2F, 180, 0}, 55};
-    Pose end16{{0, 3.5F, 21}, {12, 180, 0}, 20};
-    Pose celebration{{0.75F, 1, 18.5F}, {0, -21.5F, 0}, 60};
+    View start{{0, 2.2F, -20}, {0, 180, 0}, 67};
+    View end1{{0, 5.1F, -11}, {6.2F, 180, 0}, 55};
+    View end16{{0, 3.5F, 21}, {12, 180, 0}, 20};
+    View celebration{{0.75F, 1, 18.5F}, {0, -21.5F, 0}, 60};
     float duration1 = 2;
     float duration16 = 2;
     float celebrationDuration = 2;
@@ -35,8 +25,8 @@ private:
     void TutorialStageStart_X(const Payload& announcement);
     void StartStage1();
     void StartStage16();
-    /// Returns the move, which ends together with the turn and the zoom.
-    Tween FlyTo(const Pose& pose, float duration);
+    /// Moves at an even pace while the turn and the zoom ease out. Returns the zoom.
+    Tween GlideTo(const View& view, float seconds);
 };
 
 }  // namespace brix

@@ -1,7 +1,6 @@
 #include "game/tutorial/batting/world/TutorialCamera.h"
 
 #include "engine/async/Waits.h"
-#include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/ObjectTweens.h"
@@ -26,7 +25,7 @@ void CompleteStage() {
 }  // namespace
 
 void TutorialCamera::OnCreate() {
-    mainCamera = gameObject->Get<Camera>();
+    StageCamera::OnCreate();
     if (GlobalVariables::onboardingStartStage == BattingStage::kWelcome)
         CutTo({startPosition, startEulerRotation, mainCamera->fieldOfView});
 }
@@ -57,17 +56,6 @@ void TutorialCamera::TutorialBall2ContactWithBat() {
     CutTo(kContactView);
 }
 
-void TutorialCamera::OnPhysicsStep() {
-    if (!canLookAtBall3) return;
-    if (!ball3) {
-        ball3 = GameObject::Find("Ball3");
-        return;
-    }
-    const Quaternion target = Quaternion::LookRotation(ball3->Position() - gameObject->Position());
-    const Quaternion turned = Slerp(gameObject->Rotation(), target, Time::Delta() * cameraFollowSpeed);
-    gameObject->SetEulerAngles(turned.EulerAngles().WithZ(0));
-}
-
 Routine TutorialCamera::Stage1() {
     co_await Seconds(duration1);
     CompleteStage();
@@ -89,27 +77,6 @@ void TutorialCamera::StartStage8() {
     CutTo(kCelebrationView);
     Tweens::LocalRotate(*gameObject, kCelebrationEndRotation, kCelebrationTiltSeconds).SetEase(Ease::OutBack);
     Zoom(kCelebrationEndFov, kCelebrationZoomSeconds);
-}
-
-void TutorialCamera::CutTo(const View& view) {
-    Tweens::Kill(*gameObject);
-    Tweens::Kill(*mainCamera);
-    gameObject->SetPosition(view.position);
-    gameObject->SetEulerAngles(view.eulerRotation);
-    mainCamera->fieldOfView = view.fov;
-}
-
-Tween TutorialCamera::FlyTo(const View& view, float seconds, Ease ease, float delay) {
-    Tweens::LocalMove(*gameObject, view.position, seconds).SetEase(ease).SetDelay(delay);
-    Tweens::LocalRotate(*gameObject, view.eulerRotation, seconds).SetEase(ease).SetDelay(delay);
-    return Zoom(view.fov, seconds).SetEase(ease).SetDelay(delay);
-}
-
-Tween TutorialCamera::Zoom(float fov, float seconds) {
-    Camera* camera = mainCamera.Get();
-    return Tweens::To(
-        *camera, "fieldOfView", [camera] { return camera->fieldOfView; },
-        [camera](float value) { camera->fieldOfView = value; }, fov, seconds);
 }
 
 }  // namespace brix

@@ -1,24 +1,15 @@
 #pragma once
 
-#include "engine/math/Vector.h"
-#include "engine/scene/Component.h"
-#include "engine/tween/Tween.h"
+#include "game/tutorial/common/StageCamera.h"
 
 namespace brix {
 
-class Camera;
 class Payload;
 
 /// Moves the camera on its own object through the tutorial's views, and follows the hit ball. It also times the
 /// welcome.
-class TutorialCamera : public Component {
+class TutorialCamera : public StageCamera {
 public:
-    struct View {
-        Vector3 position;
-        Vector3 eulerRotation;
-        float fov = 0;
-    };
-
     Vector3 startPosition{0, 2.2F, -20};
     Vector3 startEulerRotation{0, 180, 0};
     View welcomeEndView{{0, 5.1F, -11}, {6.2F, 180, 0}, 55};
@@ -28,8 +19,6 @@ public:
     /// The seconds of the welcome, and of a flight to the footwork view.
     float duration1 = 5;
     float duration2 = 3;
-    /// The share of the remaining turn towards the hit ball that is made in a second.
-    float cameraFollowSpeed = 1;
 
     /// Flies out from the sight screen, then completes the stage.
     void StartStage1();
@@ -39,7 +28,6 @@ public:
 private:
     void OnCreate() override;
     void OnEnable() override;
-    void OnPhysicsStep() override;
 
     void TutorialStageStart_X(const Payload& announcement);
     void TutorialBall2ContactWithBat();
@@ -48,14 +36,6 @@ private:
     void StartStage5_2();
     void StartStage8();
 
-    void CutTo(const View& view);
-    /// Returns the tween of the field of view.
-    Tween FlyTo(const View& view, float seconds, Ease ease = Ease::OutQuad, float delay = 0);
-    Tween Zoom(float fov, float seconds);
-
-    Ref<Camera> mainCamera;
-    Ref<GameObject> ball3;
-    bool canLookAtBall3 = false;
     RoutineHandle welcome;
 };
 
