@@ -13,6 +13,7 @@ constexpr float kTeleportSpeed = 80;
 constexpr float kShortestFrame = 1.0F / 60;
 /// A body that meets a surface more slowly than this stays on it and rolls.
 constexpr float kSlowestBounce = 0.6F;
+constexpr float kRayTolerance = 0.001F;
 
 bool IsSphere(const Collider& collider) {
     return collider.shape == Collider::Shape::Sphere;
@@ -35,6 +36,28 @@ void PhysicsWorld::MarkTeleported(const Collider& collider) {
     for (Entry& entry : entries) {
         if (entry.collider.Get() == &collider) entry.isPlaced = false;
     }
+}
+
+Ref<Collider> PhysicsWorld::Raycast(Vector3 from, Vector3 to) const {
+    const Vector3 direction = (to - from).Normalized();
+    Ref<Collider> nearest;
+    float reach = Distance(from, to);
+    for (const Entry& entry : entries) {
+        const Volume volume = Volume::Of(*entry.collider);
+        if (volume.isCollapsed) continue;
+        // A step as long as the gap to the volume cannot pass through it.
+        for (float along = 0; along < reach;) {
+            const Vector3 point = from + direction * along;
+            const float gap = Distance(volume.ClosestCorePoint(point), point) - volume.radius;
+            if (gap < kRayTolerance) {
+                reach = along;
+                nearest = entry.collider;
+                break;
+            }
+            along += gap;
+        }
+    }
+    return nearest;
 }
 
 void PhysicsWorld::BeginFrame(float deltaTime) {

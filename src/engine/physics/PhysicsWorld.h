@@ -17,6 +17,8 @@ public:
     void Add(Rigidbody& body) { bodies.emplace_back(body); }
     void Remove(Rigidbody& body) { std::erase(bodies, Ref<Rigidbody>(body)); }
 
+    Ref<Collider> Raycast(Vector3 from, Vector3 to) const;
+
     void BeginFrame(float deltaTime);
     void Step();
 

@@ -6,9 +6,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/scene/GameObject.h"
-#include "engine/ui/RectTransform.h"
 #include "game/batting/bat/ShotPose.h"
-#include "game/batting/input/Joystick.h"
 #include "game/frame/events/HalvEventHandler.h"
 #include "game/frame/state/GameResult.h"
 #include "game/frame/state/GlobalVariables.h"
@@ -58,8 +56,7 @@ void BatControllerBase::PlayFollowThrough(Vector2 stick) {
     canMoveBat = isBall2ContactWithBat = false;
     isFollowThroughPlayed = true;
     if (selectedShotType == ShotType::None) return;
-    std::string_view family = ToString(selectedShotType);
-    family.remove_suffix(1);  // "Pulls" finishes with "PullFollowThru_0".
+    const std::string_view family = ShotPose::Family(selectedShotType);
     SetTriggerOnBoth(fmt::format("{}FollowThru_{}", family, LoadFollowThrough(*BatsmanAnimator, stick)));
 }
 
@@ -108,14 +105,9 @@ void BatControllerBase::Callback_Announce_Game_Over(const Payload& result) {
 }
 
 void BatControllerBase::SetBatAtDefaultPosition() {
-    canMoveBat = isBall2ContactWithBat = isFollowThroughPlayed = false;
     SetBlendOnBoth(ShotPose::Backlift(selectedShotType));
     SetTriggerOnBoth(kIdle);
-    selectedShotType = ShotType::None;
-    PoseCentre();
-    UpdateColliders(ShotType::None);
-    batsmanCenter->SetLocalPosition(defaultBatsmanCenterPostion);
-    BatFaceSteering::Rest(*batFace);
+    Rest();
 }
 
 void BatControllerBase::SetBatsmanAtDefaultPosition() {
@@ -136,14 +128,6 @@ void BatControllerBase::SetTriggerOnBoth(std::string_view trigger) {
 void BatControllerBase::SetBlendOnBoth(Vector2 stick) {
     ShotPose::SetBlend(*BatsmanAnimator, stick);
     ShotPose::SetBlend(*BatAnimator, stick);
-}
-
-Vector3 BatControllerBase::GetJoystickHandlePosition() const {
-    return joystick ? joystick->handle->gameObject->Position() : Vector3{};
-}
-
-Vector3 BatControllerBase::GetJoystickHandleLocalPosition() const {
-    return joystick ? joystick->handle->gameObject->LocalPosition() : Vector3{};
 }
 
 }  // namespace brix

@@ -5,13 +5,23 @@
 #include "engine/animation/Animator.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/RectTransform.h"
 #include "game/batting/bat/ShotPose.h"
+#include "game/batting/input/Joystick.h"
 #include "game/batting/batsman/BatsmanWinDefeatAnimation.h"
 #include "game/batting/input/ShotArc.h"
 #include "game/frame/audio/CricketSimSoundManager.h"
 #include "game/frame/state/HalvaneConfig.h"
 
 namespace brix {
+
+Vector3 BatRig::GetJoystickHandlePosition() const {
+    return joystick ? joystick->handle->gameObject->Position() : Vector3{};
+}
+
+Vector3 BatRig::GetJoystickHandleLocalPosition() const {
+    return joystick ? joystick->handle->gameObject->LocalPosition() : Vector3{};
+}
 
 void BatRig::UpdateColliders(ShotType shot) {
     ToggleBatCollider(shot == ShotType::Cuts || IsDrive(shot));
@@ -60,6 +70,15 @@ void BatRig::PoseCentre() {
     batPivotAdjuster->SetLocalPosition({0, 0, -PivotOffset()});
     batsmanCenter->SetEulerAngles(ShotPose::CentreRotation(selectedShotType));
     batsmanCenter->SetLocalPosition(ShotPose::CentreAtBacklift(selectedShotType));
+}
+
+void BatRig::Rest() {
+    canMoveBat = isBall2ContactWithBat = isFollowThroughPlayed = false;
+    selectedShotType = ShotType::None;
+    PoseCentre();
+    UpdateColliders(ShotType::None);
+    batsmanCenter->SetLocalPosition(defaultBatsmanCenterPostion);
+    BatFaceSteering::Rest(*batFace);
 }
 
 void BatRig::Steer(Vector2 stick) {

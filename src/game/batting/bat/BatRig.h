@@ -13,6 +13,7 @@
 namespace brix {
 
 class Collider;
+class Joystick;
 
 /// The points that a bat passes on its way through each of a shot's three follow-throughs.
 struct FollowThroughPoints {
@@ -57,6 +58,16 @@ public:
     /// The batsman of the closing scene; it carries a `BatsmanWinDefeatAnimation`.
     Template gameOverModel;
 
+    /// Zero while there is no stick.
+    virtual Vector2 GetJoystickDirection() { return {}; }
+    Vector3 GetJoystickHandlePosition() const;
+    Vector3 GetJoystickHandleLocalPosition() const;
+    std::vector<Ref<GameObject>> GetFollowThroughPoints() { return FollowThroughPointsFor(GetJoystickDirection()); }
+
+    void ToggleCanMoveBatVar(bool flag) { canMoveBat = flag; }
+    void ToggleIsBall2ContactWithBatVar(bool flag) { isBall2ContactWithBat = flag; }
+    void ToggleIsFollowThroughPlayerVar(bool flag) { isFollowThroughPlayed = flag; }
+
     ShotType SelectedShot() const { return selectedShotType; }
     /// Switches on the volumes of that shot only.
     void UpdateColliders(ShotType shot);
@@ -79,6 +90,8 @@ protected:
     float PivotOffset() const;
     /// Pivot, orientation and centre for the selected shot.
     void PoseCentre();
+    /// Drops the shot, and puts centre, face and volumes at rest.
+    void Rest();
     /// Moves the centre and turns the face.
     void Steer(Vector2 stick);
     /// Loads the selected shot's follow-through into the batsman's animator, and returns its third.
@@ -88,7 +101,13 @@ protected:
     void ShowGameOverBatsman(GameObject& batsman, bool victory);
     static void PlayGameOverSound(bool victory);
 
+    Ref<Joystick> joystick;
+    Vector3 defaultBatsmanCenterPostion;
     ShotType selectedShotType = ShotType::None;
+    bool canMoveBat = false;
+    bool isBall2ContactWithBat = false;
+    bool isFollowThroughPlayed = false;
+    bool hasGameEnded = false;
 };
 
 }  // namespace brix

@@ -70,6 +70,11 @@ int ShotPose::FollowThroughThird(ShotType shot, Vector2 stick) {
     return across <= 0.66F ? 0 : 1;
 }
 
+std::string_view ShotPose::Family(ShotType shot) {
+    const std::string_view plural = ToString(shot);
+    return plural.substr(0, plural.size() - 1);
+}
+
 std::string_view ShotPose::FollowThroughSlot(ShotType shot) {
     switch (shot) {
         case ShotType::Pulls: return "Pull_Follow_Thru_1_1";

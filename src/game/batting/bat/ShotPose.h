@@ -27,6 +27,8 @@ Vector3 CentreAtBacklift(ShotType shot);
 Vector3 CentreFromStick(ShotType shot, Vector2 stick, Vector3 current);
 /// Which of its three follow-throughs a shot plays: -1 for top or left, 0 for middle, 1 for bottom or right.
 int FollowThroughThird(ShotType shot, Vector2 stick);
+/// The shot's name as its follow-through triggers begin: "Pull" for `Pulls`.
+std::string_view Family(ShotType shot);
 /// The clip of the batsman's animator that a shot's follow-through replaces.
 std::string_view FollowThroughSlot(ShotType shot);
 /// The stick direction as the two angles, before scaling, at which the bat's tip lies on its sphere.
