@@ -128,7 +128,7 @@ TEST_F(Progress, AnIncompleteFileIsFilledUpAndAnUnreadableOneSetAside) {
         Launch(false);
         ASSERT_TRUE(Reaches(kMainMenuScene));
         EXPECT_EQ(Stars(4), sample.stars);
-        EXPECT_EQ(Coins(), 0);
+        EXPECT_EQ(Coins(), sample.isSetAside ? 100 : 0);
         EXPECT_EQ(Files::Exists(setAside), sample.isSetAside);
     }
 }

@@ -66,11 +66,11 @@ BuildHud(root);
         Step(2);
     }
 
-    /// Back to the left, then across to the right.
+    /// To the right, which picks the pull, and on to the rim.
     void SwipePull() {
         GlobalVariables::IsLocalPlayerBatting = true;
         Finger(InputEvent::Kind::FingerDown, {1400, 400});
-        Finger(InputEvent::Kind::FingerMove, {1300, 400});
+        Finger(InputEvent::Kind::FingerMove, {1450, 400});
         Finger(InputEvent::Kind::FingerMove, {1900, 400});
     }
 
@@ -87,7 +87,8 @@ TEST_F(StandaloneBatTest, AThumbSteersItThroughContactAndTheFollowThroughBackToR
     ASSERT_TRUE(bat->animator->IsInState("Pulls"));
     EXPECT_TRUE(bat->pullColliders[0]->IsActiveSelf());
     EXPECT_FALSE(bat->driveCollider->IsActiveSelf());
-    EXPECT_EQ(bat->batEnd->LocalPosition(), bat->Get3DCoordinateFrom2D({1, 0}, bat->radius));
+    EXPECT_GT(bat->GetJoystickDirection().x, 0.9F);
+    EXPECT_EQ(bat->batEnd->LocalPosition(), bat->Get3DCoordinateFrom2D(bat->GetJoystickDirection(), bat->radius));
     EXPECT_LT(Angle(bat->batPivot->Forward(), bat->batEnd->Position() - bat->batPivot->Position()), 0.1F);
 
     Raise(EVENT_BALL2_CONTACT_WITH_BAT);

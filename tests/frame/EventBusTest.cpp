@@ -1,8 +1,30 @@
-#include <malloc.h>
+#include <cstdlib>
+#include <new>
 
 #include "FrameTest.h"
 #include "game/frame/state/GameResult.h"
 #include "game/frame/state/ShotType.h"
+
+namespace {
+thread_local std::size_t allocations = 0;
+}
+
+// Counts every allocation of this test program, however small or short-lived.
+void* operator new(std::size_t size) {
+    ++allocations;
+    if (void* block = std::malloc(size == 0 ? 1 : size)) return block;
+    throw std::bad_alloc();
+}
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    ++allocations;
+    return std::malloc(size == 0 ? 1 : size);
+}
+void operator delete(void* block) noexcept {
+    std::free(block);
+}
+void operator delete(void* block, std::size_t) noexcept {
+    std::free(block);
+}
 
 namespace brix {
 namespace {
@@ -81,14 +103,16 @@ TEST_F(EventBusTest, ListenLastsForTheEnabledPeriod) {
 
 TEST_F(EventBusTest, NoMemoryIsTakenForADispatch) {
     Recorder recorder;
-    std::size_t inUseDuringDispatch = 0;
-    // More handlers than would fit in the small blocks that the allocator keeps at hand and counts as used.
-    for (int i = 0; i < 200; ++i) ListenUntilDestroyed(&recorder, kEvent, [] {});
-    ListenUntilDestroyed(&recorder, kEvent, [&] { inUseDuringDispatch = mallinfo2().uordblks; });
+    int calls = 0;
+    for (int i = 0; i < 3; ++i) ListenUntilDestroyed(&recorder, kEvent, [&calls] { ++calls; });
     const Payload payload = PayloadTable{{"Outcome", 4}, {"Text", std::string(5000, 'x')}};
-    const std::size_t inUseBefore = mallinfo2().uordblks;
+    const std::size_t before = allocations;
+    ASSERT_GT(before, 0U);
     Bus::TriggerEvent(kEvent, payload);
-    EXPECT_EQ(inUseDuringDispatch, inUseBefore);
+    Bus::TriggerEvent(kEvent, GameResult::WIN);
+    Bus::TriggerEvent(EventID::EVENT_COUNT);
+    EXPECT_EQ(allocations, before);
+    EXPECT_EQ(calls, 6);
 }
 
 TEST(PayloadTest, ReadsOnlyAsWhatItHolds) {

@@ -57,6 +57,16 @@ TEST_F(LoadingScreenTest, OrdinaryStepsNeverFillTheBar) {
     EXPECT_EQ(TimesRaised(EVENT_TRIGGER_LOADING_DONE), 1);
 }
 
+TEST_F(LoadingScreenTest, TheBarShowsOnlyWhileSomethingStepsIt) {
+    Screen().DisableLoadingScreen();
+    Screen().ShowLoadingScreen(kCricketSimScene);
+    EXPECT_FALSE(Bar().slider->IsActiveAndEnabled());
+    EXPECT_TRUE(Screen().spinner->IsActiveInHierarchy());
+    Screen().ShowloadingBackground();
+    EXPECT_TRUE(Bar().slider->IsActiveAndEnabled());
+    EXPECT_FALSE(Screen().spinner->IsActiveInHierarchy());
+}
+
 TEST_F(LoadingScreenTest, AFinishFillsTheBarOnceWheneverItComes) {
     int finishes = 0;
     for (const int queuedSteps : {0, 2, 9}) {

@@ -50,6 +50,7 @@ TEST_F(SceneFlowTest, EachJourneyLeavesTheRightScenesWithTheLastCurrentAndActive
         {{map, kOnboardingScene}, {kOnboardingScene}},
         {{map, kOnboardingScene, map, career}, {map, career}},
         {{map, career, "-" + career}, {map}},
+        {{map, career, dashboard}, {dashboard}},
         {{map, dashboard, map}, {map}},
         {{map, kBowlingTutorialScene}, {kBowlingTutorialScene}},
         {{map, kBowlingTutorialScene, map}, {map}},

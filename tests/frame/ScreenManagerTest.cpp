@@ -62,6 +62,15 @@ TEST_F(ScreenManagerTest, ScreensStackAndCloseOneByOne) {
     EXPECT_THAT(announced, ElementsAre(Home, Cup, Pause, Settings, Home));
 }
 
+TEST_F(ScreenManagerTest, APopupThatHandsOverLeavesItsSuccessorCurrent) {
+    Open(Settings, Additive);
+    Manager().ChangeScreen(Cup, Additive, true);
+    Close();
+    EXPECT_EQ(State(), "Home Cup > Cup");
+    Close();
+    EXPECT_EQ(State(), "Home > Home");
+}
+
 TEST_F(ScreenManagerTest, AReplaceReleasesEverythingButItsOwnScreen) {
     Open(Settings, Additive);
     Open(HUD, Replace);

@@ -1,4 +1,5 @@
 #include "content/theme/Basics.h"
+#include "game/frame/screens/Touchable.h"
 
 namespace brix::ui {
 namespace {
@@ -87,7 +88,7 @@ Image& AddDim(Node parent, float alpha) {
 }
 
 Graphic& AddTouchArea(Node parent, std::string name, Place place) {
-    return AddNode(parent, std::move(name), place).Add<Graphic>();
+    return AddNode(parent, std::move(name), place).Add<Touchable>();
 }
 
 Image& AddDivider(Node parent, Place place) {

@@ -2,6 +2,7 @@
 
 #include "content/screens/loading/TransitionOverlays.h"
 #include "content/theme/Controls.h"
+#include "content/theme/Indicators.h"
 #include "game/frame/loading/LoadingPercentage.h"
 #include "game/frame/loading/LoadingScreenUi.h"
 #include "game/frame/loading/TipsUI.h"
@@ -52,10 +53,13 @@ void AddProgress(LoadingScreenUi& screen) {
     GameObject& holder = AddNode(screen, "Progress", BottomStrip(40, 64, kMargin));
     screen.loadingTextHolder = holder;
     screen.loadingText = Named("Status", AddLabel(holder, BottomStrip(-36, 36), "", kCaption.Left()));
+    screen.spinner = AddSpinner(holder, Right(0, 20, 96, 96)).gameObject;
+    GameObject& meter = AddNode(holder, "Meter");
+    screen.progressMeter = meter;
     auto& progress = holder.Add<LoadingPercentage>();
-    progress.slider = AddProgressBar(holder, Fill(0, 12, 160, 12));
+    progress.slider = AddProgressBar(meter, Fill(0, 12, 160, 12));
     progress.percentage =
-        Named("Percentage", AddLabel(holder, RightStrip(0, 150), "0%", kHeading.Sized(54).Right().Tinted(kYellow)));
+        Named("Percentage", AddLabel(meter, RightStrip(0, 150), "0%", kHeading.Sized(54).Right().Tinted(kYellow)));
 }
 
 }  // namespace

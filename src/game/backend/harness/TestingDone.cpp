@@ -61,7 +61,9 @@ void TestingDone::LogTextReply(std::string_view name, RequestCallback request) {
 }
 
 void TestingDone::LogOutcome(std::string_view name, bool succeeded, std::string_view detail) {
-    EngineLog::Info(fmt::format("{}{}: {}", name, succeeded ? "" : " failed", detail));
+    const std::string line = fmt::format("{}{}: {}", name, succeeded ? "" : " failed", detail);
+    EngineLog::Info(line);
+    OnOutcome(line);
 }
 
 }  // namespace brix

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <string>
 #include <string_view>
+
+#include "engine/core/Signal.h"
 
 namespace brix {
 
@@ -14,6 +17,9 @@ class ProtoResponseAccountExist;
 /// write what comes back to the engine's log.
 class TestingDone {
 public:
+    /// Each line that the harness logs, for the debug panel: the log itself is off in a running game.
+    static inline Signal<const std::string&> OnOutcome;
+
     static void RequestChestSlot();
     static void RequestChestOpenTimer();
     static void RequestChestOpen();

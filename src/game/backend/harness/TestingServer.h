@@ -8,7 +8,7 @@
 namespace brix {
 
 /// A development tool that sends backend requests with fixed values and writes what comes back to the engine's log. The
-/// key T asks for a match; any other request is run by its name.
+/// key T asks for a match; the debug panel runs any request by its name.
 class TestingServer : public Component {
 public:
     static std::vector<std::string_view> OperationNames();

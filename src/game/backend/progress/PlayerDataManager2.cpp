@@ -38,6 +38,7 @@ void PlayerDataManager2::AddFirstStartData() {
 }
 
 void PlayerDataManager2::LoadData() {
+    const bool hadFile = MySerializer::Exists(kFileName);
     const auto wrapper = MySerializer::Load(kFileName);
     const auto loaded = wrapper ? PlayerData::FromJson(wrapper->playerDataString) : std::nullopt;
     if (wrapper && !loaded) MySerializer::SetAside(kFileName);
@@ -45,6 +46,8 @@ void PlayerDataManager2::LoadData() {
     playerData = loaded.value_or(PlayerData{});
     StoreManager::StoreInventory = playerData.StoreInventory;
     StoreManager::InitializeStoreItems();
+    // A player whose save was damaged starts again no poorer than a new one.
+    if (hadFile && !loaded) StoreManager::Give(StoreManager::COINS_ITEM_ID, HalvaneConfig::DEFAULT_COIN_BALANCE);
 }
 
 void PlayerDataManager2::SaveData() {

@@ -19,7 +19,13 @@ void LoadingScreenUi::ShowloadingBackground() {
     for (std::size_t i = 0; i < loadingBgs.size(); ++i) {
         loadingBgs[i]->SetActive(i == static_cast<std::size_t>(CurrentLoadingBacgroundType));
     }
+    ShowProgress(true);
     EnableLoadingScreen();
+}
+
+void LoadingScreenUi::ShowProgress(bool isMeasured) {
+    progressMeter->SetActive(isMeasured);
+    spinner->SetActive(!isMeasured);
 }
 
 void LoadingScreenUi::ShowgenericLoadingScreen() {
@@ -27,6 +33,7 @@ void LoadingScreenUi::ShowgenericLoadingScreen() {
     OnUpdateText(LoadingTextType::None);
     EnableLoadingTextHolder();
     ShowloadingBackground();
+    ShowProgress(false);
 }
 
 void LoadingScreenUi::ShowLoadingScreen(std::string_view sceneName) {

@@ -57,6 +57,9 @@ public:
 
     Ref<GameObject> loadingTextHolder;
     Ref<Text> loadingText;
+    /// Both in the holder. Nothing reports progress during a plain scene change, so the spinner stands in for the bar.
+    Ref<GameObject> progressMeter;
+    Ref<GameObject> spinner;
     std::vector<Ref<GameObject>> loadingBgs;  ///< Indexed by `LoadingBacgroundType`.
     Ref<GameObject> OnboardingBg;
     Ref<GameObject> authBg;
@@ -66,6 +69,7 @@ public:
 private:
     void OnCreate() override;
     void ShowOnboardingBackground(bool onboarding);
+    void ShowProgress(bool isMeasured);
 };
 
 }  // namespace brix

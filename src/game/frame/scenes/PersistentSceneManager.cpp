@@ -91,6 +91,7 @@ void PersistentSceneManager::OnSceneLoaded(const std::string& sceneName) {
         UnloadScene(arrival->otherwise);
     }
     if (sceneName == kMainMenuScene && left == kMultiplayerMatchScene) AbandonMultiplayerMatch();
+    if (sceneName == kDashboardScene && left == kCricketSimScene) UnloadScene(kMainMenuScene);
 }
 
 /// The career map has arrived over a running match, as when the player chooses to play offline during maintenance.
@@ -103,7 +104,7 @@ void PersistentSceneManager::AbandonMultiplayerMatch() {
 }
 
 void PersistentSceneManager::OnSceneUnloaded(const std::string& sceneName) {
-    if (sceneName == kCricketSimScene) ReturnTo(kMainMenuScene);
+    if (sceneName == kCricketSimScene && currentSceneName == sceneName) ReturnTo(kMainMenuScene);
     if (sceneName == kMultiplayerMatchScene && currentSceneName == sceneName) ReturnTo(kDashboardScene);
     EngineLog::Info("PersistentSceneManager, OnSceneUnloaded, Scene name: " + sceneName);
 }

@@ -113,7 +113,10 @@ void ScreenManager::CloseLastAdditiveScreen() {
         m_PreviousScreenType = Screen::None;
     }
     SetShown(m_CurrentScreenType, true);
-    OnScreenChange(m_CurrentScreenType);
+    const Screen uncovered = m_CurrentScreenType;
+    // A popup that asks for its successor and then closes itself leaves that successor current.
+    if (!delayedScreens.empty()) m_PreviousScreenType = std::exchange(m_CurrentScreenType, delayedScreens.back());
+    OnScreenChange(uncovered);
 }
 
 void ScreenManager::RemoveAllScreens() {

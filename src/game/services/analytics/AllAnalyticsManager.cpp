@@ -6,7 +6,6 @@
 #include <cmath>
 
 #include "engine/core/EngineState.h"
-#include "engine/device/Preferences.h"
 #include "game/frame/scenes/PersistentSceneManager.h"
 #include "game/frame/storage/PlayerPrefWrapper.h"
 #include "game/services/analytics/SendEvent.h"
@@ -275,10 +274,11 @@ void Events::RecordQuestCollectableAnalytics(Text objectiveId) {
     Send("collect_daily_quest_eligible", {{"quest_id", objectiveId}});
 }
 void Events::ResetDailyCollection(std::int64_t dailyEpochEndTime) {
-    const std::string endTime = std::to_string(dailyEpochEndTime);
-    if (Preferences::GetString(ToString(PlayerPrefKeys::QuestPrevEndTimeAnalytics)) == endTime) return;
+    // Only ever compared for equality, so the 32 bits of a preference will do after 2038 too.
+    const auto endTime = static_cast<int>(dailyEpochEndTime);
+    if (PlayerPrefWrapper::GetPlayerPrefsInt(PlayerPrefKeys::QuestPrevEndTimeAnalytics) == endTime) return;
     PlayerPrefWrapper::DeletePlayerPrefsKey(PlayerPrefKeys::QuestAnalyticsCollection);
-    PlayerPrefWrapper::SetPlayerPrefsAsString(PlayerPrefKeys::QuestPrevEndTimeAnalytics, endTime);
+    PlayerPrefWrapper::SetPlayerPrefsInt(PlayerPrefKeys::QuestPrevEndTimeAnalytics, endTime);
 }
 void Events::CollectDailyQuest(Text quest_id, int completion, int trophies_won) {
     Send("collect_daily_quest",
