@@ -25,9 +25,9 @@ protected:
     StandaloneBatTest() {
         Make<MultiplayerMatchHandler>();
         Instantiate({"Crease", Unowned([this](GameObject& root) {
-BuildBat(root);
-BuildHud(root);
-})});
+                         BuildBat(root);
+                         BuildHud(root);
+                     })});
         Step(2);
         restingPivot = bat->batPivot->Position();
     }

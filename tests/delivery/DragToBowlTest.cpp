@@ -58,10 +58,14 @@ TEST(DragTables, CurvesConvertOnlyWithACountAndRefuseANameTwice) {
 
 TEST(DragDelivery, ADragGivesItsKeyAngleAndSpeed) {
     const std::tuple<bool, Vector2, const char*, float, float> cases[] = {
-        {true, {20, 0}, "00", 0.932F, 0.8F},        {true, {-21, 130}, "0-1", -0.978F, 1.033F},
-        {true, {161, 260}, "12", 7.5F, 1.0F},       {true, {-900, 900}, "2-3", -15, 0.825F},
-        {true, {0, -5}, "10", 0, 0.8F},             {false, {100, 80}, "11", 3.106F, 1.055F},
-        {false, {-200, 81}, "2-2", -6.211F, 1.0F},  {false, {0, 320}, "40", 0, 2.148F},
+        {true, {20, 0}, "00", 0.932F, 0.8F},
+        {true, {-21, 130}, "0-1", -0.978F, 1.033F},
+        {true, {161, 260}, "12", 7.5F, 1.0F},
+        {true, {-900, 900}, "2-3", -15, 0.825F},
+        {true, {0, -5}, "10", 0, 0.8F},
+        {false, {100, 80}, "11", 3.106F, 1.055F},
+        {false, {-200, 81}, "2-2", -6.211F, 1.0F},
+        {false, {0, 320}, "40", 0, 2.148F},
         {false, {201, 1000}, "53", 6.242F, 1.536F},
     };
     for (const auto& [isSpin, swipe, key, angle, speed] : cases) {
@@ -94,8 +98,8 @@ protected:
     /// Even clips fall to the ground as many metres down the pitch as their index; odd ones rise from it.
     static ClipPtr Flight(int index, AnimationDeliveryCurveData& curves) {
         const auto reach = static_cast<float>(index);
-        const std::vector<Vector3> points = index % 2 == 0 ? std::vector<Vector3>{kInHand, {0, -0.01F, -reach}}
-                                                           : std::vector<Vector3>{{}, {0, 1, -4}};
+        const std::vector<Vector3> points =
+            index % 2 == 0 ? std::vector<Vector3>{kInHand, {0, -0.01F, -reach}} : std::vector<Vector3>{{}, {0, 1, -4}};
         const std::string name = "Flight" + std::to_string(index);
         curves.keyFrameCollection[name] = points;
         return std::make_shared<AnimationClip>(
@@ -242,8 +246,9 @@ TEST_F(DragToBowlTest, AReceivedBallPitchesAtTheMarkerTurnsAndIsADotUnlessTheBat
 }
 
 TEST_F(DragToBowlTest, ADeliveryWithoutAllItsValuesAppliesNothing) {
-    EXPECT_ANY_THROW(Raise(EVENT_ON_BOWLING_INPUT_RECIEVED_FROM_OPPONENT,
-                           PayloadTable{{"SWIPE_IN_X", 1.F}, {"SWIPE_IN_Y", 1.F}, {"BALL2_PARENT_POSITION", Vector3{}}}));
+    EXPECT_ANY_THROW(
+        Raise(EVENT_ON_BOWLING_INPUT_RECIEVED_FROM_OPPONENT,
+              PayloadTable{{"SWIPE_IN_X", 1.F}, {"SWIPE_IN_Y", 1.F}, {"BALL2_PARENT_POSITION", Vector3{}}}));
     EXPECT_EQ(ball->ball1Parent->Position(), kCarrier);
 }
 

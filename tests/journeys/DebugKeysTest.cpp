@@ -72,7 +72,7 @@ TEST_F(DebugKeys, WorkInADevelopmentBuild) {
 
 TEST_F(DebugKeys, ThePanelReachesTheBackendTheVideoAndTheMatch) {
     StartDevelopmentBuild();
-    Do("career 1\n key D\n tap Fly coins");
+    Do("career 2\n key D\n tap Fly coins");
     for (const char* button : {"tap Rewarded ad", "tap Test video"}) {
         Do(button);
         Do("until event EVENT_AD_IMPRESSION_SUCCESS 2\n wait 1\n tap Close video\n wait 1");
@@ -81,17 +81,18 @@ TEST_F(DebugKeys, ThePanelReachesTheBackendTheVideoAndTheMatch) {
     const auto outcome = [] { return GameObject::Find("BackendPage/Outcome")->Get<Text>()->text; };
     Do("tap Backend\n wait 0.2\n tap GetCountry\n wait 0.5");
     EXPECT_EQ(outcome(), "GetCountry: Local");
-    Do("shot /tmp/extras/backend.png 1280x720");
+    Do("tap RequestCheckAccountExist\n wait 0.5\n tap RequestPlayerInformation\n wait 0.5");
+    EXPECT_EQ(outcome(), "RequestPlayerInformation: done");
     Do("key T\n wait 25");
     EXPECT_TRUE(outcome().starts_with("RequestMatchMaking")) << outcome();
 
-    Do("tap Game\n wait 0.3\n shot /tmp/extras/game.png 1280x720\n key D\n wait 2\n shot /tmp/extras/map.png 1280x720");
-    printf("%s\n", Game().Run("ui").c_str());
+    Do("tap Game\n wait 0.3\n key D\n wait 2");
     Do("tap Play\n until scene 3_CricketSim\n until event EVENT_BOTH_READY_DELIVERY\n key D\n wait 0.2");
+    const int balls = Do("state")["balls"].Int();
     Do("tap Random outcome\n until event EVENT_END_OF_DELIVERY 0.5");
-    EXPECT_EQ(Do("state")["balls"].Int(), 1);
+    EXPECT_EQ(Do("state")["balls"].Int(), balls + 1);
     Do("tap Next delivery\n until event EVENT_BOTH_READY_DELIVERY 0.1");
-    Do("key D\n key 2\n until screen GameOver 1\n wait 4\n shot /tmp/extras/over.png 1280x720");
+    Do("key D\n key 2\n until screen GameOver 1\n wait 4");
 }
 
 }  // namespace

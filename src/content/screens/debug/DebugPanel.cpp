@@ -32,7 +32,6 @@ constexpr std::pair<const char*, void (DebugOptions::*)()> kActions[] = {
 };
 
 constexpr std::pair<const char*, void (*)()> kAccountAndChestRequests[] = {
-    {"RequestCheckAccountExist", &TestingDone::RequestCheckAccountExist},
     {"RequestDataMigration", &TestingDone::RequestDataMigration},
     {"RequestChestSlot", &TestingDone::RequestChestSlot},
     {"RequestChestOpenTimer", &TestingDone::RequestChestOpenTimer},
@@ -80,6 +79,8 @@ void AddBackendPage(GameObject& page) {
         AddLabel(row, Fill(24, 0, 24, 0), std::string(name), kStrong.Left());
         MakeButton(row).onClick.Add(std::move(send));
     };
+    // First, as it signs in the test account, without which a player who has none gets only refusals.
+    addRequest("RequestCheckAccountExist", &TestingDone::RequestCheckAccountExist);
     for (const std::string_view name : TestingServer::OperationNames())
         addRequest(name, Unowned([name] { TestingServer::Run(name); }));
     for (const auto& [name, send] : kAccountAndChestRequests) addRequest(name, send);

@@ -112,7 +112,8 @@ void BatController::PlacePivot() {
 
 void BatController::PointBatAt(Vector3 tip) {
     batEnd->SetLocalPosition(tip);
-    batPivot->SetEulerAngles(Quaternion::LookRotation(batEnd->Position() - batPivot->Position()).EulerAngles().WithZ(0));
+    batPivot->SetEulerAngles(
+        Quaternion::LookRotation(batEnd->Position() - batPivot->Position()).EulerAngles().WithZ(0));
 }
 
 void BatController::PlayFollowThrough(Vector2 stick) {

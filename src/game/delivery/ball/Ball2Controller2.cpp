@@ -93,8 +93,8 @@ void Ball2Controller2::OnUpdate() {
 }
 
 bool Ball2Controller2::IsOver(const Touch& touch, std::string_view tag) const {
-    const auto hit =
-        Raycast(ball2Cam->gameObject->Position(), ball2Cam->ScreenToWorld(Vector3::From(touch.position, kLongestReach)));
+    const auto hit = Raycast(ball2Cam->gameObject->Position(),
+                             ball2Cam->ScreenToWorld(Vector3::From(touch.position, kLongestReach)));
     return hit && hit->HasTag(tag);
 }
 
@@ -123,7 +123,8 @@ void Ball2Controller2::FollowFinger() {
         TurnInWorld(*dummyBall2, Quaternion::AngleAxis(held->position.x - prevPosition.x, Vector3::Up()));
         prevPosition = held->position;
     }
-    if (!isBall1Triggered && Input::Touches().front().position.y >= DragDelivery::kReleaseLineY) Release(held->position);
+    if (!isBall1Triggered && Input::Touches().front().position.y >= DragDelivery::kReleaseLineY)
+        Release(held->position);
 }
 
 void Ball2Controller2::Release(Vector2 point) {
@@ -153,9 +154,11 @@ void Ball2Controller2::Callback_Bowler_At_Pause_Frame() {
     if (GlobalVariables::IsLocalPlayerBatting) return;
     OfferBall();
     defaultDelivery.Stop();
-    defaultDelivery = CallAfter(defaultDeliveryDelay, {this, [this] {
-                                    if (!isDeliverySent) Release({DragDelivery::kCentreLineX, DragDelivery::kCancelLineY});
-                                }});
+    defaultDelivery =
+        CallAfter(defaultDeliveryDelay, {this, [this] {
+                                             if (!isDeliverySent)
+                                                 Release({DragDelivery::kCentreLineX, DragDelivery::kCancelLineY});
+                                         }});
 }
 
 void Ball2Controller2::Callback_On_Bowling_Input_Recieved_From_Opponent(const Payload& input) {
