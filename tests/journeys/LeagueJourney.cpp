@@ -12,6 +12,7 @@
 #include "server/gateway/Profile.h"
 #include "server/gateway/Referrals.h"
 #include "support/SavedGame.h"
+#include "game/frame/scenes/SceneNames.h"
 
 namespace brix {
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "game/backend/progress/PlayerDataManager2.h"
-#include "game/frame/scenes/SceneNames.h"
 #include "game/frame/state/HalvaneConfig.h"
 #include "game/frame/storage/PlayerPrefWrapper.h"
 #include "playtest/Observations.h"

@@ -11,13 +11,9 @@ void Career(Playtest& playtest, Arguments& arguments, Answer& answer) {
     const int lastLevel = arguments.Integer(1, GlobalVariables::TotalLevelsInGame);
     arguments.ExpectEnd();
 
-    // The expert stands in unless the script has chosen a player.
-    bot::Autoplay& autoplay = playtest.GetAutoplay();
-    const bool wasOff = !autoplay.GetSkill();
-    if (wasOff) autoplay.SetSkill(&bot::kExpert);
+    const bot::TemporarySkill playing(playtest.GetAutoplay(), bot::kExpert);
     CareerRun run(playtest, lastLevel);
     run.Play();
-    if (wasOff) autoplay.SetSkill(nullptr);
     answer["tries"] = run.Tries();
 }
 

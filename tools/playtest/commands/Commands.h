@@ -22,9 +22,8 @@ using Command = void(Playtest& playtest, Arguments& arguments, Answer& answer);
 Command Wait, Until;
 Command Tap, Down, Move, Up, Key, Type, Autoplay;
 Command Minimise, Restore, Network, Clock;
-Command Match;
 Command State, Ui, Events, Shot;
-Command Career;
+Command Career, Match;
 
 }  // namespace commands
 

@@ -47,12 +47,12 @@ void AddAvatarStage(GameObject& root) {
     GameObject& stage = AddNode(root, "Avatar", kAvatarPlace);
     AddRays(stage, Center(0, 60, 1100, 1100), kBlue);
     AddPicture(stage, Center(0, 40, 820, 820), "fx/glow", kWhite.WithAlpha(0.45F));
-    AddPicture(stage, Bottom(0, -8, 460, 110), "fx/glow", kInk).fit = ImageFit::Stretch;
+    AddPicture(stage, Bottom(10, 0, 520, 110), "fx/glow", kInk).fit = ImageFit::Stretch;
     AddNode(stage, "Figure").Add<CameraView>().camera = MultiplayerDashboardCanvas::Instance->worldCamera;
 }
 
 void AddProfile(DashboardUi& dashboard, GameObject& root) {
-    Image& card = Named("Profile", AddPanel(root, TopLeft(30, 20, 470, 110), Surface::Glass));
+    Image& card = Named("Profile", AddPanel(root, TopLeft(30, 20, 470, 110)));
     MakeButton(card).onClick.Add(&dashboard, &DashboardUi::PlayerStatsVisual);
     AddPicture(card, Left(8, 0, 94, 94), "avatars/player_0");
     Text& name = AddLabel(card, TopLeft(118, 10, 270, 46), "", kStrong.Left().Verbatim());
@@ -81,12 +81,14 @@ void AddSideButtons(DashboardUi& dashboard, GameObject& root) {
 }
 
 Button& AddPlayButton(DashboardUi& dashboard, GameObject& root) {
+    constexpr float kPlayLabelSize = 96;
     GameObject& holder = AddNode(root, "PlayHolder", kPlayPlace);
     Pulse(holder, 0.03F);
     Button& play = AddButton(holder, Sized(kPlayPlace.sizeDelta.x, kPlayPlace.sizeDelta.y), "Play", ButtonKind::Main,
                              "icons/play");
     play.onClick.Add(&dashboard, &DashboardUi::StartMatchMaking);
-    AddBadge(play, Top(0, -24, 250, 48), "1 v 1 ONLINE");
+    LabelOf(play).style.size = kPlayLabelSize;
+    AddBadge(play, Top(0, -26, 250, 48), "1 v 1 ONLINE");
     return play;
 }
 
@@ -106,8 +108,11 @@ void BuildDashboard(GameObject& root) {
             .onClick.Add(&dashboard, &DashboardUi::QAQuestVisual);
     }
 
-    dashboard.TutorialTransparentLayout = Hidden(Named("TutorialBlocker", AddDim(root, 0.6F))).gameObject;
-    AddQuestPanel(root, kQuestsPlace);
+    // Level with the top bar, which the blocker has to cover too.
+    GameObject& front = AddNode(root, "Front");
+    MakeCanvas(front, kTopBarOrder);
+    dashboard.TutorialTransparentLayout = Hidden(Named("TutorialBlocker", AddDim(front, 0.6F))).gameObject;
+    AddQuestPanel(front, kQuestsPlace);
 }
 
 }  // namespace brix::ui

@@ -15,11 +15,11 @@ namespace {
 /// How far to either side of the middle the two players stand.
 constexpr float kSideX = 560;
 constexpr float kStageY = 20;
-constexpr float kCardY = -330;
+constexpr float kCardY = -350;
 constexpr Color kClear = kWhite.WithAlpha(0);
 
 constexpr Place FigurePlace(float x) {
-    return Center(x, 230, 700, 1075);
+    return Center(x, 205, 660, 1010);
 }
 
 /// A slanted band that ends up reaching from the middle past the edge of the widest window.
@@ -36,7 +36,7 @@ GameObject& AddBar(GameObject& root, float side, float travel, Color color) {
 
 void AddFloor(GameObject& root, float x) {
     AddPicture(root, Center(x, kStageY + 20, 760, 760), "fx/glow", kWhite.WithAlpha(0.3F));
-    AddPicture(root, Center(x, -245, 420, 90), "fx/glow", kInk).fit = ImageFit::Stretch;
+    AddPicture(root, Center(x, -255, 460, 90), "fx/glow", kInk).fit = ImageFit::Stretch;
 }
 
 GameObject& AddCard(GameObject& root, float x, MatchmakingUI::UserInfo& info, Surface surface) {
@@ -57,7 +57,7 @@ void AddPlayers(MatchmakingUI& screen, GameObject& root) {
     screen.opponentCharacterHolder = Hidden(AddRivalView(root, FigurePlace(kSideX), Rival::Opponent));
 
     screen.dummyOpponent =
-        AddPicture(root, Center(kSideX, kStageY + 30, 620, 620), "figures/batsman", kInk.WithAlpha(0));
+        AddPicture(root, Center(kSideX, kStageY + 35, 680, 680), "figures/batsman", kInk.WithAlpha(0));
     screen.questionMark = AddPicture(root, Center(kSideX, kStageY + 40, 190, 190), "icons/question", kYellow);
     screen.playerInfoObj = AddCard(root, -kSideX, screen.playerInfo, Surface::Highlight);
     screen.OpponentInfoObj = AddCard(root, kSideX, screen.opponentInfo, Surface::Panel);
@@ -101,7 +101,7 @@ void AddToss(MatchmakingUI& screen, GameObject& root) {
 }
 
 void AddTip(GameObject& root) {
-    Image& strip = AddBox(root, Bottom(0, 28, 1500, 84), BoxOf(Surface::Glass));
+    Image& strip = AddBox(root, Bottom(0, 24, 1680, 80), BoxOf(Surface::Glass));
     auto& tips = strip.gameObject->Add<TipsUI>();
     tips.loadingType = TipsUI::LoadingType::MATCHMAKING;
     tips.tipsHeader = AddLabel(strip, Left(30, 0, 90, 60), "TIP", kHeading.Sized(40).Left().Tinted(kYellow));

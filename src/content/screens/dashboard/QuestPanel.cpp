@@ -21,14 +21,14 @@ void AddProgress(QuestItem_NewAsset& item, Image& card) {
     Slider& bar = AddProgressBar(card, BottomLeft(kTextLeft - 2, 9, kTextWidth, 20), kGreen);
     bar.handle = Hidden(AddPicture(*bar.fill->gameObject->Parent(), Sized(52, 52), "fx/sparkle")).GetRect();
     item.progressBar = bar;
-    item.progressText = AddLabel(bar, BottomRight(0, 86, 110, 38), "", kStrong.Sized(28).Right().Tinted(kGreen));
+    item.progressText = AddLabel(bar, BottomRight(0, 82, 110, 38), "", kStrong.Sized(28).Right().Tinted(kGreen));
 }
 
 /// Lies behind the reward, whose own background turns clear.
 GameObject& AddCollectLook(Image& card) {
     GameObject& look = Hidden(AddNode(card, "Collectable"));
     AddPicture(look, Right(-36, 0, 200, 200), "fx/glow", kYellow.WithAlpha(0.7F));
-    Image& pill = AddBox(look, BottomLeft(kTextLeft + kTextWidth - 150, 90, 150, 42), PillBox(kYellow));
+    Image& pill = AddBox(look, BottomLeft(kTextLeft + kTextWidth - 140, 88, 140, 40), PillBox(kYellow));
     AddLabel(pill, Fill(), "Collect", kStrong.Sized(28).Tinted(kInk));
     Pulse(pill, 0.08F);
     return look;
@@ -47,8 +47,8 @@ QuestItem_NewAsset& AddQuestItem(Node parent, Place place, std::string name) {
 
     TextLook objective = kBody.Sized(26).Left();
     objective.style.lineHeight = 1.15F;
-    item.questTitle = AddLabel(card, TopLeft(kTextLeft, 8, 280, 40), "", kHeading.Sized(34).Left());
-    item.questObjectiveText = AddLabel(card, TopLeft(kTextLeft, 46, kTextWidth, 64), "", objective);
+    item.questTitle = AddLabel(card, TopLeft(kTextLeft, 12, 280, 38), "", kHeading.Sized(34).Left());
+    item.questObjectiveText = AddLabel(card, TopLeft(kTextLeft, 49, kTextWidth, 62), "", objective);
     AddProgress(item, card);
 
     item.shinyEffect = AddCollectLook(card);

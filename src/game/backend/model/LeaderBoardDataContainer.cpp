@@ -64,6 +64,16 @@ LeaderBoardDataContainer::LeagueLeaderboard& LeaderBoardDataContainer::GetLeague
     }
 }
 
+void LeaderBoardDataContainer::RenameOwnRow(const std::string& name) {
+    LeagueLeaderboard& board = GetMyLeagueLeaderboard();
+    board.MyRank.Name = name;
+    for (auto* rows : {&board.TopRanks, &board.ArroundMeRank}) {
+        for (LeaderboardData& row : *rows) {
+            if (row.Rid == board.MyRank.Rid) row.Name = name;
+        }
+    }
+}
+
 void LeaderBoardDataContainer::TakeOwnStanding(const proto::ProtoBigLeaderboardInfo& reply, LeaderboardLeague league) {
     myLeaderboardLeague = league;
     nextLeagueCutOffValue = reply.nextleaguecutoffvalue();

@@ -52,6 +52,8 @@ public:
     void SetLeagueLeaderboardAfterGameOver(bool valid, const proto::ProtoBigLeaderboardInfo& reply,
                                            LeaderboardLeague league, bool isMyLeague);
     void UpdateDataToDefaultStructure(LeagueLeaderboard board, LeaderboardLeague league);
+    /// For a name that is given just after the player's own board has arrived.
+    void RenameOwnRow(const std::string& name);
     void SetTop10Leaderboard(const proto::Top10LeaderboardProto& reply) { top10LeaderboardData.InitTo10(reply); }
 
     LeaderboardLeague GetMyLeaderboardLeague() const { return myLeaderboardLeague; }

@@ -128,6 +128,7 @@ void InitServerHandler::RequestUpdateName(const std::string& currentName) {
     if (StringExtensions::Trim(name).empty() || name == currentName) return;
     HalvaneApiWrapper::API.UserInfo.RequestUpdateName(name).OnReceiveByteResponse(nullptr);
     HalvServerDataCache::Insatnce->userName = name;
+    HalvServerDataCache::Insatnce->leaderBoardDataContainer.RenameOwnRow(name);
 }
 
 void InitServerHandler::RequestInventoryItems() {

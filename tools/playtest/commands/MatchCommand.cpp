@@ -36,11 +36,13 @@ void HeadForMatch(Playtest& playtest) {
     if (observe::ScreenName() == "OutOfResource") {
         playtest.AdvanceWallClock(kEnergyWait);
         TapAny(playtest, {"Close"});
+    } else if (observe::ScreenName() == "Matchmaking") {
+        TapAny(playtest, {"Wait"});
     } else if (observe::SceneName() == kDashboardScene) {
         // Play comes first, so that a reward is collected only when the coach insists.
-        TapAny(playtest, {"Wait", "BAT", "FAST", "Play", "Claim", "Collect", "Continue", "Next", "Close"});
+        TapAny(playtest, {"BAT", "FAST", "Play", "Claim", "Collect", "Continue", "Close", "Back"});
     } else if (observe::SceneName() == kMainMenuScene) {
-        TapAny(playtest, {"Multiplayer", "Close"});
+        TapAny(playtest, {"Multiplayer", "Collect", "Close"});
     }
 }
 
