@@ -7,12 +7,12 @@
 
 #include "engine/ui/CanvasQuery.h"
 #include "engine/ui/Text.h"
+#include "game/frame/scenes/SceneNames.h"
 #include "game/frame/state/GlobalVariables.h"
 #include "game/meta/leagues/rows/LeaderboardItem.h"
 #include "server/gateway/Profile.h"
 #include "server/gateway/Referrals.h"
 #include "support/SavedGame.h"
-#include "game/frame/scenes/SceneNames.h"
 
 namespace brix {
 

@@ -17,7 +17,8 @@ constexpr char kSpeed[] = "3";
 class Phone {
 public:
     Phone(std::string name, std::string seed, std::string server)
-        : arguments{PLAYTEST_PROGRAM, "--profile", name, "--seed", seed, "--data-dir", folder.Path(), "--server", server, "--speed", kSpeed} {
+        : arguments{PLAYTEST_PROGRAM, "--profile", name,   "--seed",  seed,  "--data-dir",
+                    folder.Path(),    "--server",  server, "--speed", kSpeed} {
         SaveGameWithMultiplayerOpen(folder.Path());
         Restart();
     }
@@ -107,7 +108,8 @@ TEST_F(TwoPlayers, AgreeOnAMatchAndKeepWhatTheyEarnedInIt) {
 
     // What a new process shows can only have come from the server. Its coach has to finish his tour first.
     asha.Restart();
-    asha.Do({"until text \"go back\" 90", "wait 1", "tap Back", "until text \"another match\"", "wait 1", "tap Play", "wait 1", "tap Back", "wait 3", "tap Quest1"});
+    asha.Do({"until text \"go back\" 90", "wait 1", "tap Back", "until text \"another match\"", "wait 1", "tap Play",
+             "wait 1", "tap Back", "wait 3", "tap Quest1"});
     EXPECT_EQ(asha.TextAfter("Asha"), trophies);
     EXPECT_EQ(asha.RewardsWaiting(), waiting - 1);
     asha.Do({"tap Profile", "wait 1"});

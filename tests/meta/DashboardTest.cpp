@@ -40,8 +40,8 @@ protected:
         backend.options = {.dataDir = folder.Path() + "/server",
                            .questTable = Assets::Path("quests.json"),
                            .clocks = {.wall = Time::WallClock, .steady = Time::RealNow}};
-        game.emplace(
-            PlaytestOptions{.dataDir = folder.Path() + "/player", .offline = true, .startClock = kClock, .frame = 0.05});
+        game.emplace(PlaytestOptions{
+            .dataDir = folder.Path() + "/player", .offline = true, .startClock = kClock, .frame = 0.05});
         Services::Provide<Network>(backend.Start());
         game->GetSession().SetNetworkReachable(true);
         GlobalVariables::isLeaderboardLeagueChecked = true;
@@ -60,7 +60,9 @@ protected:
     }
 
     static HalvServerDataCache& Player() { return *HalvServerDataCache::Insatnce; }
-    static MvpTutorialStep& Step() { return Player().modeProgressionContainer.onbaordingProgression.currentMvpTutorialStep; }
+    static MvpTutorialStep& Step() {
+        return Player().modeProgressionContainer.onbaordingProgression.currentMvpTutorialStep;
+    }
     static bool CanTap(std::string_view control) { return FindTapPoint(control).point.has_value(); }
 
     bool Reaches(std::string_view screen, double seconds = 30) {
@@ -135,8 +137,11 @@ TEST_F(Dashboard, AnnouncesWhatHasChangedSinceTheLastMatch) {
         int lastSeason;
         int lastWeek;
         const char* screen;
-    } cases[] = {{"6", 1, 0, "LeaguePromotionReward"}, {"-1", 0, 1, "SeasonEnded"}, {"-1", -1, -1, "NewSeasonStarted"},
-                 {"-1", 1, 0, "NewLeagueStarted"}, {"-1", 1, 1, "DashboardUi"}};
+    } cases[] = {{"6", 1, 0, "LeaguePromotionReward"},
+                 {"-1", 0, 1, "SeasonEnded"},
+                 {"-1", -1, -1, "NewSeasonStarted"},
+                 {"-1", 1, 0, "NewLeagueStarted"},
+                 {"-1", 1, 1, "DashboardUi"}};
     for (const auto& [promotionReward, lastSeason, lastWeek, screen] : cases) {
         Player().leaguePromotionRewardInfo = {1, promotionReward, "-1"};
         SeasonInfo& season = Player().seasonInfo;

@@ -88,13 +88,27 @@ TEST_F(QuestRules, CountsAnInnings) {
         std::vector<int> balls;
         std::map<QuestObjectiveId, int> counts;
     } cases[] = {
-        {true, kFast, {4, 4, 1, 4},
-         {{HIT_FOURS, 3}, {HIT_BOUNDARIES_FASTBOWLER, 3}, {SCORE_TOTAL_OF_RUN_FASTBOWLER, 13}, {HIT_FOURS_SPINNER, 0},
-          {HIT_CONSECUTIVE_FOURS, 2}, {HIT_CONSECUTIVE_FOURS_FASTBOWLER, 2}, {HIT_CONSECUTIVE_BOUNDARIES, 2}}},
-        {true, kSpin, {6, 4, 6},
-         {{HIT_SIXES_SPINNER, 2}, {HIT_CONSECUTIVE_SIXES, 1}, {HIT_CONSECUTIVE_FOURS, 1}, {HIT_CONSECUTIVE_BOUNDARIES, 3}}},
+        {true,
+         kFast,
+         {4, 4, 1, 4},
+         {{HIT_FOURS, 3},
+          {HIT_BOUNDARIES_FASTBOWLER, 3},
+          {SCORE_TOTAL_OF_RUN_FASTBOWLER, 13},
+          {HIT_FOURS_SPINNER, 0},
+          {HIT_CONSECUTIVE_FOURS, 2},
+          {HIT_CONSECUTIVE_FOURS_FASTBOWLER, 2},
+          {HIT_CONSECUTIVE_BOUNDARIES, 2}}},
+        {true,
+         kSpin,
+         {6, 4, 6},
+         {{HIT_SIXES_SPINNER, 2},
+          {HIT_CONSECUTIVE_SIXES, 1},
+          {HIT_CONSECUTIVE_FOURS, 1},
+          {HIT_CONSECUTIVE_BOUNDARIES, 3}}},
         {true, kSpin, {6, 5, 6, kOut, 6, 0, 6}, {{SCORE_TOTAL_OF_RUN, 24}, {HIT_CONSECUTIVE_SIXES_SPINNER, 2}}},
-        {false, kSpin, {0, 0, kOut, 0},
+        {false,
+         kSpin,
+         {0, 0, kOut, 0},
          {{BOWL_DOT_BALLS_SPINNER, 4}, {TAKE_TOTAL_OF_WICKETS_SPINNER, 1}, {BOWL_CONSECUTIVE_DOT_BALLS, 2}}},
         {false, kFast, {0, 4, 0, 0, 0}, {{BOWL_CONSECUTIVE_DOT_BALLS_FASTBOWLER, 3}, {SCORE_TOTAL_OF_RUN, 0}}},
     };
@@ -139,8 +153,10 @@ TEST_F(QuestRules, AnOverIsJudgedOnItsTotalAndOnThePlayersOwnBowler) {
         std::vector<int> counts;
     } cases[] = {{{1}, 12, 9, {0, 10, 10, 12}}, {{1}, 11, 10, {0, 0, 0, 0}}, {{}, 0, 0, {0, 0, 10, 0}}};
     for (const auto& [bowled, runs, conceded, counts] : cases) {
-        Deal({{{CONCEDE_FEWER_THAN_RUNS_IN_AN_OVER_FASTBOWLER, 10}, {CONCEDE_FEWER_THAN_RUNS_IN_AN_OVER_SPINNER, 10},
-               {CONCEDE_FEWER_THAN_RUNS_IN_AN_OVER, 10}, {SCORE_TOTAL_OF_RUN_IN_AN_OVER, 12}}});
+        Deal({{{CONCEDE_FEWER_THAN_RUNS_IN_AN_OVER_FASTBOWLER, 10},
+               {CONCEDE_FEWER_THAN_RUNS_IN_AN_OVER_SPINNER, 10},
+               {CONCEDE_FEWER_THAN_RUNS_IN_AN_OVER, 10},
+               {SCORE_TOTAL_OF_RUN_IN_AN_OVER, 12}}});
         Innings(false, kSpin, bowled);
         Innings(true, kFast, {1});
         End(GameResult::WIN, runs, conceded);
@@ -165,7 +181,8 @@ TEST_F(QuestRules, ADamagedRecordLeavesSlotsEmptyAndTheMergeSkipsThem) {
         {[](proto::DailyQuest& day) { day.set_setid(1); }, std::vector(4, kEmpty)},
         {[](proto::DailyQuest& day) { day.set_dayid(-1); }, std::vector(4, kEmpty)},
         {[](proto::DailyQuest& day) { day.set_dailyendtime("soon"); }, std::vector(4, kEmpty)},
-        {[](proto::DailyQuest& day) { day.mutable_questlistproto()->DeleteSubrange(1, 3); }, {1, kEmpty, kEmpty, kEmpty}},
+        {[](proto::DailyQuest& day) { day.mutable_questlistproto()->DeleteSubrange(1, 3); },
+         {1, kEmpty, kEmpty, kEmpty}},
     };
     for (const auto& [damage, counts] : cases) {
         auto record = RecordOf({{{COMPLETE_MATCHES}, {WIN_CONSECUTIVE_MATCHES}, {SCORE_TOTAL_OF_RUN_IN_AN_OVER, 1}}});

@@ -6,6 +6,8 @@
 /// block in the middle, whatever the window's shape.
 namespace brix::ui {
 
+/// Reaches above the canvas, which lifts the horizon until the figures stand on grass.
+inline constexpr Place kBackdropPlace = Fill(0, -240, 0, 0);
 inline constexpr Place kQuestsPlace = Center(-625, -57, 610, 906);
 inline constexpr Place kLeaguePlace = Center(655, 32, 550, 728);
 inline constexpr Place kSideButtonsPlace = Center(655, -430, 550, 160);

@@ -97,7 +97,7 @@ Button& AddPlayButton(DashboardUi& dashboard, GameObject& root) {
 void BuildDashboard(GameObject& root) {
     auto& dashboard = root.Add<DashboardUi>();
     dashboard.avatarTemplate = {"DashboardAvatar", &BuildAvatar};
-    AddBackdrop(root, "backdrops/stadium");
+    SetPlace(AddBackdrop(root, "backdrops/stadium"), kBackdropPlace);
     AddAvatarStage(root);
     AddProfile(dashboard, root);
     AddSideButtons(dashboard, root);

@@ -1,5 +1,6 @@
 // The search for an opponent, and the two players face to face.
 
+#include "content/screens/dashboard/DashboardLayout.h"
 #include "content/screens/dashboard/DashboardScreens.h"
 #include "content/screens/match/RivalFigures.h"
 #include "content/theme/Kit.h"
@@ -125,7 +126,7 @@ GameObject& AddNotFoundPopup(MatchmakingUI& screen, GameObject& root) {
 
 void BuildMatchmaking(GameObject& root) {
     auto& screen = root.Add<MatchmakingUI>();
-    AddBackdrop(root, "backdrops/menu");
+    SetPlace(AddBackdrop(root, "backdrops/menu"), kBackdropPlace);
     AddPlayers(screen, root);
     AddCaption(screen, root);
     AddVersus(screen, root);

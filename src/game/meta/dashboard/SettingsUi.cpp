@@ -13,7 +13,6 @@
 #include "game/meta/dashboard/Feedback.h"
 #include "game/meta/referral/ReferralHandler.h"
 #include "game/services/analytics/AllAnalyticsManager.h"
-#include "game/meta/dashboard/DashboardUi.h"
 
 namespace brix {
 
