@@ -15,6 +15,11 @@ std::span<const EventLog::Entry> EventLog::TakeUnreported() {
     return std::span(entries).subspan(std::exchange(firstUnreported, entries.size()));
 }
 
+void EventLog::Forget() {
+    entries = {};
+    firstUnreported = firstFresh = 0;
+}
+
 bool EventLog::TakeFresh(std::string_view name) {
     for (std::size_t i = firstFresh; i < entries.size(); ++i) {
         if (entries[i].name != name) continue;

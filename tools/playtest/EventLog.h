@@ -25,6 +25,9 @@ public:
     /// The events since the last call.
     std::span<const Entry> TakeUnreported();
 
+    /// Drops what has been recorded, for a long run that measures memory.
+    void Forget();
+
     /// Whether a fresh event has that name. It goes stale then, with all before it.
     bool TakeFresh(std::string_view name);
     void MakeAllStale() { firstFresh = entries.size(); }

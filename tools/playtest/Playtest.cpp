@@ -74,8 +74,10 @@ void Playtest::Step() {
     beforeFrame();
     autoplay.Step(options.frame);
     elapsed += options.frame;
+    frameBegan();
     session.Step(options.frame);
     if (windowEvents) view->Present();
+    frameEnded();
 }
 
 void Playtest::Wait(double seconds) {

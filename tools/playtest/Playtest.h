@@ -55,6 +55,9 @@ public:
     bool WaitUntil(const std::function<bool()>& condition, double seconds);
     /// Called before each frame: the moment for a bot to move its fingers.
     Signal<> beforeFrame;
+    /// Called around the game's own share of each frame, which leaves out the bots and the pacing.
+    Signal<> frameBegan;
+    Signal<> frameEnded;
 
     // Fingers, in canvas units. The next frame sees them.
     void Down(int finger, Vector2 position);

@@ -1,33 +1,18 @@
 #include <fmt/core.h>
 #include <CLI/CLI.hpp>
-#include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <optional>
 
 #include "engine/core/Diagnostics.h"
 #include "playtest/Playtest.h"
+#include "playtest/ScratchFolder.h"
 
 namespace {
 
-/// The data folder of a run that names none: every such run starts as a new player.
-class ScratchFolder {
-public:
-    ScratchFolder() {
-        if (!mkdtemp(path.data())) throw std::runtime_error("cannot make the data folder " + path);
-    }
-    ~ScratchFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path, ignored);
-    }
-
-    std::string path = std::filesystem::temp_directory_path() / "brix-playtest-XXXXXX";
-};
-
 /// Returns whether all went well. Empty lines and lines that start with # get no answer.
 bool RunScript(brix::PlaytestOptions options, std::istream& script) {
-    std::optional<ScratchFolder> scratch;
+    std::optional<brix::ScratchFolder> scratch;
     if (options.dataDir.empty()) options.dataDir = scratch.emplace().path;
 
     brix::Playtest playtest(options);
