@@ -119,6 +119,13 @@ protected:
     std::optional<Playtest> game;
 };
 
+TEST_F(Dashboard, OpensHoweverSoonAfterTheMapHasAppeared) {
+    Tap("Career");
+    ASSERT_TRUE(game->WaitUntil([] { return CanTap("Multiplayer"); }, 30));
+    game->Tap("Multiplayer");
+    EXPECT_TRUE(Reaches("DashboardUi"));
+}
+
 TEST_F(Dashboard, PlayNeedsEnergyOnlyAfterTheFirstThreeMatches) {
     while (LivesManager::Instance()->canLooseLife()) LivesManager::Instance()->looseOneLife();
     Player().GetResponsePlayerStats().matches_Completed = "3";

@@ -61,7 +61,7 @@ void AddPlayers(MatchmakingUI& screen, GameObject& root) {
         AddPicture(root, Center(kSideX, kStageY + 35, 680, 680), "figures/batsman", kInk.WithAlpha(0));
     screen.questionMark = AddPicture(root, Center(kSideX, kStageY + 40, 190, 190), "icons/question", kYellow);
     screen.playerInfoObj = AddCard(root, -kSideX, screen.playerInfo, Surface::Highlight);
-    screen.OpponentInfoObj = AddCard(root, kSideX, screen.opponentInfo, Surface::Panel);
+    screen.OpponentInfoObj = AddCard(root, kSideX, screen.opponentInfo, Surface::Card);
 }
 
 void AddCaption(MatchmakingUI& screen, GameObject& root) {

@@ -34,7 +34,9 @@ Routine MainMenuStarter::StartFirstMatch() {
 
 Routine MainMenuStarter::RevealCareerMap() {
     co_await Seconds(kSettleSeconds);
-    if (LoadingScreenUi::Instance) LoadingScreenUi::Instance->DisableLoadingScreen();
+    // A quick player is on his way to the dashboard by now, which he reaches only when the loading bar has filled.
+    if (LoadingScreenUi::Instance && !GlobalVariables::IsPlayerInAuthPage)
+        LoadingScreenUi::Instance->DisableLoadingScreen();
     if (AccountLoginManager::Instance) AccountLoginManager::Instance->CheckPlayerComingFromSetting();
 }
 
