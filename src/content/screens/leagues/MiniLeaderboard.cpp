@@ -31,12 +31,14 @@ void AddHead(Node panel, LeaderboardUi& board) {
 void AddRows(Node panel, LeaderboardUi& board, float panelHeight) {
     const float pitch = (panelHeight - kHeadHeight - kCutOffHeight - kButtonsHeight) / Standings::kMiniRows;
     GameObject& entries = AddNode(panel, "Entries", TopStrip(kHeadHeight, pitch * Standings::kMiniRows, kMargin));
+    GameObject& flightAnchor = AddNode(panel, "Flights", Sized(0, 0));
     for (int i = 0; i < Standings::kMiniRows; ++i) {
         const Place place = TopStrip(pitch * static_cast<float>(i), pitch - kRowGap);
         AddBox(entries, place, FlatBox(kInk.WithAlpha(0.35F), 16))
             .gameObject->SetSiblingIndex(0);  // A hollow, which stays when its row is absent or on the move.
         LeaderboardItem& row = AddLeaderboardRow(AddNode(entries, "Slot", place), TopStrip(0, pitch - kRowGap));
         row.isMiniLeaderboardItem = true;
+        row.flightAnchor = flightAnchor;
         board.leaderboardItems.emplace_back(row);
     }
     board.rankSprites = LeagueArt::Medals();

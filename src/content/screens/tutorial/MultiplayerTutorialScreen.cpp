@@ -42,7 +42,7 @@ struct Staging {
 
 constexpr Staging kBoxLow{Side::Left, Bottom(330, 70, 1040, 250)};
 constexpr Staging kBoxAbovePlay{Side::Left, Center(330, -40, 1040, 250)};
-constexpr Staging kBoxOverTabs{Side::Left, Top(265, 16, 1310, 250)};
+constexpr Staging kBoxOverTabs{Side::Left, Top(265, 16, 1380, 250)};
 constexpr Staging kLeftClear{Side::Right, Bottom(330, 770, 1040, 250)};
 constexpr Staging kRightClear{Side::Left, Bottom(-330, 770, 1040, 250)};
 
@@ -122,7 +122,7 @@ void AddQuestStage(MultiplayerTutorialUi& overlay) {
                   "You finished a quest! Tap <color=yellow>Collect</color> to take its trophies."});
     stage.coachStartDelay = kArrivalDelay;
     stage.diableBackgroundBlocker = true;
-    AddSpotlight(stage, kQuestsPlace, 0);  // The dashboard shades itself.
+    AddSpotlight(stage, kQuestsPlace, kShade / 2);  // The dashboard adds a shade of its own.
     Button& simulate = AddButton(stage, Bottom(0, 40, 420, 110), "Simulate", ButtonKind::Quiet);
     simulate.onClick.Add(&stage, &MultiplayerTutorialStageTwo::OnQuestCollectClick);
     stage.questCollectSimulateButton = simulate.gameObject;
@@ -130,7 +130,7 @@ void AddQuestStage(MultiplayerTutorialUi& overlay) {
 
 void AddSeasonStage(MultiplayerTutorialUi& overlay) {
     auto& stage = AddStage<MultiplayerTutorialStageTen>(
-        overlay, {Stage10, SayHi, kBoxLow, "A season is <color=yellow>four leagues</color>, one each week.", 4});
+        overlay, {Stage10, SayHi, kBoxLow, "One season, <color=yellow>four leagues</color>: a new one opens every week.", 4});
     stage.transparentBg = AddDim(stage, kShade).gameObject;
     Image& card = AddPanel(stage, Center(330, 150, 1040, 520));
     PopIn(card, kArrivalDelay);

@@ -68,7 +68,7 @@ void TeamConfigurationDataContainer::CheckTeamConfigurationWithLocal() {
     if (!PlayerPrefWrapper::HasKey(key)) return;
     if (auto edit = TeamConfiguration::FromJson(PlayerPrefWrapper::GetSecurePlayerPrefsString(key, ""))) {
         teamConfiguration = std::move(*edit);
-        UpdateTeamConfigurationToAccount(teamConfiguration, false);
+        UpdateTeamConfigurationToAccount(teamConfiguration, true);
     }
     PlayerPrefWrapper::DeletePlayerPrefsKey(key);
 }

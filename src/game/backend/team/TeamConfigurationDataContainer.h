@@ -53,7 +53,7 @@ public:
 
     /// Takes the backend's configuration, and sends it back repaired when it breaks the field rules.
     void TeamConfigurationInit(const proto::ProtoTeamConf& received);
-    /// Takes up the unsaved edit of an earlier run, if there is one.
+    /// Takes up the unsaved edit of an earlier run, if there is one, and sends it.
     void CheckTeamConfigurationWithLocal();
 
     /// The field rules: no two fielders on a slot, and at most three in a ring. Moves the offenders, in the given

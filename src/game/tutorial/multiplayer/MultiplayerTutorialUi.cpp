@@ -64,15 +64,18 @@ void MultiplayerTutorialUi::ShowTutorialStage(TutorialStageUi& stage) {
     currentEnabledTutorialStage = stage;
     blocketPanel->SetActive(true);
     pendingStart.Stop();
-    pendingStart = CallAfter(stage.GetStartDelay(), {this, &MultiplayerTutorialUi::StartStage});
+    pendingStart = StartRoutine(StartStage());
 }
 
-void MultiplayerTutorialUi::StartStage() {
+Routine MultiplayerTutorialUi::StartStage() {
     TutorialStageUi& stage = *currentEnabledTutorialStage;
+    // Within the frame if it can, or the screen would flash bright between two stages.
+    Wait delay = stage.GetStartDelay() > 0 ? Seconds(stage.GetStartDelay()) : EndOfFrame();
+    co_await delay;
     // Not before: the stage could miss the very tap that it waits for.
     blocketPanel->SetActive(!stage.IsDiableBackgroundBlocker());
     stage.OnTutorialStart();
-    if (!stage.CanCoachBeShown()) return;
+    if (!stage.CanCoachBeShown()) co_return;
     tutorialCoachPanel->Initialize(stage.GetCoachData());
     tutorialCoachPanel->ShowCoach({this, &MultiplayerTutorialUi::OnStageTutorialTimerComplete});
 }

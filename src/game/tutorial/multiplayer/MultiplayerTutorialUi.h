@@ -25,7 +25,7 @@ private:
 
     void OnStageRequested(const Payload& request);
     void ShowTutorialStage(TutorialStageUi& stage);
-    void StartStage();
+    Routine StartStage();
     void OnStageTutorialTimerComplete();
 
     Ref<TutorialStageUi> currentEnabledTutorialStage;

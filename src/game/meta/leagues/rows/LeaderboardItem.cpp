@@ -135,10 +135,10 @@ Routine LeaderboardItem::Blink(float delay) {
 }
 
 void LeaderboardItem::TrophiesAnimationFromPlayBtnToThisItem(const Payload& table) {
-    const auto startPoint = table[kStartPointKey].Get<Ref<GameObject>>();
+    if (!GenericAnimation::Instance) return;
+    flightAnchor->SetPosition(table[kStartPointKey].Get<Ref<GameObject>>()->Position());
     const int icons = std::min(table[kTrophiesKey].Get<int>(), kMostFlyingTrophies);
-    if (const auto flights = GenericAnimation::Instance)
-        flights->StartAnimation(SpriteTypes::Trophy, startPoint, trphieImage, icons);
+    GenericAnimation::Instance->StartAnimation(SpriteTypes::Trophy, flightAnchor, trphieImage, icons);
 }
 
 }  // namespace brix

@@ -26,6 +26,8 @@ public:
     Ref<Text> playerRankText;
     Ref<Text> trophieCountText;
     Ref<GameObject> trphieImage;
+    /// Of a mini row. Flying trophies hang on this, since what they start from may move or swell meanwhile.
+    Ref<GameObject> flightAnchor;
     Ref<Image> objectBg;
     Ref<Image> objectTextBg;
     Ref<GameObject> highlighter;

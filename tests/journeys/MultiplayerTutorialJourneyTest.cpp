@@ -1,0 +1,90 @@
+#include <gmock/gmock.h>
+
+#include "LeagueJourney.h"
+#include "engine/core/Json.h"
+#include "engine/scene/GameObject.h"
+#include "game/tutorial/common/TutorialStage.h"
+#include "playtest/Observations.h"
+
+namespace brix {
+namespace {
+
+using enum MvpTutorialStep;
+using ::testing::ElementsAre;
+
+std::vector<int> StagesSeen(Playtest& game) {
+    std::vector<int> stages;
+    for (const EventLog::Entry& event : game.Events().All()) {
+        if (event.name == "TUTORIAL_MULTTIPLAYER") stages.push_back(Json::Parse(event.payload)["Stage"].Int());
+    }
+    return stages;
+}
+
+class MultiplayerTutorial : public LeagueJourney {
+protected:
+    MvpTutorialStep Step() const { return static_cast<MvpTutorialStep>(Me().onboarding_step()); }
+    /// Quits in the middle of that stage, and gives the one that the next run begins with.
+    int QuitAt(int stage) {
+        EXPECT_TRUE(Game().WaitUntil([&] { return StagesSeen(Game()).back() == stage; }, 30)) << stage;
+        Do("wait 1");
+        Return();
+        return StagesSeen(Game()).front();
+    }
+};
+
+TEST_F(MultiplayerTutorial, CanBeLeftAndTakenUpAgainAtEveryStage) {
+    SetStep(Step2);
+    Return();
+    EXPECT_EQ(QuitAt(1), 1);
+    EXPECT_FALSE(Try("tap Field")["ok"].Bool());
+    Do("tap Play\nuntil screen Matchmaking 1");
+
+    SetStep(Step3);
+    FinishFirstQuest();
+    Return();
+    EXPECT_EQ(QuitAt(2), 2);
+    for (const char* control : {"Play", "Settings"}) EXPECT_FALSE(Try(std::string("tap ") + control)["ok"].Bool());
+    Do("wait 1\ntap Collect");
+    for (const int stage : {3, 10, 4, 5, 6}) EXPECT_EQ(QuitAt(stage), 10) << stage;
+    EXPECT_EQ(Step(), Step4);
+
+    Do("until text \"go back\" 30\ntap Back\nwait 1");
+    EXPECT_THAT(StagesSeen(Game()), ElementsAre(10, 4, 5, 6, 7));
+    EXPECT_FALSE(GameObject::Find("LeaderBoard(Clone)"));
+    EXPECT_EQ(QuitAt(7), 7);
+    Do("tap Play\nuntil screen Matchmaking 1\nwait 0.5");
+    EXPECT_EQ(Step(), Step6);
+
+    Return();
+    EXPECT_EQ(QuitAt(8), 8);
+    EXPECT_EQ(QuitAt(9), 9);
+    Do("until screen DashboardUi 10\nwait 0.5\ntap Field");
+    EXPECT_EQ(Step(), Step8);
+    Return();
+    EXPECT_THAT(StagesSeen(Game()), ElementsAre());
+}
+
+TEST_F(MultiplayerTutorial, TheLastStageClosesOnlyItselfOverASeasonPopup) {
+    SetStep(Step7);
+    Return(kWeek);
+    Do("wait 8");
+    EXPECT_EQ(observe::ScreenName(), "NewLeagueStarted");
+    Do("tap Continue\nuntil screen DashboardUi 1");
+}
+
+TEST_F(MultiplayerTutorial, ABarThatIsStillFillingDoesNotEndTheNextStage) {
+    SetStep(Step4);
+    Return();
+    // With the first stage's bar about to be full, in the middle of the next one's entrance.
+    Do("until text \"four leagues\"\nwait 3.1");
+    ASSERT_THAT(StagesSeen(Game()), ElementsAre(10));
+    AnnounceStage(EventID::TUTORIAL_MULTTIPLAYER, 5);
+    AnnounceStage(EventID::TUTORIAL_MULTTIPLAYER, 11);
+    Do("wait 2");
+    EXPECT_TRUE(observe::ShowsText("cut-off"));
+    Do("wait 4");
+    EXPECT_THAT(StagesSeen(Game()), ElementsAre(10, 5, 11, 6));
+}
+
+}  // namespace
+}  // namespace brix
