@@ -46,7 +46,8 @@ protected:
         std::vector<int> points;
         for (int card = 1; card <= 6; ++card) {
             const auto& all = TeamConfigurationDataContainer::fieldPoints;
-            points.push_back(std::ranges::find_if(all, [&](Vector2 at) { return Distance(at, Card(card)) < 1; }) - all.begin());
+            points.push_back(std::ranges::find_if(all, [&](Vector2 at) { return Distance(at, Card(card)) < 1; }) -
+                             all.begin());
         }
         return points;
     }

@@ -89,7 +89,8 @@ TEST_F(Leaderboards, AClaimFliesInAndMovesThePlayerUpForGood) {
     EXPECT_EQ(FlyingTrophies(), 2);
     EXPECT_THAT(Rows(kMini), Contains("4 player 19"));
 
-    const std::vector<std::string> reranked{"1 Rival 1 40", "2 Rival 2 30", "3 player 21", "4 Rival 3 20", "5 Rival 4 10"};
+    const std::vector<std::string> reranked{"1 Rival 1 40", "2 Rival 2 30", "3 player 21", "4 Rival 3 20",
+                                            "5 Rival 4 10"};
     Do("wait 5");
     EXPECT_EQ(Rows(kMini), reranked);
     // A new dashboard, and nothing fetched in between.
@@ -115,7 +116,8 @@ TEST_F(Leaderboards, AMatchsTrophiesAndAQuickClaimBothCount) {
             after.MyRank.Trophies = after.TopRanks[1].Trophies = "2";
         }
         Do(hasReply ? "tap Back\nwait 0.2\ntap Collect\nwait 8" : "tap Back\nwait 8");
-        EXPECT_THAT(Rows(kMini), hasReply ? ElementsAre("1 Rival 1 12", "2 player 4") : ElementsAre("1 Rival 1 10", "2 player 2"));
+        EXPECT_THAT(Rows(kMini),
+                    hasReply ? ElementsAre("1 Rival 1 12", "2 player 4") : ElementsAre("1 Rival 1 10", "2 player 2"));
         EXPECT_FALSE(GlobalVariables::isGamePlayed);
     }
 }
@@ -134,7 +136,7 @@ TEST_F(Leaderboards, BetweenSeasonsAClaimCountsWithoutABoard) {
     EXPECT_EQ(Cache().trophies, 2);
 }
 
-TEST_F(Leaderboards, SurviveABrokenCalendarAnEarlyCloseAndARefusal) {
+TEST_F(Leaderboards, SurviveABrokenCalendarAnEarlyCloseAndSilence) {
     AddRivals(Ladder(1));
     Return();
     Cache().seasonInfo.weekinfoList.clear();
@@ -146,12 +148,12 @@ TEST_F(Leaderboards, SurviveABrokenCalendarAnEarlyCloseAndARefusal) {
     Do("tap Leaderboard\nwait 0.2\ntap Back\nwait 7\ntap \"Top 10\"\nwait 0.2\ntap Close\nwait 2");
     EXPECT_EQ(Cache().leaderBoardDataContainer.top10LeaderboardData.TopRanks.size(), 2U);
 
-    // The server refuses a league that does not exist, and the cache reads it as the first.
-    Cache().leaderBoardDataContainer.myLeaderboardLeague = LeaderboardLeague{7};
-    Do("tap Leaderboard\nwait 5.5");
-    EXPECT_THAT(Rows(kFull), IsEmpty());
+    // The network prompt covers the board, which gives up waiting all the same.
+    Do("network off\ntap Leaderboard\nwait 5.5");
+    const GameObject& list = *GameObject::Find("Standings/List/Content");
+    EXPECT_FALSE(list.IsActiveInHierarchy());
     Do("wait 1");
-    EXPECT_THAT(Rows(kFull), ElementsAre("1 Rival 1 10", "2 player 0"));
+    EXPECT_TRUE(list.Child(1).IsActiveInHierarchy());
 }
 
 TEST_F(Leaderboards, TheTrophyKeyWorksOnlyInADevelopmentBuild) {

@@ -28,7 +28,11 @@ TEST_F(Referrals, TheOwnCodeIsSharedAndTheServersRefusalsAreToldApart) {
     constexpr int kInvited = 2, kPopular = 3, kFriend = 4;
     AddRivals(Ladder(3));
     Edit([](server::Account& invited) { invited.set_referrer(kMyRid); }, kInvited);
-    Edit([](server::Account& popular) { for (int i = 0; i < 50; ++i) popular.add_referred()->set_rid(100 + i); }, kPopular);
+    Edit(
+        [](server::Account& popular) {
+            for (int i = 0; i < 50; ++i) popular.add_referred()->set_rid(100 + i);
+        },
+        kPopular);
     Return();
     const auto device = std::make_shared<DeviceWithClipboard>(Device::Current());
     Services::Provide<Device>(device);

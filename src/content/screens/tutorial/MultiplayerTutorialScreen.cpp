@@ -130,7 +130,8 @@ void AddQuestStage(MultiplayerTutorialUi& overlay) {
 
 void AddSeasonStage(MultiplayerTutorialUi& overlay) {
     auto& stage = AddStage<MultiplayerTutorialStageTen>(
-        overlay, {Stage10, SayHi, kBoxLow, "One season, <color=yellow>four leagues</color>: a new one opens every week.", 4});
+        overlay,
+        {Stage10, SayHi, kBoxLow, "One season, <color=yellow>four leagues</color>: a new one opens every week.", 4});
     stage.transparentBg = AddDim(stage, kShade).gameObject;
     Image& card = AddPanel(stage, Center(330, 150, 1040, 520));
     PopIn(card, kArrivalDelay);
