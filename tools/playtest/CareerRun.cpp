@@ -8,6 +8,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasQuery.h"
 #include "game/frame/scenes/SceneNames.h"
+#include "game/frame/state/GlobalVariables.h"
 #include "game/meta/economy/LivesManager.h"
 #include "playtest/Arguments.h"
 #include "playtest/Observations.h"
@@ -82,13 +83,17 @@ void CareerRun::TakeNextStep() {
     } else if (screen == "OutOfResource") {
         playtest.AdvanceWallClock(LMConfig::REFILL_LIFE_SECONDS);
         playtest.WaitUntil([] { return observe::ScreenName() != "OutOfResource"; }, kPatience);
+    } else if (screen == "SaveWicket") {
+        const bot::Skill* skill = playtest.GetAutoplay().GetSkill();
+        const bool wouldPay = skill && skill->savesWicket && GlobalVariables::coinSaveCount == 0;
+        if (!wouldPay || !TapAny({"SAVE WICKET"})) TapAny({"ACCEPT DEFEAT"});
     } else if (screen.ends_with("Match_Details") && scene == kMainMenuScene) {
         const bool isWanted = !IsLastLevelWon() && observe::CurrentProgress().level == FirstLevelNotWon();
         if (isWanted || !TapAny({"Close"})) TapAny({"Play"});
     } else if (screen == "Home" && scene == kMainMenuScene) {
         if (!IsLastLevelWon()) ChooseLevel();
     } else {
-        TapAny({"Collect", "CONTINUE", "ACCEPT DEFEAT", "RESUME", "Close"});
+        TapAny({"Collect", "CONTINUE", "RESUME", "Close"});
     }
 }
 

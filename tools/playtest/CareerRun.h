@@ -10,7 +10,7 @@ namespace brix {
 class Playtest;
 
 /// Plays the career from wherever the game stands, by touches. Autoplay bats, bowls and follows the coach; this does
-/// the rest: prompts, the map, results, and waiting for energy. It never pays to save a wicket.
+/// the rest: prompts, the map, results, and waiting for energy.
 class CareerRun {
 public:
     CareerRun(Playtest& playtest, int lastLevel) : playtest(playtest), lastLevel(lastLevel), tries(lastLevel) {}

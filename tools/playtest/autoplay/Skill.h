@@ -17,9 +17,11 @@ struct Skill {
     float readsLength;
     /// The share of those for which he also moves his feet.
     float usesFeet;
+    /// Whether he pays coins, once a match, to save his wicket.
+    bool savesWicket = false;
 };
 
-inline constexpr Skill kNovice{0.3, 0.07F, 11, 450, 2200, 0.7F, 0.4F};
+inline constexpr Skill kNovice{0.3, 0.07F, 11, 450, 2200, 0.7F, 0.4F, true};
 inline constexpr Skill kExpert{0.2, 0.025F, 4, 750, 950, 1, 1};
 
 }  // namespace brix::bot
