@@ -6,7 +6,8 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 
 # -O1 builds much faster than -O2, and the game's own work is a small share of a frame either way.
 set(CMAKE_CXX_FLAGS_RELEASE "-O1")
-set(CMAKE_CXX_FLAGS_SANITIZERS "-O0 -g1 -fsanitize=address,undefined -fno-sanitize-recover=all")
+set(CMAKE_CXX_FLAGS_SANITIZERS
+    "-O0 -g1 -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all -D_GLIBCXX_ASSERTIONS")
 
 add_compile_options(-Wall -Wextra -Wno-missing-field-initializers -Werror)
 
