@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <array>
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
@@ -47,6 +48,22 @@ void CareerRun::Play() {
         TakeNextStep();
         playtest.Wait(kGlance);
         WatchProgress();
+    }
+}
+
+void CareerRun::ReturnToMap(Playtest& playtest, double seconds) {
+    CareerRun run(playtest, 0);
+    const double deadline = playtest.Elapsed() + seconds;
+    // The coaches let nothing but their own button be touched.
+    const auto isUsable = [] {
+        return std::ranges::any_of(std::array{"Settings", "LearnToBowl", "TryMultiplayer"},
+                                   [](const char* control) { return FindTapPoint(control).point.has_value(); });
+    };
+    while (!IsMapShowing() || !isUsable()) {
+        if (playtest.Elapsed() > deadline) throw CommandError(fmt::format("no way back to the map in {} s", seconds));
+        run.scene = observe::SceneName();
+        run.TakeNextStep();
+        playtest.Wait(kGlance);
     }
 }
 

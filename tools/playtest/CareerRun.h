@@ -17,6 +17,8 @@ public:
 
     /// Until the last level is won and the map shows. Throws CommandError when the game leads nowhere.
     void Play();
+    /// Finishes whatever is under way, until the map shows and its controls answer. Throws when that takes too long.
+    static void ReturnToMap(Playtest& playtest, double seconds);
     /// How often each level was begun during this run.
     const std::vector<int>& Tries() const { return tries; }
 

@@ -3,7 +3,6 @@
 #include <map>
 #include <utility>
 
-#include "engine/net/Transport.h"
 #include "server/Server.h"
 
 namespace brix {
@@ -73,7 +72,11 @@ private:
 }  // namespace
 
 std::unique_ptr<Network> MakePrivateNetwork(server::ServerOptions options) {
-    return MakeNetwork(std::make_unique<PrivateTransport>(std::move(options)));
+    return MakeNetwork(MakePrivateTransport(std::move(options)));
+}
+
+std::unique_ptr<Transport> MakePrivateTransport(server::ServerOptions options) {
+    return std::make_unique<PrivateTransport>(std::move(options));
 }
 
 }  // namespace brix

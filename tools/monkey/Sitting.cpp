@@ -1,0 +1,184 @@
+#include "monkey/Sitting.h"
+
+#include <fmt/core.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <optional>
+#include <stdexcept>
+
+#include "app/net/PrivateNetwork.h"
+#include "engine/assets/Assets.h"
+#include "engine/core/Diagnostics.h"
+#include "engine/core/Services.h"
+#include "engine/device/Device.h"
+#include "engine/ui/CanvasQuery.h"
+#include "game/frame/scenes/SceneNames.h"
+#include "game/frame/screens/ScreenManager.h"
+#include "monkey/Audit.h"
+#include "monkey/Monkey.h"
+#include "monkey/Switchboard.h"
+#include "playtest/CareerRun.h"
+#include "playtest/Observations.h"
+#include "playtest/Playtest.h"
+
+namespace brix::monkey {
+namespace {
+
+/// Seconds of game time; the longest level fits in it.
+constexpr double kLongestWayOut = 900;
+/// Real seconds for a bout and what follows it, with room for a busy machine and the sanitizers.
+constexpr unsigned kWatchdog = 900;
+constexpr int kLongestBout = 400;
+constexpr double kFrames[] = {1.0 / 60, 1.0 / 30, 1.0 / 30};
+
+// The shares of bouts.
+constexpr float kWithAutoplay = 0.4F;
+constexpr float kEndingTheRun = 0.2F;
+constexpr float kFollowedByWayOut = 0.4F;
+// The shares of ways out.
+constexpr float kGoingOnToNextLevel = 0.1F;
+
+void Connect(Playtest& game, std::unique_ptr<Transport> transport) {
+    Services::Provide<Network>(MakeNetwork(std::move(transport)));
+    game.GetSession().SetNetworkReachable(true);
+}
+
+void LookForMatches(const PlaytestOptions& options, std::unique_ptr<Transport> transport) {
+    Playtest game(options);
+    Connect(game, std::move(transport));
+    game.Run("autoplay novice");
+    for (;;) game.Run("match");
+}
+
+class Sitting : public Object {
+public:
+    Sitting(const SittingOptions& options, Ledger& ledger, const PlaytestOptions& gameOptions, const Rival* rival)
+        : options(options),
+          ledger(ledger),
+          game(gameOptions),
+          random(options.seed),
+          monkey(game, ledger.tally, random.Next(), options.isTracing) {
+        auto transport = std::make_unique<Switchboard>(StartServer(), rival);
+        game.beforeFrame.Add(this, [switchboard = transport.get()] { switchboard->Step(); });
+        game.frameEnded.Add(this, &Sitting::Inspect);
+        Connect(game, std::move(transport));
+        ++ledger.tally.starts;
+    }
+
+    /// Returns whether the game is to be closed in good order rather than killed.
+    bool Play() {
+        try {
+            do {
+                alarm(kWatchdog);
+                MakeNoise();
+                if (Chance(kFollowedByWayOut)) FindWayOut();
+            } while (ledger.tally.touches < options.lastTouch && !Chance(kEndingTheRun));
+        } catch (const std::exception& fault) {
+            ReportAndDie(fault.what());
+        }
+        ledger.tally.gameSeconds += game.Elapsed();
+        ledger.wallClock = game.WallClock();
+        return Chance(0.5F);
+    }
+
+private:
+    std::unique_ptr<Transport> StartServer() {
+        if (options.company == Company::Nobody) return nullptr;
+        // Its own clocks, which run on while the game is minimised.
+        return MakePrivateTransport(
+            {.dataDir = options.dataDir + "/local.server",
+             .questTable = Assets::Path("quests.json"),
+             .clocks = {.wall = [this] { return game.WallClock(); }, .steady = [this] { return game.Elapsed(); }}});
+    }
+
+    void MakeNoise() {
+        // The two of them together win levels and finish tutorials, which the monkey alone would rarely do.
+        game.GetAutoplay().SetSkill(Chance(kWithAutoplay) ? &bot::kExpert : nullptr);
+        const auto left = static_cast<int>(options.lastTouch - ledger.tally.touches);
+        monkey.Play(std::min(random.Range(1, kLongestBout), left));
+    }
+
+    void FindWayOut() {
+        Trace("the noise stops");
+        game.GetAutoplay().SetSkill(&bot::kExpert);
+        CareerRun::ReturnToMap(game, kLongestWayOut);
+        if (Chance(kGoingOnToNextLevel)) {
+            const auto& stars = ledger.belongings.stars;
+            const auto won = std::ranges::find(stars, 0) - stars.begin();
+            CareerRun(game, static_cast<int>(std::min(won + 1, std::ssize(stars)))).Play();
+        }
+        ++ledger.tally.waysOut;
+    }
+
+    void Inspect() {
+        const bool couldSaveWicket = screen == Screen::SaveWicket;
+        NoteWhereabouts();
+        if (Diagnostics::ErrorCount() > 0) throw std::runtime_error(Diagnostics::TakeErrors().at(0));
+        Audit(ledger.belongings, couldSaveWicket);
+    }
+
+    void NoteWhereabouts() {
+        const Screen now = ScreenManager::Instance ? ScreenManager::Instance->GetCurrentScreen() : Screen::None;
+        const bool isNewScreen = std::exchange(screen, now) != now;
+        const bool isNewScene = std::exchange(scene, observe::SceneName()) != observe::SceneName();
+        if (isNewScreen || isNewScene) Trace(fmt::format("== {}, {}", scene, ToString(screen)));
+        ledger.tally.screensSeen.set(static_cast<std::size_t>(screen));
+        if (isNewScene && scene == kMultiplayerMatchScene) ++ledger.tally.twoPlayerMatches;
+    }
+
+    [[noreturn]] void ReportAndDie(std::string_view fault) {
+        std::string controls;
+        for (const VisibleNode& node : VisibleNodes()) {
+            if (node.control && FindTapPoint(node.name).point) controls += " " + node.name;
+        }
+        fmt::print(stderr, "{}\n  at {:.3f} s in {}, screen {}, network {}, within reach:{}\n", fault, game.Elapsed(),
+                   observe::SceneName(), observe::ScreenName(), Device::Current().isNetworkReachable ? "on" : "off",
+                   controls);
+        if (!options.picture.empty()) game.Run(fmt::format("shot \"{}\"", options.picture));
+        std::_Exit(EXIT_FAILURE);
+    }
+
+    bool Chance(float share) { return random.Value() < share; }
+
+    void Trace(std::string_view what) const {
+        if (options.isTracing) fmt::print(stderr, "{:9.3f} {}\n", game.Elapsed(), what);
+    }
+
+    const SittingOptions& options;
+    Ledger& ledger;
+    Playtest game;
+    RandomGenerator random;
+    Monkey monkey;
+    std::string scene;
+    Screen screen = Screen::None;
+};
+
+}  // namespace
+
+void Sit(const SittingOptions& options, Ledger& ledger) {
+    const PlaytestOptions gameOptions{.dataDir = options.dataDir,
+                                      .seed = options.seed,
+                                      .offline = true,
+                                      .startClock = ledger.wallClock,
+                                      .frame = kFrames[options.seed % std::size(kFrames)]};
+    std::optional<Rival> rival;
+    if (options.company == Company::ServerAndRival) {
+        PlaytestOptions rivals = gameOptions;
+        rivals.dataDir = options.rivalDataDir;
+        rivals.profile = "Rival";
+        ++rivals.seed;
+        rival.emplace([&](std::unique_ptr<Transport> transport) { LookForMatches(rivals, std::move(transport)); });
+    }
+    {
+        Sitting sitting(options, ledger, gameOptions, rival ? &*rival : nullptr);
+        const bool isClosed = sitting.Play();
+        if (options.isTracing) fmt::print(stderr, "{}\n", isClosed ? "closed" : "killed");
+        rival.reset();
+        if (!isClosed) std::_Exit(EXIT_SUCCESS);
+    }
+    if (Diagnostics::ErrorCount() > 0) throw std::runtime_error("on closing: " + Diagnostics::TakeErrors().at(0));
+}
+
+}  // namespace brix::monkey
