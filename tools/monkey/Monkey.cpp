@@ -29,6 +29,7 @@ constexpr double kHour = 3600;
 constexpr double kDay = 24 * kHour;
 constexpr double kClockJumps[] = {5, 90, 1000, kHour, 5 * kHour, kDay, 3 * kDay, 8 * kDay, 40 * kDay, -90, -kDay};
 constexpr Vector2 kWindows[] = {{1280, 720}, {1024, 768}, {2520, 1080}, {1920, 1200}, {640, 360}};
+constexpr std::string_view kExits[] = {"Pause", "LEVEL SELECT", "Tutorial", "Career", "Back", "SKIP"};
 constexpr const char* kKeys[] = {"Escape", "Return", "Backspace", "Space", "Left", "Right", "Up", "Down",
                                  "Tab",    "Delete", "D",         "S",     "V",    "C",     "1",  "3"};
 constexpr const char* kTexts[] = {"a",        "AB12CD",   " ",
@@ -48,6 +49,7 @@ Monkey::Monkey(Playtest& game, Tally& tally, std::uint64_t seed, bool isTracing)
 
 void Monkey::Play(int touches) {
     patience = Pick(random, kPatiences);
+    isStaying = Chance(0.5F);
     for (const auto end = tally.touches + touches; tally.touches < end; Rest()) DoSomething();
     while (!fingers.empty()) Release(*fingers.begin());
     game.Step();
@@ -68,7 +70,7 @@ void Monkey::DoSomething() {
         {10, &Monkey::TurnWheel},
         {15, &Monkey::Type},
         {25, &Monkey::PressKey},
-        {6, &Monkey::Minimise},
+        {5, &Monkey::Minimise},
         {8, &Monkey::SwitchNetwork},
         {4, &Monkey::JumpClock},
         {2, &Monkey::Resize},
@@ -105,9 +107,10 @@ void Monkey::TapSeveralAtOnce() {
     std::vector<int> pressed;
     for (int count = random.Range(2, 4); count > 0; --count) pressed.push_back(Press(PointOnControl()));
     StepFrames(0, 4);
+    const int mostFramesApart = random.Range(0, 3);
     for (const int finger : pressed) {
         Release(finger);
-        StepFrames(0, 1);
+        StepFrames(0, mostFramesApart);
     }
 }
 
@@ -217,7 +220,9 @@ Vector2 Monkey::AnyPoint() {
 // Covered and switched-off controls count too: they must not answer.
 Vector2 Monkey::PointOnControl() {
     auto controls = VisibleNodes();
-    std::erase_if(controls, [](const VisibleNode& node) { return !node.control; });
+    std::erase_if(controls, [this](const VisibleNode& node) {
+        return !node.control || (isStaying && std::ranges::count(kExits, node.name) > 0);
+    });
     if (controls.empty()) return AnyPoint();
     // Those in front come last, and are the likelier to be reached.
     const auto count = static_cast<int>(controls.size());

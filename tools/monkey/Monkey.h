@@ -57,6 +57,8 @@ private:
     std::set<int> fingers;
     /// How often an action is followed by a wait of seconds rather than frames.
     float patience = 0;
+    /// It does not aim at the controls that leave a scene, which would keep its visits short.
+    bool isStaying = false;
 };
 
 }  // namespace brix::monkey

@@ -13,9 +13,11 @@
 #include "engine/core/Diagnostics.h"
 #include "engine/core/Services.h"
 #include "engine/device/Device.h"
+#include "engine/device/Input.h"
 #include "engine/ui/CanvasQuery.h"
 #include "game/frame/scenes/SceneNames.h"
 #include "game/frame/screens/ScreenManager.h"
+#include "game/frame/state/HalvaneConfig.h"
 #include "monkey/Audit.h"
 #include "monkey/Monkey.h"
 #include "monkey/Switchboard.h"
@@ -33,12 +35,16 @@ constexpr unsigned kWatchdog = 900;
 constexpr int kLongestBout = 400;
 constexpr double kFrames[] = {1.0 / 60, 1.0 / 30, 1.0 / 30};
 
+/// Seconds; about the length of a match.
+constexpr float kLongestEscort = 150;
+
 // The shares of bouts.
 constexpr float kWithAutoplay = 0.4F;
-constexpr float kEndingTheRun = 0.2F;
+constexpr float kEscorted = 0.5F;
 constexpr float kFollowedByWayOut = 0.4F;
-// The shares of ways out.
-constexpr float kGoingOnToNextLevel = 0.1F;
+constexpr float kEndingTheRun = 0.1F;
+
+struct EndOfEscort {};
 
 void Connect(Playtest& game, std::unique_ptr<Transport> transport) {
     Services::Provide<Network>(MakeNetwork(std::move(transport)));
@@ -61,7 +67,7 @@ public:
           random(options.seed),
           monkey(game, ledger.tally, random.Next(), options.isTracing) {
         auto transport = std::make_unique<Switchboard>(StartServer(), rival);
-        game.beforeFrame.Add(this, [switchboard = transport.get()] { switchboard->Step(); });
+        game.beforeFrame.Add(this, [this, switchboard = transport.get()] { Check([=] { switchboard->Step(); }); });
         game.frameEnded.Add(this, &Sitting::Inspect);
         Connect(game, std::move(transport));
         ++ledger.tally.starts;
@@ -69,15 +75,14 @@ public:
 
     /// Returns whether the game is to be closed in good order rather than killed.
     bool Play() {
-        try {
+        Check([this] {
             do {
                 alarm(kWatchdog);
+                if (Chance(kEscorted)) Escort();
                 MakeNoise();
                 if (Chance(kFollowedByWayOut)) FindWayOut();
             } while (ledger.tally.touches < options.lastTouch && !Chance(kEndingTheRun));
-        } catch (const std::exception& fault) {
-            ReportAndDie(fault.what());
-        }
+        });
         ledger.tally.gameSeconds += game.Elapsed();
         ledger.wallClock = game.WallClock();
         return Chance(0.5F);
@@ -93,8 +98,26 @@ private:
              .clocks = {.wall = [this] { return game.WallClock(); }, .steady = [this] { return game.Elapsed(); }}});
     }
 
+    /// A sensible player takes the game to where the monkey alone would rarely get, and lets go at a random moment.
+    void Escort() {
+        const auto& stars = ledger.belongings.stars;
+        const auto won = std::ranges::find(stars, 0) - stars.begin();
+        const bool canMatch = won >= HalvaneConfig::MULTIPLAYER_UNLOCK_LEVEL && options.company != Company::Nobody;
+        const bool wantsMatch = canMatch && Chance(options.company == Company::ServerAndRival ? 0.9F : 0.3F);
+        const auto errand = wantsMatch ? "match" : fmt::format("career {}", std::min(won + 1, std::ssize(stars)));
+        Trace("escort: " + errand);
+        if (wantsMatch) game.GetSession().SetNetworkReachable(true);
+        // A novice loses wickets and levels.
+        game.GetAutoplay().SetSkill(Chance(0.5F) ? &bot::kExpert : &bot::kNovice);
+        escortEnd = game.Elapsed() + kLongestEscort * random.Value() * (Chance(0.5F) ? random.Value() : 1);
+        try {
+            game.Run(errand);
+        } catch (const EndOfEscort&) {
+        }
+        escortEnd.reset();
+    }
+
     void MakeNoise() {
-        // The two of them together win levels and finish tutorials, which the monkey alone would rarely do.
         game.GetAutoplay().SetSkill(Chance(kWithAutoplay) ? &bot::kExpert : nullptr);
         const auto left = static_cast<int>(options.lastTouch - ledger.tally.touches);
         monkey.Play(std::min(random.Range(1, kLongestBout), left));
@@ -104,19 +127,24 @@ private:
         Trace("the noise stops");
         game.GetAutoplay().SetSkill(&bot::kExpert);
         CareerRun::ReturnToMap(game, kLongestWayOut);
-        if (Chance(kGoingOnToNextLevel)) {
-            const auto& stars = ledger.belongings.stars;
-            const auto won = std::ranges::find(stars, 0) - stars.begin();
-            CareerRun(game, static_cast<int>(std::min(won + 1, std::ssize(stars)))).Play();
-        }
         ++ledger.tally.waysOut;
     }
 
     void Inspect() {
         const bool couldSaveWicket = screen == Screen::SaveWicket;
         NoteWhereabouts();
-        if (Diagnostics::ErrorCount() > 0) throw std::runtime_error(Diagnostics::TakeErrors().at(0));
-        Audit(ledger.belongings, couldSaveWicket);
+        if (Diagnostics::ErrorCount() > 0) ReportAndDie(Diagnostics::TakeErrors().at(0));
+        Check([&] { Audit(ledger.belongings, couldSaveWicket); });
+        if (escortEnd && game.Elapsed() > *escortEnd && Input::Touches().empty()) throw EndOfEscort();
+    }
+
+    /// The process ends there and then, because a command that is under way would catch what is thrown.
+    void Check(const std::function<void()>& work) {
+        try {
+            work();
+        } catch (const std::exception& fault) {
+            ReportAndDie(fault.what());
+        }
     }
 
     void NoteWhereabouts() {
@@ -151,6 +179,7 @@ private:
     Playtest game;
     RandomGenerator random;
     Monkey monkey;
+    std::optional<double> escortEnd;
     std::string scene;
     Screen screen = Screen::None;
 };

@@ -8,6 +8,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasQuery.h"
+#include "engine/ui/Control.h"
 #include "game/frame/scenes/SceneNames.h"
 #include "game/frame/state/GlobalVariables.h"
 #include "game/meta/economy/LivesManager.h"
@@ -28,6 +29,12 @@ bool IsMapShowing() {
     if (observe::SceneName() != kMainMenuScene || observe::ScreenName() != "Home") return false;
     const auto cover = GameObject::Find("CareerMap(Clone)/Cover");
     return cover && cover->Get<CanvasGroup>()->alpha == 0;
+}
+
+bool IsOnLiveControl(const VisibleNode& node) {
+    const GameObject* target = PressTarget(node.object.Get());
+    const Control* control = target ? target->Get<Control>() : nullptr;
+    return control && control->IsInteractable();
 }
 
 int FirstLevelNotWon() {
@@ -96,7 +103,7 @@ void CareerRun::TakeNextStep() {
     if (scene == kDashboardScene) {
         // The multiplayer coach insists on Play; calling off the search for an opponent frees the dashboard.
         if (screen == "MultiplayerTutorialUi" && TapAny({"Play", "Collect"})) return;
-        TapAny({"Career", "Continue", "Claim", "Next", "Close", "Go Back", "Back"});
+        TapAny({"Career", "Continue", "Claim", "OK", "Next", "Close", "Go Back", "Back"});
     } else if (screen == "OutOfResource") {
         playtest.AdvanceWallClock(LMConfig::REFILL_LIFE_SECONDS);
         playtest.WaitUntil([] { return observe::ScreenName() != "OutOfResource"; }, kPatience);
@@ -110,7 +117,7 @@ void CareerRun::TakeNextStep() {
     } else if (screen == "Home" && scene == kMainMenuScene) {
         if (!IsLastLevelWon()) ChooseLevel();
     } else {
-        TapAny({"Collect", "CONTINUE", "RESUME", "Close"});
+        TapAny({"Collect", "CONTINUE", "Continue", "RESUME", "Close"});
     }
 }
 
@@ -131,7 +138,7 @@ bool CareerRun::TapAny(std::initializer_list<std::string_view> controls) {
     const auto nodes = VisibleNodes();
     for (const std::string_view control : controls) {
         const bool isOffered = std::ranges::any_of(nodes, [control](const VisibleNode& node) {
-            return node.interactable && (node.name == control || node.text == control);
+            return (node.interactable && node.name == control) || (node.text == control && IsOnLiveControl(node));
         });
         if (!isOffered || !FindTapPoint(control).point) continue;
         playtest.Tap(control);
