@@ -1,5 +1,6 @@
 #include "MatchTest.h"
 #include "engine/core/Time.h"
+#include "engine/device/Input.h"
 #include "engine/ui/CanvasQuery.h"
 #include "game/backend/progress/PlayerDataManager2.h"
 #include "game/frame/state/BallOutcome.h"
@@ -117,6 +118,23 @@ TEST_F(CareerLevel, StandsStillWhilePausedInMidBall) {
     Tap("RESUME");
     PlayUntil([this] { return !ball.outcomes.empty(); }, 1.5);
     EXPECT_EQ(ball.outcomes, std::vector{kOutcomeDot});
+}
+
+TEST_F(CareerLevel, LetsGoOfAStickThatWasHeldAtThePause) {
+    StartLevel(1);
+    Play(4.5);
+    const Vector2 stick = GameObject::Find("FixedJoystick_PlayerMovement")->Position().XY();
+    const auto touch = [](InputEvent::Kind kind, Vector2 place) {
+        Input::Post({.kind = kind, .finger = 1, .position = place});
+    };
+    touch(InputEvent::Kind::FingerDown, stick + Vector2{0, -30});
+    Tap("Pause");
+    touch(InputEvent::Kind::FingerUp, stick);
+    const Vector3 stoppedAt = GameObject::Find("batsmanParent")->Position();
+    ASSERT_GT(stoppedAt.z, 0);
+    Tap("RESUME");
+    Play(0.3);
+    EXPECT_EQ(GameObject::Find("batsmanParent")->Position(), stoppedAt);
 }
 
 TEST_F(CareerLevel, ReplaysExactlyFromTheSameSeedAndTouches) {

@@ -1,8 +1,10 @@
 #include <map>
 
 #include "MatchTest.h"
+#include "engine/animation/Animator.h"
 #include "engine/math/Random.h"
 #include "game/batting/stumps/StumpsCollisionType.h"
+#include "game/delivery/ball/Ball2Controller.h"
 #include "game/delivery/ball/FakeCollisionType.h"
 #include "game/delivery/tables/DeliveryKey.h"
 #include "game/frame/events/HalvEventHandler.h"
@@ -106,6 +108,31 @@ TEST_F(Outcome, ABallThatHasHitTheStumpsCannotBeHitAsWell) {
     delivered->SetPosition({0, 0.3F, -1.2F});
     ExpectOneOutcomeAndOneEnd();
     EXPECT_FALSE(ball.hit);
+}
+
+TEST_F(Outcome, TheClipAndTheKeeperReportOneDotBetweenThemAndNoneAfterTheStumps) {
+    StartNets(5);
+    for (const auto& [key, outcome] : {std::pair{"0_1_13", kOutcomeDot}, {"24_1_41", kOutcomeWicket}}) {
+        Release(key);
+        PlayUntil([this] { return !ball.outcomes.empty(); });
+        Ball2Controller::Instance->OnBall2AtKeeperFrame();
+        EXPECT_EQ(PlayOut().outcomes, std::vector{outcome}) << key;
+        EXPECT_EQ(ball.ends, 1);
+    }
+}
+
+TEST_F(Outcome, AHitThatComesAsTheBallReachesTheKeeperIsNotTakenAsAMiss) {
+    StartNets(5);
+    Release("0_1_13");
+    const auto delivered = GameObject::Find("Ball2Frame/Ball2");
+    PlayUntil([&] { return delivered->Position().z < -2; });
+    delivered->Get<Animator>()->speed = 0.1F;
+    PlayUntil([&] { return delivered->Position().z < -2.7F; });
+    HalvEventHandler::TriggerEvent(EventID::EVENT_BALL2_CONTACT_WITH_BAT,
+                                   BallHit{18.4F, Vector3{0, 1, 1}.Normalized(), {0, 0.8F, 0.6F}}.ToTable());
+    // A person's ball is only hidden, and stays where it was.
+    delivered->SetPosition({0, 0.5F, -3});
+    EXPECT_EQ(PlayOut().outcomes, std::vector{kOutcomeSix});
 }
 
 TEST_F(Outcome, TheTutorialsNextBallRebuildsTheWicket) {

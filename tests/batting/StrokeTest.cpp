@@ -5,6 +5,7 @@
 #include "game/batting/input/FloatingJoystickInputHandler.h"
 #include "game/batting/input/JoystickDecider.h"
 #include "game/frame/events/HalvEventHandler.h"
+#include "game/frame/state/HalvaneConfig.h"
 
 namespace brix {
 namespace {
@@ -115,12 +116,17 @@ TEST_F(Stroke, TheBatFollowsTheThumbInTheSameFrame) {
 }
 
 TEST_F(Stroke, ABackliftTakenBeforeTheBallIsCalledStillPlays) {
-    StartNets(1);
-    thumb.Start({.from = kOpenSpace, .to = kOpenSpace + kDown * 20, .hold = 5});
-    Play(0.2);
-    Release("0_1_53");
-    Play(0.1);
-    EXPECT_EQ(Shot(), ShotType::Drives);
+    for (const bool isSingleStick : {true, false}) {
+        HalvaneConfig::USE_SINGLE_JOYSTICK = isSingleStick;
+        ScreenManager::Instance->RemoveAllScreens();
+        StartNets(1);
+        thumb.Start({.from = kOpenSpace, .to = kOpenSpace + kDown * 20, .hold = 0.5});
+        Play(0.2);
+        Release("0_1_53");
+        Play(0.1);
+        EXPECT_EQ(Shot(), ShotType::Drives) << isSingleStick;
+        Play(1);
+    }
 }
 
 TEST_F(Stroke, AStickHiddenWhileHeldPicksAShotAgainAfterATutorialStage) {
@@ -150,6 +156,12 @@ TEST_F(Stroke, FootworkStaysInTheBoxCountsItsWholeTimeAndSurvivesLosingTheSticks
     ScreenManager::Instance->RemoveAllScreens();
     Play(0.2);
     EXPECT_EQ(BatControllerBase::Instance->GetJoystickDirection(), Vector2{});
+
+    ScreenManager::Instance->ChangeScreen(Screen::SinglePlayerHUD, ScreenType::Replace, false);
+    Play(6);
+    thumb.Start({.from = kOpenSpace, .to = kOpenSpace + kDown * 50, .hold = 1});
+    Play(0.2);
+    EXPECT_NE(BatControllerBase::Instance->GetJoystickDirection(), Vector2{}) << "the new stick is found";
 }
 
 }  // namespace

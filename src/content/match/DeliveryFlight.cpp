@@ -2,19 +2,12 @@
 
 #include "content/match/Tuning.h"
 #include "game/delivery/bowler/BowlerRunUp.h"
+#include "game/delivery/input/SwipeLine.h"
 #include "game/delivery/tables/BounceCell.h"
 
 namespace brix {
 namespace {
 
-/// By delivery type: from -2, most to the off side, to 2, most to the leg side.
-// clang-format off
-constexpr std::array<int, DeliveryKey::kTypeCount> kLateralClass{
-    0,  1, -1,  0,  1, -1,  0,  1, -1,  0,
-    1, -1,  1, -1,  2, -2,  1, -1,  1, -1,
-    2, -2,  2, -2,  0,  1, -1,  1, -1,
-};
-// clang-format on
 constexpr int kStraightClassIndex = 2;
 
 /// The drop below a straight line is this times the square of the clip time.
@@ -28,7 +21,8 @@ DeliveryFlight::DeliveryFlight(const DeliveryKey& key) {
     bounce = {cell.X(), tuning.ballRadius, cell.Z()};
     rise = tuning.bounceByLength.at(key.LengthIndex());
     swings = GroupOfDeliveryType(key.type) != DeliveryGroup::Spin;
-    deviation = (swings ? tuning.swing : tuning.spinTurn).at(kLateralClass.at(key.type) + kStraightClassIndex);
+    deviation = (swings ? tuning.swing : tuning.spinTurn)
+                    .at(SwipeLine::GetAbsoluteLateralMotionIndex(key.type) + kStraightClassIndex);
 }
 
 Vector3 DeliveryFlight::At(float clipTime) const {

@@ -31,7 +31,6 @@ protected:
     void Start(GameMode mode, bool bats) {
         if (match) match->Destroy();
         Step();
-        ScoreTracker::CleanPlayerData();
         GlobalVariables::SetGameMode(mode);
         GlobalVariables::IsLocalPlayerBatting = bats;
         match = GameObject::Create("Match");
@@ -105,7 +104,7 @@ TEST_F(Scoring, TheBowlingPhoneTakesTheBattersScoreAndForgetsTheStumps) {
     Start(GameMode::Multiplayer, false);
     ScoreTracker::isWicketOut = true;
     Bowl({W});
-    const PayloadTable score{{"interimTeamWickets", 0}, {"interimTeamRuns", 9}, {"interimOverallBallsCompleted", -3}};
+    const PayloadTable score{{"interimTeamWickets", 0}, {"interimTeamRuns", 9}, {"interimOverallBallsCompleted", 3}};
     HalvEventHandler::TriggerEvent(EventID::EVENT_BOTH_READY_DELIVERY, score);
     EXPECT_FALSE(ScoreTracker::isWicketOut);
     Bowl({2});

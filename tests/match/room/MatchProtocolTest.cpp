@@ -56,6 +56,12 @@ protected:
         opponent.heard.clear();
     }
 
+    void CallBall() {
+        handler.SendBothReadyDelivery();
+        Step(2);
+        Raised();
+    }
+
     std::vector<EventID> Raised() { return std::exchange(raised, {}); }
 
     std::vector<EventID> Receive(GameServerClient::EventCodes code, room::Value payload = {}) {
@@ -88,11 +94,24 @@ TEST_F(MatchProtocolTest, ABallStartsWhenBothAreReadyInEitherOrder) {
     EXPECT_EQ(last["interimTeamRuns"].Get<int>(), 4);
 }
 
+TEST_F(MatchProtocolTest, ABowlerCanNeitherStartABallAloneNorBowlItTwice) {
+    const Table delivery{{"BALL2_DELIVERY_KEY", "24_1_41"s}, {"BALL2_ANIM_SPEED_VAL", 1.0F}};
+    EXPECT_THAT(Receive(BOWLING_INPUT_DATA, delivery), IsEmpty()) << "before the ball is called";
+    for (int signal = 0; signal < 3; ++signal) EXPECT_THAT(Receive(READY_DELIVERY), IsEmpty());
+    handler.SendReadyDelivery(false);
+    Step();
+    EXPECT_THAT(Raised(), ::testing::Contains(EVENT_BOTH_READY_DELIVERY));
+    EXPECT_THAT(Receive(BOWLING_INPUT_DATA, delivery), ElementsAre(EVENT_ON_BOWLING_INPUT_RECIEVED_FROM_OPPONENT));
+    EXPECT_THAT(Receive(BOWLING_INPUT_DATA, delivery), IsEmpty());
+}
+
 TEST_F(MatchProtocolTest, AnAbandonedMatchLeavesNothingForTheNext) {
+    Receive(BOWLER_TYPE, Table{{"BowlerDataType", 1}});
     Receive(READY_DELIVERY);
     Receive(READY_TOSS_DECISION, Table{{"IsBatting", true}, {"IsBowling", false}, {"BowlerDataType", 0}});
     handler.LeaveRoom();
     StartMatch();
+    EXPECT_FALSE(handler.ReceivedBowlerType());
     handler.OnTossScreenStarted(handler);
     handler.SendReadyDelivery(false);
     Step(3);
@@ -179,6 +198,7 @@ TEST_F(MatchProtocolTest, OutOfTurnAndImpossibleEventsAreDropped) {
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(&test - cases);
+        CallBall();
         GlobalVariables::IsLocalPlayerBatting = test.batting;
         EXPECT_EQ(!Receive(test.code, test.payload).empty(), test.obeyed);
         EXPECT_EQ(GlobalVariables::IsLocalPlayerBatting, test.batting);

@@ -144,10 +144,13 @@ TEST_F(CareerScreensTest, PauseStopsTimeUntilItGoes) {
 
 TEST_F(CareerScreensTest, AScreenThatOvertakesThePausePopupLeavesAPlayableMatch) {
     StartChase();
+    const Ref<inGameUI> hud = Scenes::FindComponent<inGameUI>();
     game.Tap("Pause");
     ScreenManager::Instance->ChangeScreen(Screen::OverChange, ScreenType::Additive_Hide, true);
     game.Wait(0.5);
     EXPECT_EQ(Time::Scale(), 1);
+    hud->PausePressed();
+    EXPECT_EQ(Time::Scale(), 1) << "the button acts only while the HUD is the current screen";
     game.Tap("CONTINUE");
     ASSERT_TRUE(Reaches(Screen::SinglePlayerHUD, 1));
 

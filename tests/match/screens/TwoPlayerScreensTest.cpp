@@ -132,7 +132,9 @@ TEST_F(TwoPlayerScreensTest, ALinkLostAfterTheTossCostsNoLife) {
 }
 
 TEST_F(TwoPlayerScreensTest, TheBowlersClockRunsOnlyWhileTheBallIsAwaited) {
+    GlobalVariables::GlobalBowlerType = 1;
     StartMatch(false);
+    EXPECT_THAT(Texts(), Contains("Off Spinner"));
     EXPECT_THAT(Texts(), IsSupersetOf({"You", "<b>Rival", "Bowling", "Batting", "Runs 0 - 0", "RUNS", "BALLS LEFT"}));
     game.Wait(4.3);
     EXPECT_EQ(Count(EVENT_ON_DELIVERY_TIME_ENDED), 0);

@@ -2,9 +2,12 @@
 
 #include <utility>
 
+#include <fmt/core.h>
 #include "engine/async/Waits.h"
+#include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/GameObject.h"
+#include "game/batting/bat/BatControllerBase.h"
 #include "game/delivery/ball/Ball2LevelBasedSpeed.h"
 #include "game/delivery/ball/BallHit.h"
 #include "game/delivery/ball/BallTags.h"
@@ -12,6 +15,7 @@
 #include "game/delivery/bowler/DifficultyManager.h"
 #include "game/frame/events/HalvEventHandler.h"
 #include "game/frame/state/GlobalVariables.h"
+#include "game/frame/util/HalvaneUtils.h"
 #include "game/match/room/MultiplayerMatchHandler.h"
 
 namespace brix {
@@ -22,6 +26,10 @@ using enum FakeCollisionType;
 /// Spin, fast, medium.
 constexpr Ball2LevelBasedSpeed::ByGroup ball2Speeds{0, 1, 0.8F};
 constexpr float kOutsideEdgeShare = 0.5F;
+
+Vector2 ShotStick() {
+    return BatControllerBase::Instance ? BatControllerBase::Instance->GetJoystickDirection() : Vector2{};
+}
 
 ContactQuality QualityOf(FakeCollisionType volume) {
     switch (volume) {
@@ -42,7 +50,7 @@ void BatCollisionController::OnCreate() {
 
 void BatCollisionController::OnEnable() {
     Listen(this, EventID::EVENT_BOTH_READY_DELIVERY, &BatCollisionController::Callback_Both_Ready_Delivery);
-    Listen(this, EventID::EVENT_BOWLER_AT_RELEASE_FRAME, [this] { canTrackBall2 = true; });
+    Listen(this, EventID::EVENT_BOWLER_AT_RELEASE_FRAME, &BatCollisionController::Callback_Bowler_At_Release_Frame);
     Listen(this, EventID::EVENT_BALL2_CONTACT_WITH_STUMP, [this] { canTrackBall2 = false; });
     Listen(this, EventID::EVENT_BALL2_INPUT_RECEIVED, &BatCollisionController::Callback_Ball2_Input_Received);
     Listen(this, EventID::EVENT_ANNOUNCE_GAME_OVER, [this] { hasGameEnded = true; });
@@ -60,8 +68,27 @@ float BatCollisionController::SwipeTerm(float swipeSpeed) {
 }
 
 void BatCollisionController::Callback_Both_Ready_Delivery() {
-    canTrackBall2 = hasGameEnded = isBall3Triggered = isTriggered = false;
+    canTrackBall2 = hasGameEnded = isBall3Triggered = isTriggered = checkJoystickSwipeDistance = false;
     ball2Speed = 1;
+    stickPath = {};
+}
+
+void BatCollisionController::Callback_Bowler_At_Release_Frame() {
+    canTrackBall2 = true;
+    StartRoutine(MeasureStickPath());
+}
+
+Routine BatCollisionController::MeasureStickPath() {
+    constexpr double kDelay = 0.3;
+    co_await Seconds(kDelay);
+    stickPath = {Time::Now(), ShotStick()};
+    checkJoystickSwipeDistance = true;
+}
+
+void BatCollisionController::LogStickPath() const {
+    const double elapsed = Time::Now() - stickPath.startTime;
+    HalvaneUtils::Log(fmt::format("BatCollisionController, stick path: {:.2f} at {:.2f} a second", stickPath.distance,
+                                  elapsed > 0 ? stickPath.distance / elapsed : 0));
 }
 
 void BatCollisionController::Callback_Ball2_Input_Received(const Payload& key) {
@@ -76,6 +103,10 @@ void BatCollisionController::OnUpdate() {
 
     const bool isArmed = canTrackBall2 && !isTriggered && FakeColliderController::instance->isFakeColliderTriggered;
     if (isArmed && ball2->Position().z < batPosition.z) HitTheBall(ball2->Position());
+    if (checkJoystickSwipeDistance) {
+        const Vector2 stick = ShotStick();
+        stickPath.distance += Distance(std::exchange(stickPath.lastPosition, stick), stick);
+    }
 }
 
 void BatCollisionController::OnTriggerEnter(Collider& other) {
@@ -85,6 +116,7 @@ void BatCollisionController::OnTriggerEnter(Collider& other) {
 
 void BatCollisionController::HitTheBall(Vector3 contactPoint) {
     if (std::exchange(isBall3Triggered, true)) return;
+    LogStickPath();
     const FakeCollisionType volume = FakeColliderController::instance->fakeCollisionType;
     const float finalForce = baseForce + currentForce + ball2Speed + ContactSpot(volume, contactPoint);
     const BallHit hit{finalForce, HitDirection(volume), contactPoint, QualityOf(volume)};

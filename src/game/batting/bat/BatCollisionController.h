@@ -36,6 +36,7 @@ public:
 
     void ToggleBall3TriggeredVar(bool flag) { isBall3Triggered = flag; }
     void ToggleIsTriggeredVar(bool flag) { isTriggered = flag; }
+    void ToggleCheckJoystickSwipeDistanceVar(bool flag) { checkJoystickSwipeDistance = flag; }
     void ToggleCanTrackBall2(bool flag) { canTrackBall2 = flag; }
 
 private:
@@ -45,6 +46,9 @@ private:
     void OnTriggerEnter(Collider& other) override;
 
     void Callback_Both_Ready_Delivery();
+    void Callback_Bowler_At_Release_Frame();
+    Routine MeasureStickPath();
+    void LogStickPath() const;
     void Callback_Ball2_Input_Received(const Payload& key);
     void Callback_Ball3_Data_From_Opponent(const Payload& table);
     float ContactSpot(FakeCollisionType volume, Vector3 contactPoint) const;
@@ -61,6 +65,14 @@ private:
     /// A ball has touched the bat's own trigger.
     bool isTriggered = false;
     bool hasGameEnded = false;
+
+    /// How far the stick has travelled while the ball was coming. Only the development log reads it.
+    struct StickPath {
+        double startTime = 0;
+        Vector2 lastPosition;
+        float distance = 0;
+    } stickPath;
+    bool checkJoystickSwipeDistance = false;
 };
 
 }  // namespace brix

@@ -46,6 +46,12 @@ FieldMask FieldPositionData::GetFieldOpponentPostions() {
     return FromPlacements(HalvServerDataCache::Insatnce->GetMatchMakingInfo().opponentTeamConfiguration.field);
 }
 
+FieldMask FieldPositionData::ForCurrentInnings() {
+    if (GlobalVariables::CURRENT_GAME_MODE != GameMode::Multiplayer)
+        return GetFieldPostions(GlobalVariables::CurrentSelectedLevelIndex);
+    return GlobalVariables::IsLocalPlayerBatting ? GetFieldOpponentPostions() : GetFieldPlayerPostions();
+}
+
 FieldMask FieldPositionData::FromPlacements(const std::vector<FieldPlacement>& placements) {
     FieldMask mask{};
     for (const FieldPlacement& placement : placements) {

@@ -21,6 +21,8 @@ public:
     static FieldMask GetFieldPostions(int levelNumberIndex);
     static FieldMask GetFieldPlayerPostions();
     static FieldMask GetFieldOpponentPostions();
+    /// The selected level's field, or in a two-player match that of the side which is bowling.
+    static FieldMask ForCurrentInnings();
 
     /// Placements can come from the other phone: slots off the field and fielders beyond the sixth are left out.
     static FieldMask FromPlacements(const std::vector<FieldPlacement>& placements);

@@ -146,12 +146,24 @@ void FielderController::Collect(float glideTime) {
     Tweens::Move(*gameObject, ball3->Position().WithY(0), glideTime)
         .OnComplete({this, [this] {
                          constexpr Vector3 kPlaceInHand{0.067F, 0.069F, 0.02F};
-                         ball3->SetActive(false);
+                         ToggleBall3Obj(false);
                          BallHandling::Hold(*ball3Dummy, *rightFingerIndex, kPlaceInHand);
                      }});
-    ball3->Get<Rigidbody>()->isKinematic = true;
+    ToggleBall3Kinematic(true);
     HalvEventHandler::TriggerEvent(EventID::EVENT_ON_FIELDER_CATCHED_BALL);
     iCatchedBall = true;
+}
+
+void FielderController::ToggleBall3Obj(bool flag) {
+    ball3->SetActive(flag);
+}
+
+void FielderController::ToggleDummyBall3Obj(bool flag) {
+    ball3Dummy->SetActive(flag);
+}
+
+void FielderController::ToggleBall3Kinematic(bool flag) {
+    ball3->Get<Rigidbody>()->isKinematic = flag;
 }
 
 void FielderController::PlayRunAnimation(float blendTime) {

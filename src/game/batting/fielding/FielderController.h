@@ -51,6 +51,9 @@ public:
     bool IsCollisionWithCollider() const { return isBall3CollidedWithFielder; }
     void ToggleBall3CollidedWithFielderVar(bool flag) { isBall3CollidedWithFielder = flag; }
     void ToggleLookAtBatsmanVar(bool flag) { lookAtBatsman = flag; }
+    void ToggleBall3Obj(bool flag);
+    void ToggleDummyBall3Obj(bool flag);
+    void ToggleBall3Kinematic(bool flag);
 
 private:
     void OnCreate() override;

@@ -30,15 +30,6 @@ constexpr float kRestingSpeed = 0.2F;
 
 }  // namespace
 
-void FielderManager::OnStart() {
-    if (GlobalVariables::GetIsSinglePlayer()) {
-        fieldPositions = FieldPositionData::GetFieldPostions(GlobalVariables::CurrentSelectedLevelIndex);
-    } else {
-        GetMultiplayerModeFielderPosition();
-    }
-    Init();
-}
-
 void FielderManager::OnEnable() {
     Listen(this, EventID::EVENT_BOTH_READY_DELIVERY, &FielderManager::Callback_Both_Ready_Delivery);
     Listen(this, EventID::EVENT_BALL2_CONTACT_WITH_BAT, &FielderManager::Callback_Ball2_Contact_With_Bat);
@@ -52,13 +43,8 @@ void FielderManager::OnEnable() {
            [this](const Payload& result) { DoGameOverCutscene(result.Get<GameResult>() == GameResult::WIN); });
 }
 
-void FielderManager::GetMultiplayerModeFielderPosition() {
-    isLocalPlayerFieldSetupDone = !GlobalVariables::IsLocalPlayerBatting;
-    fieldPositions = isLocalPlayerFieldSetupDone ? FieldPositionData::GetFieldPlayerPostions()
-                                                 : FieldPositionData::GetFieldOpponentPostions();
-}
-
 void FielderManager::Init() {
+    fieldPositions = FieldPositionData::ForCurrentInnings();
     UpdateThresholdBasedOnStadiumScale();
     fieldersTransform.clear();
     for (const auto& fielder : fieldersController) {
@@ -90,18 +76,14 @@ void FielderManager::Callback_Both_Ready_Delivery() {
 }
 
 void FielderManager::ResetFidlerPositionInningsChange() {
-    if (isSecondInningsResetDone || !ScoreTracker::IsSecondInning()) return;
-    isSecondInningsResetDone = true;
-    fieldPositions = isLocalPlayerFieldSetupDone ? FieldPositionData::GetFieldOpponentPostions()
-                                                 : FieldPositionData::GetFieldPlayerPostions();
-    Init();
+    if (ScoreTracker::IsSecondInning() && !std::exchange(isSecondInningsResetDone, true)) Init();
 }
 
 void FielderManager::Reset() {
     chase.Stop();
     ResetNearestFielder();
     ResetFielderPositions();
-    canLookAtBall3 = isWaitingAtBoundary = pauseUpdateFielderLookAt = false;
+    canLookAtBall3 = isWaitingAtBoundary = pauseUpdateFielderLookAt = isNearestNeighbourFielderRunEnabled = false;
     IsAboutToHitFourTriggered = isThreeRunMarkCrossed = outcomeUpdated = false;
     canStartFielderSimulation = true;
 }
@@ -134,6 +116,7 @@ void FielderManager::OnUpdate() {
         }
     }
     if (currentNearestFielder) FieldingSimulation();
+    NearestNeighbourFielderRunCheck();
 }
 
 Ref<FielderController> FielderManager::NearestFielder(Vector3 point) const {
@@ -218,21 +201,29 @@ void FielderManager::Callback_Outcome_Update(const Payload& ball) {
 
 // After a catch in the deep, the nearest team-mate sets off to congratulate the catcher.
 void FielderManager::NearestNeighbourRunLogic() {
-    constexpr float kSpeed = 5;
-    constexpr float kArmsLength = 1;
     const Vector3 catcher = currentNearestFielder->gameObject->Position();
     const auto index = std::ranges::find(fieldersController, currentNearestFielder) - fieldersController.begin();
     KdtreeHandler::RemoveTransformFromKdTree(static_cast<int>(index));
-    const auto neighbour = NearestFielder(catcher);
+    nearestNeighbourFielder = NearestFielder(catcher);
     KdtreeHandler::InitKdTree(fieldersTransform);
-    if (!neighbour) return;
+    if (!nearestNeighbourFielder) return;
+    isNearestNeighbourFielderRunEnabled = pauseUpdateFielderLookAt = true;
+    NearestNeighbourFielderRunCheck();
+    BallHandling::Face(*nearestNeighbourFielder->gameObject, catcher);
+    nearestNeighbourFielder->PlayNearestNeighbourFielderAnimation();
+}
 
-    GameObject& figure = *neighbour->gameObject;
+void FielderManager::NearestNeighbourFielderRunCheck() {
+    constexpr float kSpeed = 5;
+    constexpr float kArmsLength = 1;
+    if (!isNearestNeighbourFielderRunEnabled || !nearestNeighbourFielder || !currentNearestFielder) return;
+    GameObject& figure = *nearestNeighbourFielder->gameObject;
+    const Vector3 catcher = currentNearestFielder->gameObject->Position();
     if (Distance(figure.Position(), catcher) > kArmsLength) {
         figure.SetPosition(MoveTowards(figure.Position(), catcher, kSpeed * Time::Delta()));
+    } else {
+        nearestNeighbourFielder->ResetNearestToNearestFielderAnimation();
     }
-    BallHandling::Face(figure, catcher);
-    neighbour->PlayNearestNeighbourFielderAnimation();
 }
 
 void FielderManager::Callback_Celebration() {

@@ -33,6 +33,7 @@ public:
     FieldMask fieldPositions{};
 
     const FieldMask& GetFieldPosition() const { return fieldPositions; }
+    /// Sets the field of the current innings.
     void Init();
     void ResetFielderPositions();
     /// Clears what belongs to one ball, and sets the field.
@@ -48,11 +49,12 @@ public:
     void ToggleCanLookAtBall3Var(bool flag) { canLookAtBall3 = flag; }
     void ToggleCanStartFielderSimulationVar(bool flag) { canStartFielderSimulation = flag; }
     void ToggleIsAboutToHitFour(bool flag) { IsAboutToHitFourTriggered = flag; }
+    void ToggleIsNearestNeighboutFielderRun(bool flag) { isNearestNeighbourFielderRunEnabled = flag; }
     void ToggleThreeIsRunMarkCrossed(bool flag) { isThreeRunMarkCrossed = flag; }
 
 private:
     void OnCreate() override { Instance = this; }
-    void OnStart() override;
+    void OnStart() override { Init(); }
     void OnEnable() override;
     void OnUpdate() override;
 
@@ -62,7 +64,6 @@ private:
     void Callback_Celebration();
     void CallOffChase();
 
-    void GetMultiplayerModeFielderPosition();
     void ResetFidlerPositionInningsChange();
     void UpdateThresholdBasedOnStadiumScale();
 
@@ -74,10 +75,12 @@ private:
     void PlayFielderAnimation();
     bool IsChaserHeldAtBoundary() const;
     void NearestNeighbourRunLogic();
+    void NearestNeighbourFielderRunCheck();
 
     std::vector<Ref<GameObject>> fieldersTransform;
     Ref<FielderController> previousNearestFielder;
     Ref<FielderController> currentNearestFielder;
+    Ref<FielderController> nearestNeighbourFielder;
     RoutineHandle chase;
     float fielderMovementSpeed = 0;
     float boundaryDistanceFromPitchCentre = 0;
@@ -90,7 +93,7 @@ private:
     bool IsAboutToHitFourTriggered = false;
     bool isThreeRunMarkCrossed = false;
     bool outcomeUpdated = false;
-    bool isLocalPlayerFieldSetupDone = false;
+    bool isNearestNeighbourFielderRunEnabled = false;
     bool isSecondInningsResetDone = false;
 };
 

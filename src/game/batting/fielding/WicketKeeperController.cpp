@@ -79,6 +79,8 @@ Routine WicketKeeperController::BlendToStance() {
 
 void WicketKeeperController::Callback_Ball2_Contact_With_Bat() {
     canStartTracking = lookAtBatsman = false;
+    // The delivery may be in his volume already: after a long frame, or when the hit comes from the other phone.
+    isKeeperCatchingBall = false;
     animator->SetTrigger(kStandUp);
 }
 
@@ -144,8 +146,12 @@ std::string WicketKeeperController::DiveTriggerFor(Vector3 ballPosition) {
     return fmt::format("Dive_{}_{}", column, row);
 }
 
+void WicketKeeperController::PlayCatchAnimation(std::string_view trigger) {
+    animator->SetTrigger(trigger);
+}
+
 void WicketKeeperController::PlayCatchAnimation() {
-    animator->SetTrigger(diveTrigger);
+    PlayCatchAnimation(diveTrigger);
     ball3->SetActive(false);
     // The bowling tutorial counts as single player, but has a ball of its own.
     if (GlobalVariables::GetIsSinglePlayer() && Ball2Controller::Instance) {

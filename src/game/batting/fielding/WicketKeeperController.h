@@ -30,6 +30,8 @@ public:
     /// 1 claps, 2 jumps.
     void PlayCelebrationAnimation(int animationNumber);
     void PlayCatchAnimation();
+    /// Only the movement, without taking the ball.
+    void PlayCatchAnimation(std::string_view trigger);
     Routine BlendToStance();
 
 private:

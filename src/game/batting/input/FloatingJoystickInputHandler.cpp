@@ -1,7 +1,5 @@
 #include "game/batting/input/FloatingJoystickInputHandler.h"
 
-#include <utility>
-
 #include "engine/scene/Scenes.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/batting/input/JoystickDecider.h"
@@ -54,14 +52,9 @@ void FloatingJoystickInputHandler::OnStart() {
 }
 
 void FloatingJoystickInputHandler::OnEnable() {
-    Listen(this, EventID::EVENT_BOTH_READY_DELIVERY, &FloatingJoystickInputHandler::Callback_Both_Ready_Delivery);
+    Listen(this, EventID::EVENT_BOTH_READY_DELIVERY, [this] { SetButtonVisibility(fullVisibility); });
     Listen(this, EventID::EVENT_BALL2_CONTACT_WITH_BAT, [this] { SetButtonVisibility(partialVisibility); });
     Listen(this, EventID::EVENT_ON_SHOT_JOYSTICK_UP, &FloatingJoystickInputHandler::Callback_Shot_Joystick_Up);
-}
-
-void FloatingJoystickInputHandler::Callback_Both_Ready_Delivery() {
-    SetButtonVisibility(fullVisibility);
-    mustRepeatShot = true;
 }
 
 void FloatingJoystickInputHandler::Callback_Shot_Joystick_Up() {
@@ -70,8 +63,6 @@ void FloatingJoystickInputHandler::Callback_Shot_Joystick_Up() {
 }
 
 void FloatingJoystickInputHandler::OnUpdate() {
-    if (std::exchange(mustRepeatShot, false) && isUSerGivingInput) joystickDecider->ShotPointerDown(selectedShot);
-
     const Vector2 direction = floatingJoystick->Direction();
     if (!hasShotBeenSet && direction.Length() > magnitudeThreshold) {
         isUSerGivingInput = hasShotBeenSet = true;
@@ -83,7 +74,7 @@ void FloatingJoystickInputHandler::OnUpdate() {
 }
 
 void FloatingJoystickInputHandler::InitialiseSecondJoystick(float angle) {
-    selectedShot = GetShotType(angle);
+    const ShotType selectedShot = GetShotType(angle);
     floatingJoystick->UpdateJoystickShape(selectedShot, angle);
     floatingJoystick->UpdateJoystickSprite(backgroundSprite[1], handleSprite[1]);
     joystickDecider->ShotPointerDown(selectedShot);

@@ -29,16 +29,12 @@ private:
     void OnEnable() override;
     void OnUpdate() override;
 
-    void Callback_Both_Ready_Delivery();
     void Callback_Shot_Joystick_Up();
     void InitialiseSecondJoystick(float angle);
 
     float magnitudeThreshold = 0;
-    ShotType selectedShot = ShotType::None;
     bool hasShotBeenSet = false;
     bool isUSerGivingInput = false;
-    /// A new delivery has put the batsman back in his stance while the stick was held.
-    bool mustRepeatShot = false;
 };
 
 }  // namespace brix

@@ -27,6 +27,7 @@ public:
     Vector2 Direction() const { return Snapped(input); }
     float Horizontal() const { return Direction().x; }
     float Vertical() const { return Direction().y; }
+    bool IsHeld() const { return isHeld; }
 
     /// Of a canvas point as seen from the base's centre, in degrees clockwise from up.
     float GetAngle(Vector2 eventDataPosition) const;

@@ -1,5 +1,6 @@
 #include "game/batting/input/JoystickDecider.h"
 
+#include "engine/async/Waits.h"
 #include "engine/scene/GameObject.h"
 #include "game/batting/input/FixedJoystick.h"
 #include "game/batting/input/FloatingJoystick.h"
@@ -12,6 +13,20 @@ namespace brix {
 void JoystickDecider::OnCreate() {
     instance = this;
     EnableCorrectShotJoystick();
+}
+
+void JoystickDecider::OnEnable() {
+    Listen(this, EventID::EVENT_BOTH_READY_DELIVERY, [this] { StartRoutine(RepeatHeldShot()); });
+}
+
+// The call of a ball puts the batsman back in his stance, which would leave a backlift taken before it dead.
+Routine JoystickDecider::RepeatHeldShot() {
+    co_await NextFrame();
+    if (heldShot != ShotType::None && GetShotJoystick()->IsHeld()) ShotPointerDown(heldShot);
+}
+
+bool JoystickDecider::IsAnyStickHeld() const {
+    return GetShotJoystick()->IsHeld() || (movementJoystick && movementJoystick->IsHeld());
 }
 
 void JoystickDecider::EnableCorrectShotJoystick() {
@@ -34,10 +49,12 @@ void JoystickDecider::MovementPointerUp() {
 }
 
 void JoystickDecider::ShotPointerDown(ShotType shot) {
+    heldShot = shot;
     HalvEventHandler::TriggerEvent(EventID::EVENT_ON_SHOT_JOYSTICK_DOWN, shot);
 }
 
 void JoystickDecider::ShotPointerUp() {
+    heldShot = ShotType::None;
     HalvEventHandler::TriggerEvent(EventID::EVENT_ON_SHOT_JOYSTICK_UP);
 }
 

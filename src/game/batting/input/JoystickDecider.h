@@ -38,14 +38,18 @@ public:
     void OnLeftButtonTap();
     void OnRightButtonTap();
 
+    bool IsAnyStickHeld() const;
     /// Raises both release events, whether or not a stick was held.
     void ResetAllJoysticks();
 
 private:
     void OnCreate() override;
+    void OnEnable() override;
+    Routine RepeatHeldShot();
 
     /// Fixed at creation, whatever the remote configuration says later.
     bool usesSingleJoystick = true;
+    ShotType heldShot = ShotType::None;
 };
 
 }  // namespace brix

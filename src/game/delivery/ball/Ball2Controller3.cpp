@@ -1,10 +1,12 @@
 #include "game/delivery/ball/Ball2Controller3.h"
 
+#include <fmt/core.h>
 #include "engine/animation/Animator.h"
 #include "game/delivery/tables/SwipeToBpcMapping.h"
 #include "game/frame/events/HalvEventHandler.h"
 #include "game/frame/state/BallOutcome.h"
 #include "game/frame/state/GlobalVariables.h"
+#include "game/frame/util/HalvaneUtils.h"
 
 namespace brix {
 
@@ -19,6 +21,7 @@ void Ball2Controller3::OnEnable() {
 
 void Ball2Controller3::ball2AnimatorSpeed(float speed) {
     ball2Anim->speed = speed;
+    HalvaneUtils::Log(fmt::format("Ball2Controller3,ball2AnimatorSpeed : {}", speed));
 }
 
 void Ball2Controller3::ReportDotBall() {

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/physics/Collider.h"
+#include "engine/scene/GameObject.h"
 #include "game/frame/events/HalvEventHandler.h"
 #include "game/frame/state/GlobalVariables.h"
 #include "game/frame/state/HalvaneConfig.h"
@@ -27,6 +28,10 @@ void FakeColliderController::SetColliderDifficulty(int index) {
         collider->center = center[index];
         collider->size = size[index];
     }
+}
+
+void FakeColliderController::ToggleFakeColliders(bool flag, GameObject& volume) {
+    volume.SetActive(flag);
 }
 
 void FakeColliderController::Reset() {

@@ -28,6 +28,7 @@ public:
 
     void SetColliderDifficulty(int index);
     void Reset();
+    static void ToggleFakeColliders(bool flag, GameObject& volume);
     void ToggleFakeCollisionTriggeredVar(bool flag) { isFakeColliderTriggered = flag; }
 
 private:

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include <fmt/core.h>
 #include "engine/core/Time.h"
 #include "engine/ui/Line.h"
 #include "game/delivery/tables/DeliveryData.h"
@@ -9,6 +10,7 @@
 #include "game/frame/events/HalvEventHandler.h"
 #include "game/frame/state/GlobalVariables.h"
 #include "game/frame/state/HalvaneConfig.h"
+#include "game/frame/util/HalvaneUtils.h"
 #include "game/frame/util/StringExtensions.h"
 
 namespace brix {
@@ -77,6 +79,8 @@ void BowlingSwipe::OnPointerUp(const PointerEvent& event) {
     if (finger != event.finger) return;
     endPosition = event.position;
     CloseInput();
+    HalvaneUtils::Log(
+        fmt::format("BowlingSwipeInputHandler, CalculateDeliveryKey - Disatnce : {}", endPosition.y - startPosition.y));
     OnSwiped(ReadSwipe());
 }
 

@@ -29,12 +29,13 @@ CameraController3::CameraController3() {
 }
 
 void CameraController3::OnCreate() {
-    MatchCamera::OnCreate();
+    AimingCamera::OnCreate();
     Instance = this;
     if (IsTwoPlayerMatch()) TakeStartPose();
 }
 
 void CameraController3::OnEnable() {
+    AimingCamera::OnEnable();
     Listen(this, EventID::EVENT_BOTH_READY_DELIVERY, &CameraController3::ShowBowlingInputView);
     Listen(this, EventID::EVENT_ON_BOWLING_ZOOM_OUT_CAMERA, [this] { GlideTo(*bowlingZoonOutPoint, kZoomOutSeconds); });
     // Without a zoom-out there is no tween, and playing or pausing it does nothing.

@@ -1,17 +1,17 @@
 #pragma once
 
-#include "game/match/cameras/MatchCamera.h"
+#include "game/match/cameras/AimingCamera.h"
 
 namespace brix {
 
 /// The two-player camera: a long lens behind the bowler. The end of its opening move starts the first innings.
-class CameraController3 final : public MatchCamera {
+/// The bowler swipes, so nothing here takes an aiming step.
+class CameraController3 final : public AimingCamera {
 public:
     static inline Ref<CameraController3> Instance;
 
     CameraController3();
 
-    Ref<GameObject> bowlingInputPos;
     Ref<GameObject> bowlingZoonOutPoint;
     float bowlingInputFov = 10;
 

@@ -40,6 +40,7 @@ void GameCycleManagerBase::ShowUiScreenIfNeeded() {
         return;
     }
     if (!isCareer && hasInningsEnded && ScoreTracker::IsSecondInning()) {
+        ReleaseSticks();
         Interrupt(Screen::InningsChange);
         return;
     }

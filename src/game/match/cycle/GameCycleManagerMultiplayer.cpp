@@ -1,5 +1,6 @@
 #include "game/match/cycle/GameCycleManagerMultiplayer.h"
 
+#include <utility>
 #include "game/frame/screens/ScreenManager.h"
 #include "game/match/room/MultiplayerMatchHandler.h"
 
@@ -16,7 +17,8 @@ void GameCycleManagerMultiplayer::HandleResumeGameplay() {
 
 void GameCycleManagerMultiplayer::ShowUiScreenIfNeeded() {
     GameCycleManagerBase::ShowUiScreenIfNeeded();
-    if (!hasGameEnded) return;
+    // A ball that was in play when the match was forfeited still comes to its end.
+    if (!hasGameEnded || std::exchange(hasShownResult, true)) return;
     MultiplayerMatchHandler::pInstance->LeaveRoom();
     MultiplayerMatchHandler::pInstance->IsGameStarted = false;
     ScreenManager::Instance->ChangeScreen(Screen::GameOver, ScreenType::Replace, true);

@@ -12,6 +12,8 @@ public:
 private:
     void OnCreate() override;
     void HandleResumeGameplay() override;
+
+    bool hasShownResult = false;
 };
 
 }  // namespace brix

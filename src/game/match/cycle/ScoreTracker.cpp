@@ -29,6 +29,8 @@ bool ChangesStrike(int lastOutcome) {
 
 void ScoreTracker::OnCreate() {
     currentInnings = 2;
+    // A ball that was in play when the last match was forfeited may have written a scorecard after its result.
+    CleanPlayerData();
     StartInnings();
 }
 
@@ -64,8 +66,7 @@ void ScoreTracker::SetGameRules() {
     const LevelDef& level = playerData->GetLevelData(GlobalVariables::CurrentSelectedLevelIndex);
     maxWickets = level.maxWickets;
     maxOvers = level.maxOvers;
-    if (!IsSecondInning()) interimTeamWickets = level.wicketsLost;
-    confirmedTeamWickets = level.wicketsLost;
+    interimTeamWickets = confirmedTeamWickets = level.wicketsLost;
     target = level.star1_matchObjectiveValue;
     interimTeamRuns = confirmedTeamRuns = level.currentScore;
     interimOverallBallsCompleted = confirmedOverallBallsCompleted =
@@ -85,12 +86,9 @@ void ScoreTracker::StartInnings() {
 void ScoreTracker::StartDelivery(const Payload& batterScore) {
     isWicketOut = false;
     if (!batterScore.IsEmpty() && !GlobalVariables::IsLocalPlayerBatting) {
-        // These come from the other phone, and the ball count indexes the histories.
-        constexpr int kLargestCount = 100'000;
-        const auto count = [&](const char* key) { return std::clamp(batterScore[key].Get<int>(), 0, kLargestCount); };
-        interimTeamWickets = count("interimTeamWickets");
-        interimTeamRuns = count("interimTeamRuns");
-        interimOverallBallsCompleted = count("interimOverallBallsCompleted");
+        interimTeamWickets = batterScore["interimTeamWickets"].Get<int>();
+        interimTeamRuns = batterScore["interimTeamRuns"].Get<int>();
+        interimOverallBallsCompleted = batterScore["interimOverallBallsCompleted"].Get<int>();
     }
 
     const bool lostWicket = interimTeamWickets - confirmedTeamWickets == 1;

@@ -4,20 +4,8 @@
 #include "engine/ui/RectTransform.h"
 #include "game/batting/fielding/FielderManager.h"
 #include "game/frame/events/HalvEventHandler.h"
-#include "game/frame/state/GlobalVariables.h"
 
 namespace brix {
-namespace {
-
-FieldMask OpeningField() {
-    if (GlobalVariables::CURRENT_GAME_MODE != GameMode::Multiplayer) {
-        return FieldPositionData::GetFieldPostions(GlobalVariables::CurrentSelectedLevelIndex);
-    }
-    return GlobalVariables::IsLocalPlayerBatting ? FieldPositionData::GetFieldOpponentPostions()
-                                                 : FieldPositionData::GetFieldPlayerPostions();
-}
-
-}  // namespace
 
 void MiniFieldSetupUi::OnEnable() {
     Listen(this, EventID::EVENT_INNINGS_START, &MiniFieldSetupUi::Refresh);
@@ -25,7 +13,7 @@ void MiniFieldSetupUi::OnEnable() {
 }
 
 void MiniFieldSetupUi::OnStart() {
-    currentFieldPositions = OpeningField();
+    currentFieldPositions = FieldPositionData::ForCurrentInnings();
     Refresh();
 }
 

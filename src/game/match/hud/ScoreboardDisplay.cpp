@@ -21,8 +21,8 @@ namespace {
 
 constexpr float kFinishedOverShownSeconds = 0.2F;
 
-const char* BowlerName() {
-    switch (static_cast<BowlerDataType>(DifficultyManager::bowlerType)) {
+const char* BowlerName(int kind) {
+    switch (static_cast<BowlerDataType>(kind)) {
         case BowlerDataType::LegSpin: return "Leg Spinner";
         case BowlerDataType::OffSpin: return "Off Spinner";
         default: return "Fast Bowler";
@@ -107,7 +107,7 @@ void ScoreboardDisplay::Callback_End_Of_Over() {
 
 Routine ScoreboardDisplay::UpdateScoreWithDelay(bool isUpdateAtStartOfDelivery) {
     UpdateScoreTexts();
-    bowlerType->text = BowlerName();
+    bowlerType->text = BowlerName(IsCareerBoard() ? DifficultyManager::bowlerType : GlobalVariables::GlobalBowlerType);
 
     const int ballsInOver = ScoreTracker::GetBallsCompletedInCurrentOver();
     if (ballsInOver > 0 || !isUpdateAtStartOfDelivery) {

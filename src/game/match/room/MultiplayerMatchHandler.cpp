@@ -145,8 +145,13 @@ Task MultiplayerMatchHandler::SignalReady() {
 
 void MultiplayerMatchHandler::CountReadySignal() {
     if (++readyDeliveryCount < HalvaneConfig::MAX_PLAYER_COUNT) return;
-    readyDeliveryCount = 0;
+    ForgetReadySignals();
     if (GlobalVariables::IsLocalPlayerBatting) SendBothReadyDelivery();
+}
+
+void MultiplayerMatchHandler::ForgetReadySignals() {
+    readyDeliveryCount = 0;
+    isOpponentReady = false;
 }
 
 void MultiplayerMatchHandler::SendBothReadyDelivery() {
@@ -157,7 +162,8 @@ void MultiplayerMatchHandler::SendBothReadyDelivery() {
 }
 
 Task MultiplayerMatchHandler::StartDelivery(Payload score) {
-    readyDeliveryCount = 0;
+    ForgetReadySignals();
+    isAwaitingDelivery = true;
     HalvEventHandler::TriggerEvent(EventID::EVENT_TRANSITION_SCREEN_OPEN);
     if (!ScoreTracker::IsFirstballFirstInnings()) {
         co_await RealSeconds(HalvaneConfig::BOTH_READY_TRASITION_SCREEN_DELAY * kMillisecond);
@@ -211,12 +217,16 @@ void MultiplayerMatchHandler::Obey(EventCodes code, const Payload& values) {
     switch (code) {
         case EventCodes::START_GAME: return OnGameStart();
         case EventCodes::READY_TOSS_DECISION: return OnTossDecision(values);
-        case EventCodes::READY_DELIVERY: return CountReadySignal();
+        case EventCodes::READY_DELIVERY:
+            if (!std::exchange(isOpponentReady, true)) CountReadySignal();
+            return;
         case EventCodes::BOTH_READY_DELIVERY: StartDelivery(values); return;
         case EventCodes::BOWLER_TYPE:
             receivedBowlerType = values[kBowlerType].Get<int>();
             return raise(EVENT_UPDATE_BOWLER_TYPE, values);
-        case EventCodes::BOWLING_INPUT_DATA: return raise(EVENT_ON_BOWLING_INPUT_RECIEVED_FROM_OPPONENT, values);
+        case EventCodes::BOWLING_INPUT_DATA:
+            if (!std::exchange(isAwaitingDelivery, false) && GlobalVariables::IsLocalPlayerBatting) return;
+            return raise(EVENT_ON_BOWLING_INPUT_RECIEVED_FROM_OPPONENT, values);
         case EventCodes::BALL3_DATA: return raise(EVENT_ON_BALL3_DATA_RECIEVED_FROM_OPPONENT, values);
         case EventCodes::STUMP_COLLISION: return raise(EVENT_BALL2_CONTACT_WITH_STUMP, values[kStump]);
         case EventCodes::OUTCOME_UPDATE: return raise(EVENT_OUTCOME_UPDATE, values);
@@ -233,7 +243,8 @@ void MultiplayerMatchHandler::Obey(EventCodes code, const Payload& values) {
 
 void MultiplayerMatchHandler::OnGameStart() {
     IsGameStarted = true;
-    readyDeliveryCount = 0;
+    ForgetReadySignals();
+    isAwaitingDelivery = false;
     receivedBowlerType.reset();
     earlyTossDecisions.clear();
     HalvEventHandler::TriggerEvent(EventID::EVENT_PHOTON_ALL_PLAYERS_JOINED);

@@ -71,10 +71,14 @@ private:
     void OnTossDecision(const Payload& decision);
     Task SignalReady();
     void CountReadySignal();
+    void ForgetReadySignals();
     Task StartDelivery(Payload score);
     void SendAsBatter(EventCodes code, proto::room::Value payload);
 
     int readyDeliveryCount = 0;
+    // A bowler who repeats himself must not call off a ball in play, or bowl a second one at the stumps.
+    bool isOpponentReady = false;
+    bool isAwaitingDelivery = false;
     std::optional<int> receivedBowlerType;
     Ref<Component> tossScreen;
     std::vector<Payload> earlyTossDecisions;
