@@ -1,7 +1,13 @@
 #include <gmock/gmock.h>
 
 #include "LeagueJourney.h"
+#include "Phone.h"
 #include "engine/core/Json.h"
+#include "game/backend/model/HalvServerDataCache.h"
+#include "game/batting/fielding/FielderController.h"
+#include "game/batting/fielding/FielderManager.h"
+#include "game/frame/state/GlobalVariables.h"
+#include "game/meta/leagues/rows/LeaderboardItem.h"
 #include "engine/scene/GameObject.h"
 #include "game/tutorial/common/TutorialStage.h"
 #include "playtest/Observations.h"
@@ -84,6 +90,63 @@ TEST_F(MultiplayerTutorial, ABarThatIsStillFillingDoesNotEndTheNextStage) {
     EXPECT_TRUE(observe::ShowsText("cut-off"));
     Do("wait 4");
     EXPECT_THAT(StagesSeen(Game()), ElementsAre(10, 5, 11, 6));
+}
+
+/// Gives up his first search, which frees the dashboard, and moves the fielder on point 2 to point 0.
+void SetField(Phone& phone) {
+    phone.Do({"until text \"Sign in\"", "wait 1", "tap \"Sign in\"", "until screen Home", "wait 8", "tap Multiplayer",
+              "until text \"real opponent\"", "tap Play", "wait 2", "tap Back",
+              "until screen DashboardUi", "wait 2", "tap Field", "wait 1"});
+    phone.Do({"down 0 1122 592", "move 0 1277 712", "up 0", "tap Done", "wait 1"});
+}
+
+/// The slots of the field on which a fielder stands.
+std::vector<int> SlotsTaken() {
+    const FielderManager& field = *FielderManager::Instance;
+    std::vector<int> slots;
+    for (int slot = 0; slot < kFieldSlotCount; ++slot) {
+        const auto standsThere = [&](const auto& fielder) {
+            return Distance(fielder->gameObject->Position(), field.fieldingRefPositions[slot]->Position()) < 0.5F;
+        };
+        if (std::ranges::any_of(field.fieldersController, standsThere)) slots.push_back(slot);
+    }
+    return slots;
+}
+
+using FirstMatches = Journey;
+
+TEST_F(FirstMatches, TheCoachLeadsThroughBothAgainstTheFieldThatTheOpponentSet) {
+    const SharedServer server;
+    Phone ben("Ben", "2", server.address);
+    SetField(ben);
+    SaveGameWithMultiplayerOpen(options.dataDir);
+    options.server = server.address;
+    options.speed = kSharedSpeed;
+    options.startClock = 0;
+
+    std::vector<int> fieldBattedAgainst;
+    Game();
+    HalvEventHandler::AddListener(EventID::EVENT_BOWLER_AT_RELEASE_FRAME, Unowned([&] {
+        if (GlobalVariables::IsLocalPlayerBatting && fieldBattedAgainst.empty()) fieldBattedAgainst = SlotsTaken();
+    }));
+
+    ben.Do({"autoplay novice"});
+    for (int match = 0; match < 2; ++match) {
+        ben.Begin("match");
+        Do("match");
+        ben.Finish();
+    }
+    ben.Begin("wait 15");
+    Do("until text \"know it all\" 15\nuntil screen DashboardUi 10\nwait 3");
+
+    EXPECT_THAT(StagesSeen(Game()), ElementsAre(1, 2, 3, 10, 4, 5, 6, 7, 8, 9));
+    EXPECT_THAT(fieldBattedAgainst, ElementsAre(0, 3, 5, 6, 9, 10));
+    const server::Account me = server::AccountStore(server.folder.Path()).Find(HalvServerDataCache::Insatnce->rid).value();
+    EXPECT_EQ(me.onboarding_step(), static_cast<int>(Step8));
+    const auto rows = GameObject::Find("MiniLeaderboard")->GetAllInChildren<LeaderboardItem>();
+    const auto mine = std::ranges::find_if(rows, [](const auto& row) { return row->GetIsMe(); });
+    ASSERT_NE(mine, rows.end());
+    EXPECT_EQ((*mine)->GetTrophies(), me.trophies());
 }
 
 }  // namespace

@@ -1,78 +1,15 @@
 #include <gmock/gmock.h>
 
-#include <optional>
-
-#include "Program.h"
-#include "engine/core/Json.h"
-#include "support/EngineTest.h"
-#include "support/SavedGame.h"
+#include "Phone.h"
 
 namespace brix {
 namespace {
 
-/// Times the wall clock. The games' time-outs shrink with it, so it leaves room for a busy machine.
-constexpr char kSpeed[] = "3";
-
-/// A game in a process of its own, whose player has just opened two-player matches.
-class Phone {
-public:
-    Phone(std::string name, std::string seed, std::string server)
-        : arguments{PLAYTEST_PROGRAM, "--profile", name,   "--seed",  seed,  "--data-dir",
-                    folder.Path(),    "--server",  server, "--speed", kSpeed} {
-        SaveGameWithMultiplayerOpen(folder.Path());
-        Restart();
-    }
-
-    void Kill() { game.reset(); }
-    void Restart() { game.emplace(arguments); }
-
-    void Begin(std::string_view command) { game->WriteLine(command); }
-    /// The answer to the oldest command. One that fails ends the test.
-    Json Finish() {
-        const Json answer = Json::Parse(game->ReadLine());
-        if (!answer["ok"].Bool()) throw std::runtime_error(answer["error"].String());
-        return answer;
-    }
-    Json Do(std::initializer_list<std::string_view> commands) {
-        std::optional<Json> answer;
-        for (const std::string_view command : commands) {
-            Begin(command);
-            answer = Finish();
-        }
-        return *answer;
-    }
-
-    std::vector<std::string> Texts() {
-        std::vector<std::string> texts;
-        for (const Json& node : Do({"ui"})["nodes"].Items()) {
-            if (!node["control"].Bool()) texts.push_back(node["text"].String());
-        }
-        return texts;
-    }
-    std::string TextAfter(std::string_view caption) {
-        const auto texts = Texts();
-        return texts.at(std::ranges::find(texts, caption) - texts.begin() + 1);
-    }
-    int RewardsWaiting() { return static_cast<int>(std::ranges::count(Texts(), "Collect")); }
-
-private:
-    TempFolder folder;
-    std::vector<std::string> arguments;
-    std::optional<Program> game;
-};
-
 class TwoPlayers : public ::testing::Test {
 protected:
-    std::string Address() const {
-        const std::string greeting = server.ReadLine();
-        return greeting.substr(greeting.rfind(' ') + 1);
-    }
-
-    TempFolder serverFolder;
-    Program server{{SERVER_PROGRAM, "--listen", "127.0.0.1:0", "--data-dir", serverFolder.Path()}};
-    std::string address = Address();
-    Phone asha{"Asha", "1", address};
-    Phone ben{"Ben", "2", address};
+    SharedServer server;
+    Phone asha{"Asha", "1", server.address};
+    Phone ben{"Ben", "2", server.address};
 };
 
 int TrophiesFor(const Json& match) {
