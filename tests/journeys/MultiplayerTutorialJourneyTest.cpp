@@ -2,13 +2,16 @@
 
 #include "LeagueJourney.h"
 #include "Phone.h"
+#include "engine/assets/Assets.h"
 #include "engine/core/Json.h"
+#include "engine/scene/GameObject.h"
 #include "game/backend/model/HalvServerDataCache.h"
 #include "game/batting/fielding/FielderController.h"
 #include "game/batting/fielding/FielderManager.h"
+#include "game/frame/startup/NetworkAssetManager.h"
+#include "game/frame/startup/ProjectSetting.h"
 #include "game/frame/state/GlobalVariables.h"
 #include "game/meta/leagues/rows/LeaderboardItem.h"
-#include "engine/scene/GameObject.h"
 #include "game/tutorial/common/TutorialStage.h"
 #include "playtest/Observations.h"
 
@@ -95,8 +98,8 @@ TEST_F(MultiplayerTutorial, ABarThatIsStillFillingDoesNotEndTheNextStage) {
 /// Gives up his first search, which frees the dashboard, and moves the fielder on point 2 to point 0.
 void SetField(Phone& phone) {
     phone.Do({"until text \"Sign in\"", "wait 1", "tap \"Sign in\"", "until screen Home", "wait 8", "tap Multiplayer",
-              "until text \"real opponent\"", "tap Play", "wait 2", "tap Back",
-              "until screen DashboardUi", "wait 2", "tap Field", "wait 1"});
+              "until text \"real opponent\"", "tap Play", "wait 2", "tap Back", "until screen DashboardUi", "wait 2",
+              "tap Field", "wait 1"});
     phone.Do({"down 0 1122 592", "move 0 1277 712", "up 0", "tap Done", "wait 1"});
 }
 
@@ -124,11 +127,17 @@ TEST_F(FirstMatches, TheCoachLeadsThroughBothAgainstTheFieldThatTheOpponentSet) 
     options.speed = kSharedSpeed;
     options.startClock = 0;
 
-    std::vector<int> fieldBattedAgainst;
+    // The settings are read once in a process, and writing the saved games has used that up.
     Game();
+    auto settings = NetworkAssetManager::Load(Assets::Path("settings.json"));
+    settings.UseServer("127.0.0.1", std::stoi(server.address.substr(server.address.find(':') + 1)));
+    ProjectSetting::InitializeProjectSetting(settings);
+
+    std::vector<int> fieldBattedAgainst;
     HalvEventHandler::AddListener(EventID::EVENT_BOWLER_AT_RELEASE_FRAME, Unowned([&] {
-        if (GlobalVariables::IsLocalPlayerBatting && fieldBattedAgainst.empty()) fieldBattedAgainst = SlotsTaken();
-    }));
+                                      if (GlobalVariables::IsLocalPlayerBatting && fieldBattedAgainst.empty())
+                                          fieldBattedAgainst = SlotsTaken();
+                                  }));
 
     ben.Do({"autoplay novice"});
     for (int match = 0; match < 2; ++match) {
@@ -141,7 +150,8 @@ TEST_F(FirstMatches, TheCoachLeadsThroughBothAgainstTheFieldThatTheOpponentSet) 
 
     EXPECT_THAT(StagesSeen(Game()), ElementsAre(1, 2, 3, 10, 4, 5, 6, 7, 8, 9));
     EXPECT_THAT(fieldBattedAgainst, ElementsAre(0, 3, 5, 6, 9, 10));
-    const server::Account me = server::AccountStore(server.folder.Path()).Find(HalvServerDataCache::Insatnce->rid).value();
+    const server::Account me =
+        server::AccountStore(server.folder.Path()).Find(HalvServerDataCache::Insatnce->rid).value();
     EXPECT_EQ(me.onboarding_step(), static_cast<int>(Step8));
     const auto rows = GameObject::Find("MiniLeaderboard")->GetAllInChildren<LeaderboardItem>();
     const auto mine = std::ranges::find_if(rows, [](const auto& row) { return row->GetIsMe(); });

@@ -17,8 +17,17 @@ inline constexpr int kSharedSpeed = 3;
 class Phone {
 public:
     Phone(std::string name, std::string seed, std::string server)
-        : arguments{PLAYTEST_PROGRAM, "--profile", name,   "--seed",  seed,  "--data-dir",
-                    folder.Path(),    "--server",  server, "--speed", std::to_string(kSharedSpeed)} {
+        : arguments{PLAYTEST_PROGRAM,
+                    "--profile",
+                    name,
+                    "--seed",
+                    seed,
+                    "--data-dir",
+                    folder.Path(),
+                    "--server",
+                    server,
+                    "--speed",
+                    std::to_string(kSharedSpeed)} {
         SaveGameWithMultiplayerOpen(folder.Path());
         Restart();
     }

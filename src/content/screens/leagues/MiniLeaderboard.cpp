@@ -53,6 +53,8 @@ void AddWaitPanel(Node panel, LeaderboardUi& board) {
     AddPicture(wait, Center(0, 100, 240, 240), "rewards/cup_win");
     board.waitSeasonText = AddLabel(wait, Center(0, -80, 460, 80), "", kTitle);
     board.waitCounter = AddCountdown(wait, Center(0, -160, 460, 50), kStrong);
+    // Stands when there is nothing to count: the season turned while the game was open.
+    board.waitCounter->timerText->text = "Starts on your next visit";
 }
 
 }  // namespace

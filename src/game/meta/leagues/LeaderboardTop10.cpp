@@ -60,7 +60,7 @@ Routine LeaderboardTop10::ShowCachedBoard() {
     }
     loader->SetActive(false);
     emptyNotice->SetActive(rows.empty());
-    content->SetActive(true);
+    content->SetActive(!rows.empty());
 }
 
 }  // namespace brix
