@@ -62,12 +62,14 @@ void Career::End() {
     if (draw) draw();
     if (!isRecording) return;
     const Frame end = Totals();
+    // While the first frame after a loading screen is made, the player still sees that screen.
+    const bool isLoading = std::exchange(wasLoading, IsLoading()) || wasLoading;
     frames.push_back({.total = end.total - start.total,
                       .own = end.own - start.own,
                       .ownOnProcessor = end.ownOnProcessor - start.ownOnProcessor,
                       .drawCalls = end.drawCalls - start.drawCalls,
                       .isMatch = IsMatchShowing(),
-                      .isLoading = IsLoading(),
+                      .isLoading = isLoading,
                       .began = start.total,
                       .elapsed = playtest.Elapsed(),
                       .place = observe::SceneName() + " " + observe::ScreenName()});

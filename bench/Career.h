@@ -47,6 +47,7 @@ private:
     ScratchFolder folder;
     Playtest playtest;
     bool isRecording = false;
+    bool wasLoading = false;
     Frame start;
     std::vector<Frame> frames;
 };

@@ -82,6 +82,7 @@ void Engine::Step(double realSeconds) {
     auto& scheduler = EngineState<Scheduler>();
 
     AdvanceClocks(realSeconds);
+    phases::HoldPreferenceSaves();
     if (auto* network = Services::Find<Network>()) Guarded("network", [network] { network->Poll(); });
     phases::TakeInput();
     phases::CompleteSceneOperations();

@@ -1,9 +1,11 @@
 #include "ViewTest.h"
 
+#include "engine/assets/Assets.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Cutout.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "platform/ui/RasterJob.h"
 
 namespace brix {
 namespace {
@@ -81,6 +83,28 @@ TEST_F(CanvasDrawing, APictureMadeReadyOutOfViewShowsOnceItArrives) {
     EXPECT_EQ(Red().area, 0);
     picture.GetRect().SetAnchoredPosition({});
     EXPECT_LT(Distance(Red().centre, {480, 270}), 3);
+}
+
+TEST_F(CanvasDrawing, APictureDrawnInBandsByManyThreadsIsTheSameAsOneDrawnWhole) {
+    constexpr int kWidth = 900;
+    constexpr int kHeight = 506;
+    const auto picture = platform::SvgPicture::Read(Assets::Path(Sprite{"loading/champion"}.File()));
+    std::vector<platform::Pixel> whole(kWidth * kHeight);
+    picture.value().Draw(kWidth, kHeight, 0, whole);
+
+    platform::RasterWorkers workers;
+    workers.Add(std::make_shared<platform::RasterJob>(*picture, kWidth, kHeight, false), platform::Need::Now);
+    const auto job = std::make_shared<platform::RasterJob>(*picture, kWidth, kHeight, false);
+    for (const auto need : {platform::Need::Someday, platform::Need::Now}) workers.Add(job, need);
+    job->Finish();
+
+    EXPECT_TRUE(job->IsOpaque());
+    std::vector<int> differing(kHeight);
+    for (std::size_t i = 0; i < whole.size(); ++i) {
+        differing[i / kWidth] += std::abs(whole[i].g - job->Pixels()[i].g) > 8;
+    }
+    // Rounding shades the odd edge differently; a seam would take much of a row.
+    EXPECT_LT(std::ranges::max(differing), kWidth / 30);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "app/FramePacer.h"
 #include "engine/core/Diagnostics.h"
+#include "engine/core/Time.h"
 #include "engine/device/Device.h"
 #include "engine/device/Display.h"
 #include "engine/ui/CanvasQuery.h"
@@ -19,6 +20,7 @@ namespace {
 /// Out of the range that scripts use.
 constexpr int kTapFinger = 50;
 constexpr int kTapFrames = 2;
+constexpr int kFramesBetweenAudits = 30;
 /// In seconds. Frames catch up after a slow one, but a pause between two commands is not made up for.
 constexpr double kMostDebt = 0.25;
 
@@ -78,6 +80,7 @@ void Playtest::Step() {
     session.Step(options.frame);
     if (windowEvents) view->Present();
     frameEnded();
+    if (Time::FrameCount() % kFramesBetweenAudits == 0) assetAudit.Run();
 }
 
 void Playtest::Wait(double seconds) {

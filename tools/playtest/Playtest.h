@@ -10,6 +10,7 @@
 #include "app/Session.h"
 #include "engine/core/Signal.h"
 #include "engine/math/Vector.h"
+#include "playtest/AssetAudit.h"
 #include "playtest/EventLog.h"
 #include "playtest/autoplay/Autoplay.h"
 
@@ -84,6 +85,7 @@ private:
     bool hasCommandFailed = false;
     Session session;
     EventLog events;
+    AssetAudit assetAudit;
     bot::Autoplay autoplay{options.seed};
     std::unique_ptr<FramePacer> pacer;
     std::unique_ptr<platform::GameView> view;

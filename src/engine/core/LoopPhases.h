@@ -7,6 +7,8 @@ void TakeInput();
 void CompleteSceneOperations();
 void CompleteAssetRequests();
 void AdvanceTweens();
+/// A frame's saves become one write at its end: each costs two waits for the disk.
+void HoldPreferenceSaves();
 void SavePreferences();
 
 }  // namespace brix::phases

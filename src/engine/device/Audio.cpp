@@ -11,13 +11,14 @@ namespace brix {
 void AudioSource::Play() {
     Stop();
     if (!clip) return;
-    endsAt = loop ? std::numeric_limits<double>::infinity() : Time::RealNow() + clip.Length();
+    const float length = clip.Length();  // Throws for a missing file, with or without a sound device.
+    endsAt = loop ? std::numeric_limits<double>::infinity() : Time::RealNow() + length;
     if (auto* output = Services::Find<AudioOutput>()) voice = output->Play(clip, Loudness(), loop);
 }
 
 void AudioSource::PlayOneShot(const AudioClip& sound, float volumeScale) {
     auto* output = Services::Find<AudioOutput>();
-    if (output && sound) output->Play(sound, Loudness() * volumeScale, false);
+    if (sound.Length() > 0 && output) output->Play(sound, Loudness() * volumeScale, false);
 }
 
 void AudioSource::Stop() {

@@ -63,6 +63,7 @@ struct Store {
     std::string path;
     json values = json::object();
     bool isChanged = false;
+    bool isHeld = false;
     bool isFailing = false;
     double retryAt = 0;
 };
@@ -73,7 +74,12 @@ Store& State() {
 
 }  // namespace
 
+void phases::HoldPreferenceSaves() {
+    State().isHeld = true;
+}
+
 void phases::SavePreferences() {
+    State().isHeld = false;
     if (Loop().realTime >= State().retryAt) Preferences::Save();
 }
 
@@ -120,7 +126,7 @@ void DeleteAll() {
 
 void Save() {
     Store& store = State();
-    if (!store.isChanged || store.path.empty()) return;
+    if (store.isHeld || !store.isChanged || store.path.empty()) return;
     try {
         Files::WriteAtomically(store.path, store.values.dump(2, ' ', false, json::error_handler_t::replace) + "\n");
         store.isChanged = false;

@@ -18,7 +18,7 @@ void SetString(std::string_view key, std::string_view value);
 void DeleteKey(std::string_view key);
 void DeleteAll();
 
-/// Writes any changes now. A failed write is reported once and tried again on later frames.
+/// Writes any changes: now, or during a frame at its end. A failed write is reported once and tried again later.
 void Save();
 
 }  // namespace brix::Preferences

@@ -13,8 +13,10 @@
 namespace brix::platform {
 namespace {
 
-constexpr int kSampleRate = 44100;
-constexpr int kBufferSamples = 1024;
+/// The format of the sound files. In any other, the first use of each clip would stall a frame to resample it.
+constexpr int kSampleRate = 22050;
+constexpr int kSpeakers = 1;
+constexpr int kBufferSamples = 512;
 
 /// Sound libraries complain at length on standard error about each device that they do not find.
 class QuietStandardError {
@@ -42,7 +44,7 @@ int MixerVolume(float volume) {
 std::shared_ptr<MixerAudio> MixerAudio::Open() {
     const QuietStandardError quiet;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return nullptr;
-    if (Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, kBufferSamples) != 0) {
+    if (Mix_OpenAudioDevice(kSampleRate, MIX_DEFAULT_FORMAT, kSpeakers, kBufferSamples, nullptr, 0) != 0) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }

@@ -66,15 +66,21 @@ void GpuCache::Bind(const MeshPtr& mesh) {
     if (isNew) DescribeVertex();
 }
 
-bool GpuCache::BindTexture(const Material& material) {
-    if (!material.texture && !material.bitmap) return false;
-    GLuint& texture = material.texture ? files[material.texture.key] : bitmaps[material.bitmap];
-    if (texture == 0) {
-        texture =
-            material.texture ? Upload(ReadPicture(Assets::Path(material.texture.File()))) : Upload(*material.bitmap);
+void GpuCache::BindTexture(const Material& material) {
+    if (!material.texture && !material.bitmap) return;
+    const std::string& key = material.texture.key;
+    if (material.texture && !files.contains(key)) {
+        Prepare(material.texture);
+        files.emplace(key, Upload(filesBeingRead.extract(key).mapped().get()));
     }
+    GLuint& texture = material.texture ? files.at(key) : bitmaps[material.bitmap];
+    if (texture == 0) texture = Upload(*material.bitmap);
     glBindTexture(GL_TEXTURE_2D, texture);
-    return true;
+}
+
+void GpuCache::Prepare(const Texture& texture) {
+    if (!texture || files.contains(texture.key) || filesBeingRead.contains(texture.key)) return;
+    filesBeingRead.emplace(texture.key, std::async(std::launch::async, ReadPicture, Assets::Path(texture.File())));
 }
 
 void GpuCache::Trim() {

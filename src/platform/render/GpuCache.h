@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <map>
 #include <string>
 
@@ -18,7 +19,9 @@ public:
 
     void Bind(const MeshPtr& mesh);
     /// Binds the material's picture, if it has one. Throws PlatformError if its file cannot be read.
-    bool BindTexture(const Material& material);
+    void BindTexture(const Material& material);
+    /// Starts reading the file in the background, unless that has been done.
+    void Prepare(const Texture& texture);
     /// Frees the copies of meshes and bitmaps that no longer exist.
     void Trim();
 
@@ -35,6 +38,7 @@ private:
     std::map<std::weak_ptr<const Mesh>, Buffers, std::owner_less<>> meshes;
     std::map<std::weak_ptr<const Bitmap>, unsigned, std::owner_less<>> bitmaps;
     std::map<std::string, unsigned> files;
+    std::map<std::string, std::future<Bitmap>> filesBeingRead;
 };
 
 }  // namespace brix::platform

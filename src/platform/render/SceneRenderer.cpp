@@ -5,6 +5,9 @@
 #include "engine/assets/Assets.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Environment.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Primitives.h"
+#include "engine/scene/Scenes.h"
 
 namespace brix::platform {
 namespace {
@@ -19,6 +22,21 @@ void SetEnabled(GLenum capability, bool enabled) {
 
 bool IsMirrored(const Matrix& matrix) {
     return Dot(Cross(matrix.x, matrix.y), matrix.z) < 0;
+}
+
+SurfaceShader::Features FeaturesOf(const Material& material) {
+    return {.lit = !material.unlit,
+            .textured = material.texture || material.bitmap,
+            .cutOut = material.blend == Material::Blend::CutOut,
+            .sways = material.sway != 0};
+}
+
+void SetBlending(Material::Blend blend) {
+    const bool glows = blend == Material::Blend::Additive;
+    const bool isBlended = glows || blend == Material::Blend::Transparent;
+    SetEnabled(GL_BLEND, isBlended);
+    glDepthMask(!isBlended);
+    glBlendFuncSeparate(GL_SRC_ALPHA, glows ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
 }
 
 }  // namespace
@@ -52,6 +70,34 @@ void SceneRenderer::Draw(const Camera& camera, PixelRect viewport) {
     glBindVertexArray(0);
 }
 
+void SceneRenderer::Prepare(const Camera& camera) {
+    for (const GameObject* root : Scenes::AllRoots()) {
+        for (const Ref<MeshRenderer> renderer : root->GetAllInChildren<MeshRenderer>()) {
+            for (const MaterialPtr& material : renderer->materials) {
+                if (material) Rehearse(camera, *material);
+            }
+        }
+    }
+    // Particles have no material until they fly.
+    for (const Material::Blend blend : {Material::Blend::Transparent, Material::Blend::Additive}) {
+        Rehearse(camera, {.blend = blend, .unlit = true, .doubleSided = true});
+    }
+    counts = {};
+}
+
+void SceneRenderer::Rehearse(const Camera& camera, const Material& material) {
+    cache.Prepare(material.texture);
+    // A driver finishes compiling a shader only when it first draws with it, and again for each way of blending.
+    if (!rehearsed.emplace(FeaturesOf(material), material.blend).second) return;
+    const RenderQueue view(camera, 1);
+    ++pass;
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    SetBlending(material.blend);
+    const Matrix inView = view.viewToWorld * Matrix{.origin = Vector3::Forward() * (camera.farClip / 2)};
+    DrawSurface(view, {Primitives::Quad({1, 1}), 0, 3, &material, inView}, nullptr);
+}
+
 DrawCounts SceneRenderer::EndFrame() {
     cache.Trim();
     return std::exchange(counts, {});
@@ -59,10 +105,8 @@ DrawCounts SceneRenderer::EndFrame() {
 
 void SceneRenderer::DrawSurface(const RenderQueue& view, const RenderQueue::Item& item, const Environment* fog) {
     const Material& material = *item.material;
-    const SurfaceShader::Features features{.lit = !material.unlit,
-                                           .textured = cache.BindTexture(material),
-                                           .cutOut = material.blend == Material::Blend::CutOut,
-                                           .sways = material.sway != 0};
+    const SurfaceShader::Features features = FeaturesOf(material);
+    cache.BindTexture(material);
     SurfaceShader& shader = shaders.try_emplace(features, features).first->second;
     shader.Use(view, pass);
     shader.SetSurface(material, item.toWorld, fog);
@@ -107,9 +151,8 @@ void SceneRenderer::DrawShadows(const RenderQueue& view) {
 
 void SceneRenderer::DrawBlended(const RenderQueue& view) {
     for (const RenderQueue::Item& item : view.blended) {
-        const bool glows = item.material->blend == Material::Blend::Additive;
-        glBlendFuncSeparate(GL_SRC_ALPHA, glows ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
-        DrawSurface(view, item, glows ? nullptr : view.environment);
+        SetBlending(item.material->blend);
+        DrawSurface(view, item, item.material->blend == Material::Blend::Additive ? nullptr : view.environment);
     }
 }
 

@@ -50,6 +50,8 @@ void CanvasRenderer::Draw(const DrawList& list, int width, int height, const Cam
     pixelsPerUnit = static_cast<float>(height) / Display::CanvasSize().y;
     cameraPainter = &paintCamera;
 
+    // All the new pictures are started before any is waited for.
+    for (const DrawItem& item : list) PreparePicture(item, item.clip.IsEmpty() ? Need::Soon : Need::Now);
     size_t first = list.empty() ? 0 : list.size() - 1;
     while (first > 0 && !CoversCanvas(list[first])) --first;
     for (size_t i = first; i < list.size(); ++i) {
@@ -58,6 +60,15 @@ void CanvasRenderer::Draw(const DrawList& list, int width, int height, const Cam
     batch.Flush(Display::CanvasSize(), target);
     sprites.Trim();
     glyphs.Trim();
+}
+
+void CanvasRenderer::Prepare(const DrawList& foreseen) {
+    for (const DrawItem& item : foreseen) PreparePicture(item, Need::Someday);
+}
+
+void CanvasRenderer::PreparePicture(const DrawItem& item, Need need) {
+    const auto* sprite = std::get_if<SpriteShape>(&item.shape);
+    if (sprite) sprites.Prepare(sprite->key, RasterWidth(item, SizeOf(item, *sprite)), item.greyed, need);
 }
 
 void CanvasRenderer::Paint(const DrawItem& item, const BoxStyle& box) {
@@ -128,20 +139,23 @@ void CanvasRenderer::Submit(const DrawItem& item, unsigned texture, bool opaque)
     mesh.Clear();
 }
 
-CanvasRenderer::PlacedSprite CanvasRenderer::Place(const DrawItem& item, const SpriteShape& sprite) {
+Vector2 CanvasRenderer::SizeOf(const DrawItem& item, const SpriteShape& sprite) {
     const Vector2 natural = sprites.NaturalSize(sprite.key);
     if (natural.x <= 0) return {};
+    const auto [least, most] = std::minmax({item.rect.width / natural.x, item.rect.height / natural.y});
+    return natural * (sprite.fit == ImageFit::Contain ? least : most);
+}
+
+float CanvasRenderer::RasterWidth(const DrawItem& item, Vector2 size) const {
+    return size.x * pixelsPerUnit * RasterScale(item);
+}
+
+CanvasRenderer::PlacedSprite CanvasRenderer::Place(const DrawItem& item, const SpriteShape& sprite) {
+    const Vector2 size = SizeOf(item, sprite);
+    if (size.x <= 0 || item.clip.IsEmpty()) return {};
+
     const Rect& rect = item.rect;
-    const auto [least, most] = std::minmax({rect.width / natural.x, rect.height / natural.y});
-    const Vector2 size = natural * (sprite.fit == ImageFit::Contain ? least : most);
-
-    const float width = size.x * pixelsPerUnit * RasterScale(item);
-    if (item.clip.IsEmpty()) {
-        sprites.Prepare(sprite.key, width, item.greyed);
-        return {};
-    }
-
-    PlacedSprite placed{sprites.Get(sprite.key, width, item.greyed), rect};
+    PlacedSprite placed{sprites.Get(sprite.key, RasterWidth(item, size), item.greyed), rect};
     if (sprite.fit == ImageFit::Contain) {
         placed.quad = {rect.Center().x - size.x / 2, rect.Center().y - size.y / 2, size.x, size.y};
     } else if (sprite.fit == ImageFit::Cover) {

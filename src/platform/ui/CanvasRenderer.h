@@ -23,6 +23,8 @@ public:
     /// True when something solid covers the whole canvas, so that the 3D world need not be drawn.
     bool HidesWorld(const DrawList& list);
     void Draw(const DrawList& list, int width, int height, const CameraPainter& paintCamera);
+    /// Makes ready, in the background, what those items will need if they are drawn at the last frame's resolution.
+    void Prepare(const DrawList& foreseen);
 
 private:
     /// Where a picture lands in its widget, and the raster to draw it from.
@@ -42,6 +44,10 @@ private:
                      std::optional<Color> color);
     void Submit(const DrawItem& item, unsigned texture, bool opaque);
 
+    void PreparePicture(const DrawItem& item, Need need);
+    /// The whole picture's size in its widget's space; zero if it cannot be read.
+    Vector2 SizeOf(const DrawItem& item, const SpriteShape& sprite);
+    float RasterWidth(const DrawItem& item, Vector2 size) const;
     PlacedSprite Place(const DrawItem& item, const SpriteShape& sprite);
     bool CoversCanvas(const DrawItem& item);
     PixelRect ToPixels(const Rect& rect) const;

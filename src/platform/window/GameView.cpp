@@ -6,6 +6,8 @@
 #include "engine/assets/Assets.h"
 #include "engine/device/Display.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/Foresight.h"
 #include "platform/render/PictureFiles.h"
 
 namespace brix::platform {
@@ -13,6 +15,7 @@ namespace {
 
 /// Every OpenGL ES 3 driver offers this many.
 constexpr int kSamples = 4;
+constexpr int kFramesBetweenLookingAhead = 30;
 
 PixelSize DisplaySize() {
     const Vector2 size = Display::PixelSize();
@@ -39,19 +42,29 @@ void GameView::FitCanvas() const {
 }
 
 void GameView::Present() {
-    if (window.DrawsInSoftware()) {
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        Draw(DisplaySize());
-    } else {
-        DrawAntiAliased(DisplaySize());
-        antiAliased->CopyToWindow();
-    }
+    const bool isAntiAliased = !window.DrawsInSoftware();
+    isAntiAliased ? BindAntiAliased(DisplaySize()) : glBindFramebuffer(GL_FRAMEBUFFER, 0);
+
+    const bool looksAhead = IsTimeToLookAhead();
+    if (const Ref<Camera> camera = Camera::Main(); camera && looksAhead) scene.Prepare(*camera);
+    Draw(DisplaySize());
+    if (isAntiAliased) antiAliased->CopyToWindow();
     window.Present();
+    if (looksAhead) canvas.Prepare(ForeseePictures());
+}
+
+bool GameView::IsTimeToLookAhead() {
+    std::vector<std::string> loaded = Scenes::LoadedNames();
+    if (loaded == scenesSeen && ++framesSinceLookingAhead < kFramesBetweenLookingAhead) return false;
+    scenesSeen = std::move(loaded);
+    framesSinceLookingAhead = 0;
+    return true;
 }
 
 Bitmap GameView::Capture() {
     const PixelSize size = DisplaySize();
-    DrawAntiAliased(size);
+    BindAntiAliased(size);
+    Draw(size);
     antiAliased->BindForReading();
     Bitmap bitmap{size.width, size.height, std::vector<std::uint8_t>(std::size_t{4} * size.width * size.height)};
     glReadPixels(0, 0, size.width, size.height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
@@ -59,12 +72,11 @@ Bitmap GameView::Capture() {
     return bitmap;
 }
 
-void GameView::DrawAntiAliased(PixelSize size) {
+void GameView::BindAntiAliased(PixelSize size) {
     if (!antiAliased || !antiAliased->HasSize(size.width, size.height)) {
         antiAliased.emplace(size.width, size.height, kSamples);
     }
     antiAliased->BindForDrawing();
-    Draw(size);
 }
 
 void GameView::Draw(PixelSize size) {

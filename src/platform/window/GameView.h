@@ -1,6 +1,8 @@
 #pragma once
 
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "engine/render/Material.h"
 #include "platform/gl/Framebuffer.h"
@@ -19,7 +21,7 @@ public:
     void SetIcon(const Sprite& icon);
     /// Tells the engine the window's size. Call it before each frame, so that the canvas is laid out for that size.
     void FitCanvas() const;
-    /// Draws the frame into the window.
+    /// Draws the frame into the window. Now and then it also readies what is hidden, so that showing it stalls nothing.
     void Present();
     /// The frame, anti-aliased, at the size that the engine's display has.
     Bitmap Capture();
@@ -28,13 +30,16 @@ public:
 
 private:
     void Draw(PixelSize size);
-    void DrawAntiAliased(PixelSize size);
+    void BindAntiAliased(PixelSize size);
+    bool IsTimeToLookAhead();
 
     Window window;
     SceneRenderer scene;
     CanvasRenderer canvas;
     std::optional<Framebuffer> antiAliased;
     DrawCounts lastCounts;
+    std::vector<std::string> scenesSeen;
+    int framesSinceLookingAhead = 0;
 };
 
 }  // namespace brix::platform

@@ -62,6 +62,12 @@ void AddProgress(LoadingScreenUi& screen) {
         Named("Percentage", AddLabel(meter, RightStrip(0, 150), "0%", kHeading.Sized(54).Right().Tinted(kYellow)));
 }
 
+/// Hidden pictures are rasterised in the background, so the screens that open on these later do not have to wait.
+void AddCommonBackdrops(GameObject& root) {
+    GameObject& holder = Hidden(AddNode(root, "CommonBackdrops"));
+    for (const char* key : {"backdrops/menu", "backdrops/stadium", "backdrops/blue"}) AddBackdrop(holder, key);
+}
+
 }  // namespace
 
 // The root draws nothing and stops no touch, because it stays shown after the pre-match overlay has cleared.
@@ -73,6 +79,7 @@ void AddLoadingScreen() {
                          AddSceneChangeView(screen, "ToCareerMap", "loading/champion")};
     AddProgress(screen);
     screen.transtionScreen = AddPreMatchTransition(root);
+    AddCommonBackdrops(root);
 }
 
 }  // namespace brix

@@ -10,6 +10,12 @@
 namespace brix {
 namespace {
 
+bool KeepEncoded(tinygltf::Image* image, int /*index*/, std::string* /*error*/, std::string* /*warning*/, int /*width*/,
+                 int /*height*/, const unsigned char* bytes, int size, void* /*context*/) {
+    image->image.assign(bytes, bytes + size);
+    return true;
+}
+
 constexpr float kCrowdHop = 0.16F;
 /// A stepped track holds its value until this long before the next key.
 constexpr float kStepSeconds = 0.0001F;
@@ -19,7 +25,9 @@ tinygltf::Model Parse(std::string_view bytes) {
     std::string error;
     std::string warning;
     const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
-    if (!tinygltf::TinyGLTF().LoadBinaryFromMemory(&file, &error, &warning, data, bytes.size())) {
+    tinygltf::TinyGLTF loader;
+    loader.SetImageLoader(KeepEncoded, nullptr);
+    if (!loader.LoadBinaryFromMemory(&file, &error, &warning, data, bytes.size())) {
         throw std::runtime_error(error.substr(0, error.find('\n')));
     }
     return file;
@@ -39,6 +47,24 @@ Skin::Influence ReadInfluence(const GltfValues& joints, const GltfValues& weight
         influence.weights[k] = weights.Number(vertex, order[k]) / total;
     }
     return influence;
+}
+
+/// The figures all carry the same few pictures, so equal ones are decoded and held only once.
+BitmapPtr Decode(const std::vector<unsigned char>& encoded) {
+    static std::map<std::string, std::weak_ptr<const Bitmap>> decoded;
+    std::weak_ptr<const Bitmap>& known = decoded[{encoded.begin(), encoded.end()}];
+    if (BitmapPtr bitmap = known.lock()) return bitmap;
+
+    tinygltf::Image image;
+    std::string error;
+    if (!tinygltf::LoadImageData(&image, 0, &error, nullptr, 0, 0, encoded.data(), static_cast<int>(encoded.size()),
+                                 nullptr)) {
+        throw std::runtime_error("a picture cannot be decoded");
+    }
+    if (image.component != 4 || image.bits != 8) throw std::runtime_error("a picture is not 8-bit colour");
+    const auto bitmap = std::make_shared<Bitmap>(Bitmap{image.width, image.height, std::move(image.image)});
+    known = bitmap;
+    return bitmap;
 }
 
 class Converter {
@@ -72,9 +98,7 @@ private:
 
     BitmapPtr ReadBitmap(int texture) const {
         if (texture < 0) return nullptr;
-        const tinygltf::Image& image = file.images.at(file.textures.at(texture).source);
-        if (image.component != 4 || image.bits != 8) throw std::runtime_error("a picture is not 8-bit colour");
-        return std::make_shared<Bitmap>(Bitmap{image.width, image.height, image.image});
+        return Decode(file.images.at(file.textures.at(texture).source).image);
     }
 
     void AddNode(int index, int parent) {
