@@ -40,7 +40,7 @@ void HeadForMatch(Playtest& playtest) {
         TapAny(playtest, {"Wait"});
     } else if (observe::SceneName() == kDashboardScene) {
         // Play comes first, so that a reward is collected only when the coach insists.
-        TapAny(playtest, {"BAT", "FAST", "Play", "Claim", "Collect", "Continue", "Close", "Back"});
+        TapAny(playtest, {"BAT", "FAST", "Play", "Claim", "Collect", "Continue", "Next", "Close", "Back"});
     } else if (observe::SceneName() == kMainMenuScene) {
         TapAny(playtest, {"Multiplayer", "Collect", "Close"});
     }
