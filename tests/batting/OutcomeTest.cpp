@@ -1,8 +1,11 @@
 #include <map>
 
+#include <algorithm>
 #include "MatchTest.h"
 #include "engine/animation/Animator.h"
 #include "engine/math/Random.h"
+#include "game/batting/fielding/FielderController.h"
+#include "game/batting/fielding/FielderManager.h"
 #include "game/batting/stumps/StumpsCollisionType.h"
 #include "game/delivery/ball/Ball2Controller.h"
 #include "game/delivery/ball/FakeCollisionType.h"
@@ -86,6 +89,21 @@ TEST_F(Outcome, DependsOnWhereTheBallGetsTo) {
     for (const auto& [what, from, velocity, outcome] : cases) {
         Hit(velocity, from);
         EXPECT_EQ(PlayOut().outcomes, std::vector{outcome}) << what;
+    }
+}
+
+TEST_F(Outcome, OnlyACatchInTheDeepSendsATeamMateToTheCatcher) {
+    StartNets(5);
+    for (const bool isDeep : {false, true}) {
+        Hit({0, 15, 0}, {3, 0.8F, 0.6F});
+        if (isDeep) HalvEventHandler::TriggerEvent(EventID::EVENT_3RUNMARK_CROSSED);
+        Play(1);
+        std::map<FielderController*, Vector3> places;
+        for (const auto& fielder : FielderManager::Instance->fieldersController)
+            places[fielder.Get()] = fielder->gameObject->Position();
+        ASSERT_EQ(PlayOut().outcomes, std::vector{kOutcomeWicket});
+        const auto hasMoved = [](const auto& entry) { return entry.first->gameObject->Position() != entry.second; };
+        EXPECT_EQ(std::ranges::count_if(places, hasMoved), isDeep ? 2 : 1);
     }
 }
 
