@@ -1,5 +1,7 @@
 #include "ViewTest.h"
 
+#include <algorithm>
+
 #include "engine/assets/Assets.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Cutout.h"
