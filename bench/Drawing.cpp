@@ -84,15 +84,21 @@ void SoftwareRenderer() {
 
     std::vector<double> frames;
     std::vector<double> fills;
+    std::vector<double> efforts;
     double began = 0;
+    double effortBefore = 0;
     int count = 0;
-    career.Game().frameBegan.Add(&career, [&began] { began = Now(); });
+    career.Game().frameBegan.Add(&career, [&] {
+        began = Now();
+        effortBefore = ProcessTime();
+    });
     career.draw = [&] {
         // The frames in between, like all those of the menus, keep the caches as they would be in play.
         Driver::skipsDrawing = !IsMatchShowing() || ++count % kFramesPerSample != 0;
         view.Present();
         if (Driver::skipsDrawing) return;
         frames.push_back(Now() - began);
+        efforts.push_back(ProcessTime() - effortBefore);
         if (frames.size() % kSamplesPerFill == 0) fills.push_back(fill.Time());
     };
     career.PlayThrough(kLevels);
@@ -102,6 +108,7 @@ void SoftwareRenderer() {
     Print("Match frame, 99th percentile", Percentile(frames, 0.99), "ms");
     PrintAtMost("Median over fill", Median(frames) / Median(fills), "x", 8);
     PrintAtMost("99th percentile over median", Percentile(frames, 0.99) / Median(frames), "x", 2);
+    Print("  the same in processor time", Percentile(efforts, 0.99) / Median(efforts), "x");
 }
 
 void WindowPacing() {

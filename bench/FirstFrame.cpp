@@ -17,6 +17,7 @@ void FirstFrame(double launchedAt) {
         // An empty frame does not count.
         if (BuildDrawList().empty()) return;
         PrintAtMost("From launch to the loading screen", Now() - launchedAt, "ms", 500);
+        Print("  of which the main thread was on a processor", ThreadTime(), "ms");
         Device::Current().isQuitRequested = true;
     };
     const ScratchFolder folder;

@@ -47,6 +47,10 @@ double ThreadTime() {
     return Milliseconds(CLOCK_THREAD_CPUTIME_ID);
 }
 
+double ProcessTime() {
+    return Milliseconds(CLOCK_PROCESS_CPUTIME_ID);
+}
+
 double ResidentMegabytes() {
     return StatusMegabytes("VmRSS:");
 }

@@ -10,6 +10,8 @@ namespace brix::bench {
 double Now();
 /// Milliseconds that this thread has spent on a processor. Other programs disturb it less, but it misses waits.
 double ThreadTime();
+/// The same for all the threads together.
+double ProcessTime();
 
 double ResidentMegabytes();
 double PeakMegabytes();

@@ -1,5 +1,6 @@
 #include "platform/kits/LocalKits.h"
 
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -24,6 +25,17 @@ void Write(std::string_view file, const json& document, std::ios::openmode mode 
         << document.dump(-1, ' ', false, json::error_handler_t::replace) << '\n';
 }
 
+/// A full log takes the place of the one before it, so the two together stay bounded.
+void Append(std::string_view file, const json& line) {
+    constexpr std::uintmax_t kFullBytes = 4 << 20;
+    const std::string path = Files::InDataFolder(file);
+    std::error_code error;
+    if (std::filesystem::file_size(path, error) >= kFullBytes && !error) {
+        std::filesystem::rename(path, path + ".old", error);
+    }
+    Write(file, line, std::ios::app);
+}
+
 json ToJson(const AnalyticsParameters& parameters) {
     json object = json::object();
     for (const AnalyticsParameter& parameter : parameters) {
@@ -33,7 +45,7 @@ json ToJson(const AnalyticsParameters& parameters) {
 }
 
 void AppendEvent(const char* sink, const std::string& name, const AnalyticsParameters& parameters) {
-    Write("analytics.jsonl", {{"sink", sink}, {"event", name}, {"params", ToJson(parameters)}}, std::ios::app);
+    Append("analytics.jsonl", {{"sink", sink}, {"event", name}, {"params", ToJson(parameters)}});
 }
 
 template <class... Parameters, class... Values>
@@ -84,7 +96,7 @@ class LocalDeepLinks final : public DeepLinkKit {
 };
 
 class LocalCrashReports final : public CrashReportKit {
-    void Log(const std::string& line) override { Write("crash-notes.jsonl", line, std::ios::app); }
+    void Log(const std::string& line) override { Append("crash-notes.jsonl", line); }
 };
 
 class LocalSocial final : public SocialKit {
