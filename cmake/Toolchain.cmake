@@ -8,6 +8,8 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 set(CMAKE_CXX_FLAGS_RELEASE "-O1")
 set(CMAKE_CXX_FLAGS_SANITIZERS
     "-O0 -g1 -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all -D_GLIBCXX_ASSERTIONS")
+# The one build made with Clang, for its libFuzzer. Warnings are left to GCC.
+set(CMAKE_CXX_FLAGS_FUZZ "-O1 -w -fsanitize=address,undefined,fuzzer-no-link -fno-sanitize-recover=all")
 
 add_compile_options(-Wall -Wextra -Wno-missing-field-initializers -Werror)
 

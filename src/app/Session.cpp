@@ -44,6 +44,16 @@ server::ServerOptions LocalServerOptions(const SessionOptions& options, const Se
     return {.dataDir = parent + kServerFolder, .questTable = Assets::Path("quests.json"), .port = gateway.port};
 }
 
+/// The career needs no server, so a full disk or a damaged account file must not keep the player from it.
+std::unique_ptr<server::ServerThread> StartSharedServer(const server::ServerOptions& options) {
+    try {
+        return std::make_unique<server::ServerThread>(options, server::ServerThread::IfPortTaken::StandBy);
+    } catch (const std::runtime_error& error) {
+        fmt::print(stderr, "brix: playing without the local server: {}\n", error.what());
+        return nullptr;
+    }
+}
+
 }  // namespace
 
 Session::Session(const SessionOptions& options, std::shared_ptr<Device> device)
@@ -86,10 +96,7 @@ void Session::StartNetwork(const SessionOptions& options, NetworkAssetManager& s
         serverOptions.clocks = {.wall = Time::WallClock, .steady = Time::RealNow};
         Services::Provide<Network>(MakePrivateNetwork(std::move(serverOptions)));
     } else {
-        if (needsLocalServer) {
-            sharedServer = std::make_unique<server::ServerThread>(LocalServerOptions(options, settings.Gateway()),
-                                                                  server::ServerThread::IfPortTaken::StandBy);
-        }
+        if (needsLocalServer) sharedServer = StartSharedServer(LocalServerOptions(options, settings.Gateway()));
         Services::Provide<Network>(platform::MakeSocketNetwork());
     }
     SetNetworkReachable(!options.offline);

@@ -55,6 +55,13 @@ struct TextLook {
     TextStyle style;
     Color color;
 
+    template <class T>
+    constexpr TextLook With(T TextStyle::*field, T value) const {
+        TextLook look = *this;
+        look.style.*field = value;
+        return look;
+    }
+
     constexpr TextLook Left() const { return With(&TextStyle::align, TextAlign::Left); }
     constexpr TextLook Right() const { return With(&TextStyle::align, TextAlign::Right); }
     constexpr TextLook Top() const { return With(&TextStyle::verticalAlign, VerticalAlign::Top); }
@@ -69,14 +76,6 @@ struct TextLook {
     }
     constexpr TextLook Shadowed(Color shadow = kInk.WithAlpha(0.55F)) const {
         return With(&TextStyle::shadowOffset, Vector2{0, -style.size / 18}).With(&TextStyle::shadowColor, shadow);
-    }
-
-private:
-    template <class T>
-    constexpr TextLook With(T TextStyle::*field, T value) const {
-        TextLook look = *this;
-        look.style.*field = value;
-        return look;
     }
 };
 

@@ -46,7 +46,7 @@ void LeaderBoardDataContainer::SetLeagueLeaderboardAfterGameOver(bool valid,
     updatedDataAfterGameOver.reset();
     if (!valid) return;
     if (isMyLeague) TakeOwnStanding(reply, league);
-    updatedDataAfterGameOver.emplace().Init(reply);
+    updatedDataAfterGameOver.emplace(LeagueLeaderboard{}).Init(reply);
 }
 
 void LeaderBoardDataContainer::UpdateDataToDefaultStructure(LeagueLeaderboard board, LeaderboardLeague league) {

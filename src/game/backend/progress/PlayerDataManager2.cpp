@@ -3,15 +3,26 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/async/Waits.h"
 #include "engine/core/Diagnostics.h"
 #include "game/backend/model/HalvServerDataCache.h"
 #include "game/frame/state/HalvaneConfig.h"
 #include "game/frame/storage/MySerializer.h"
+#include "game/meta/economy/VirtualItem.h"
 #include "game/services/analytics/AllAnalyticsManager.h"
 #include "game/services/analytics/SessionTracker.h"
 
 namespace brix {
 namespace {
+
+constexpr float kRetrySeconds = 2;
+
+/// Whatever the file calls its coin item, the game needs a currency with the usual limits.
+void RepairCoins(ItemInventory& inventory) {
+    auto& item = inventory[StoreManager::COINS_ITEM_ID];
+    const int balance = item ? std::clamp(item->GetBalance(), 0, Currency::kDefaultMaxBalance) : 0;
+    item = std::make_shared<Currency>(StoreManager::COINS_ITEM_ID, balance, Currency::kDefaultMaxBalance);
+}
 
 template <class Row>
 const Row& NearestRow(const std::vector<Row>& rows, int index) {
@@ -44,15 +55,26 @@ void PlayerDataManager2::LoadData() {
     if (wrapper && !loaded) MySerializer::SetAside(kFileName);
 
     playerData = loaded.value_or(PlayerData{});
+    RepairCoins(playerData.StoreInventory);
     StoreManager::StoreInventory = playerData.StoreInventory;
-    StoreManager::InitializeStoreItems();
     // A player whose save was damaged starts again no poorer than a new one.
     if (hadFile && !loaded) StoreManager::Give(StoreManager::COINS_ITEM_ID, HalvaneConfig::DEFAULT_COIN_BALANCE);
 }
 
 void PlayerDataManager2::SaveData() {
     playerData.StoreInventory = StoreManager::StoreInventory;
-    Guarded("saving the player data", [this] { MySerializer::Save(kFileName, {playerData.ToJson()}); });
+    try {
+        MySerializer::Save(kFileName, {playerData.ToJson()});
+        retry.Stop();
+    } catch (const std::exception&) {
+        if (retry) return;
+        Diagnostics::ReportCurrentException("saving the player data");
+        retry = CallEvery(kRetrySeconds, kRetrySeconds, {this, &PlayerDataManager2::SaveData});
+    }
+}
+
+void PlayerDataManager2::OnApplicationQuit() {
+    if (retry) SaveData();
 }
 
 void PlayerDataManager2::SaveCurencyData() {

@@ -22,7 +22,7 @@ public:
     LevelObjectiveDataHolder _levelObjectiveDataHolder;
     std::optional<MultiplayerMatchData> _MultiplayerMatchData;
 
-    /// A write that fails is reported and leaves the old file; play goes on, and the next save tries again.
+    /// A write that fails is reported once and leaves the old file; play goes on, and it is tried until it succeeds.
     void SaveData();
     void SaveCurencyData();
     void SaveLevelProgressionData();
@@ -38,8 +38,11 @@ private:
     void OnCreate() override { finishedLoadingSaveData = false; }
     void OnStart() override;
 
+    void OnApplicationQuit() override;
     void LoadData();
     void AddFirstStartData();
+
+    RoutineHandle retry;
 };
 
 }  // namespace brix
