@@ -86,6 +86,9 @@ private:
         if (items.empty()) return;
         if (!OneIn(kRarely)) return Change(PickWeighted(items));
         if (OneIn(2)) {
+            // The whole game is slow to run, so one run must try many values.
+            for (T& item : items) Change(item);
+        } else if (OneIn(2)) {
             items.erase(items.begin() + Below(items.size()));
         } else {
             items.insert(items.begin() + Below(items.size()), T(Pick(items)));
@@ -122,6 +125,8 @@ private:
             Change(value.get_ref<std::string&>());
         } else if (value.is_primitive() || value.empty()) {
             value = Pick(kNumbers);
+        } else if (OneIn(kRarely * 2)) {
+            for (json& member : value) Change(member);
         } else if (const auto member = std::next(value.begin(), Below(value.size())); OneIn(kRarely)) {
             value.erase(member);
         } else {

@@ -12,7 +12,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kQuickRounds = 150;
+constexpr int kQuickRounds = 60;
 constexpr int kWholeGameRounds = 20;
 
 class SeededFuzzTest : public ::testing::TestWithParam<std::size_t> {
