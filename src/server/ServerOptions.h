@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace brix::server {
@@ -25,6 +26,7 @@ struct ServerOptions {
     int minVersion = 0;                 ///< the lowest version code that may play
     std::int64_t clockOffset = 0;       ///< seconds added to the wall clock
     Clocks clocks;
+    std::optional<std::uint64_t> seed;  ///< of tosses and room names; unpredictable when left out
 };
 
 }  // namespace brix::server

@@ -95,7 +95,8 @@ private:
         return MakePrivateTransport(
             {.dataDir = options.dataDir + "/local.server",
              .questTable = Assets::Path("quests.json"),
-             .clocks = {.wall = [this] { return game.WallClock(); }, .steady = [this] { return game.Elapsed(); }}});
+             .clocks = {.wall = [this] { return game.WallClock(); }, .steady = [this] { return game.Elapsed(); }},
+.seed = options.seed});
     }
 
     /// A sensible player takes the game to where the monkey alone would rarely get, and lets go at a random moment.

@@ -20,6 +20,8 @@ public:
         std::function<void(const proto::ResponseMatchMakingProto&)> answer;
     };
 
+    explicit Matchmaker(std::optional<std::uint64_t> seed) : random(seed ? *seed : std::random_device()()) {}
+
     void Enter(Ticket ticket);
     /// Answers the player's waiting request with "not found".
     void Cancel(int rid);
@@ -30,7 +32,7 @@ private:
     void GiveUp();
 
     std::optional<Ticket> waiting;  // any two players make a match, so there is never a second
-    std::mt19937_64 random{std::random_device()()};
+    std::mt19937_64 random;
 };
 
 }  // namespace brix::server

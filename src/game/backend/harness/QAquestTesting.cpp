@@ -22,7 +22,7 @@ void QAquestTesting::Enter() {
     } else {
         EngineLog::Info("The quest set or day is out of range");
     }
-    if (ScreenManager::Instance) ScreenManager::Instance->CloseLastAdditiveScreen();
+    if (ScreenManager::Instance) ScreenManager::Instance->CloseScreenOf(*gameObject);
 }
 
 void QAquestTesting::RequestUpdateQuestForQA(int setId, int dayId) {

@@ -119,6 +119,20 @@ void ScreenManager::CloseLastAdditiveScreen() {
     OnScreenChange(uncovered);
 }
 
+void ScreenManager::CloseScreenOf(const GameObject& part) {
+    const auto found = std::ranges::find_if(m_AdditiveScreenStack, [&](Screen screen) {
+        const GameObject* root = m_Screens.at(screen).GetObj().Get();
+        const GameObject* ancestor = &part;
+        while (ancestor && ancestor != root) ancestor = ancestor->Parent();
+        return ancestor != nullptr;
+    });
+    if (found == m_AdditiveScreenStack.end()) return;
+    const Screen closing = *found;
+    if (closing == m_AdditiveScreenStack.back()) return CloseLastAdditiveScreen();
+    m_AdditiveScreenStack.erase(found);
+    Release(closing);
+}
+
 void ScreenManager::RemoveAllScreens() {
     delayedScreens.clear();
     for (const Screen screen : std::exchange(m_AdditiveScreenStack, {})) Release(screen);

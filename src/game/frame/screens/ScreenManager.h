@@ -31,6 +31,9 @@ public:
     /// Ignores the current screen and unknown ones. `enableDelay` puts an additive screen off to the end of the frame.
     void ChangeScreen(Screen newScreen, ScreenType screenType, bool enableDelay);
     void CloseLastAdditiveScreen();
+    /// Closes the additive screen that `part` belongs to, if it is still open. A screen that closes itself calls this,
+    /// because another may have opened above it in the meantime.
+    void CloseScreenOf(const GameObject& part);
     void RemoveAllScreens();
 
     /// A screen is current from the moment it is asked for.

@@ -19,7 +19,7 @@ void GamePause::OnDisable() {
 
 void GamePause::Resume() {
     Time::SetScale(1);
-    ScreenManager::Instance->CloseLastAdditiveScreen();
+    ScreenManager::Instance->CloseScreenOf(*gameObject);
     AllAnalyticsManager::RecordGamePausePopup("resume");
 }
 

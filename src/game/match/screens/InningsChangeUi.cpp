@@ -103,7 +103,7 @@ Routine InningsChangeUi::DelayedCloseInningsChange() {
 }
 
 void InningsChangeUi::Close() {
-    ScreenManager::Instance->CloseLastAdditiveScreen();
+    ScreenManager::Instance->CloseScreenOf(*gameObject);
     GameCycleManagerBase::Instance->ResumeGameplay();
     if (GlobalVariables::IsLocalPlayerBatting) {
         AllAnalyticsManager::RecordInningsChangePopup(PopupActionType::click, InningsSelectionType::not_required);

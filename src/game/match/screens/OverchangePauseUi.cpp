@@ -46,7 +46,7 @@ void OverchangePauseUi::SetDataForUi() {
 
 void OverchangePauseUi::OnClickContinue() {
     // The HUD must be back, and listening, when the ball starts.
-    ScreenManager::Instance->CloseLastAdditiveScreen();
+    ScreenManager::Instance->CloseScreenOf(*gameObject);
     HalvEventHandler::TriggerEvent(EventID::EVENT_BOTH_READY_DELIVERY);
     AllAnalyticsManager::RecordOverChangePopup("continue");
 }

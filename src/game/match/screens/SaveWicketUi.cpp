@@ -127,7 +127,7 @@ Routine SaveWicketUi::ChangeUmpireAndGrantLife() {
     ShowUmpire(UmpireTypes::NoBall);
     co_await Seconds(kNoBallSignalSeconds);
     ScoreTracker::ReverseWicketLoss();
-    ScreenManager::Instance->CloseLastAdditiveScreen();
+    ScreenManager::Instance->CloseScreenOf(*gameObject);
     if (!GameCycleManagerBase::Instance->ChekIfOverEnded()) GameCycleManagerBase::Instance->ResumeGameplay();
 }
 

@@ -25,7 +25,7 @@ Routine WicketCutsceneUi::FinishInTime() {
 
 void WicketCutsceneUi::OnClickSkip() {
     if (std::exchange(hasTrigerredContinue, true)) return;
-    ScreenManager::Instance->CloseLastAdditiveScreen();
+    ScreenManager::Instance->CloseScreenOf(*gameObject);
     GameCycleManagerBase::Instance->ResumeGameplay();
 }
 

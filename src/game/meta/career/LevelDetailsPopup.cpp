@@ -85,7 +85,7 @@ void LevelDetailsPopup::OnClickPlay() {
 
 void LevelDetailsPopup::CloseMatchDetails() {
     // Once the match is on its way, the map must not offer another level.
-    if (!isAnyButtonClicked) ScreenManager::Instance->CloseLastAdditiveScreen();
+    if (!isAnyButtonClicked) ScreenManager::Instance->CloseScreenOf(*gameObject);
 }
 
 }  // namespace brix

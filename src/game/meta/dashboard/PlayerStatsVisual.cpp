@@ -16,7 +16,7 @@ void PlayerStatsVisual::SetData() {
 }
 
 void PlayerStatsVisual::CloseThis() {
-    ScreenManager::Instance->CloseLastAdditiveScreen();
+    ScreenManager::Instance->CloseScreenOf(*gameObject);
 }
 
 void PlayerStatsVisual::OnDisable() {

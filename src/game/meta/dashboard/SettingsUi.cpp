@@ -28,7 +28,7 @@ void SettingsUi::OnEnable() {
 }
 
 void SettingsUi::CloseSettings() {
-    ScreenManager::Instance->CloseLastAdditiveScreen();
+    ScreenManager::Instance->CloseScreenOf(*gameObject);
 }
 
 void SettingsUi::OnToggleSound(bool isOn) {

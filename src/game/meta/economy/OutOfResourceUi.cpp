@@ -54,7 +54,7 @@ void OutOfResourceUi::updateTimeLeft() {
 }
 
 void OutOfResourceUi::CloseOutOfResource() {
-    ScreenManager::Instance->CloseLastAdditiveScreen();
+    ScreenManager::Instance->CloseScreenOf(*gameObject);
 }
 
 void OutOfResourceUi::WatchVideoForReward() {

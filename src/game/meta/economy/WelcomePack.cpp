@@ -58,7 +58,7 @@ Routine WelcomePack::Close() {
     GlobalVariables::CurrentSelectedLevelIndex = GlobalVariables::HighestUnlockedLevelIndex;
     TopBarUi::Block(false);
     isClosed = true;
-    ScreenManager::Instance->CloseLastAdditiveScreen();
+    ScreenManager::Instance->CloseScreenOf(*gameObject);
 }
 
 void WelcomePack::OnDestroy() {

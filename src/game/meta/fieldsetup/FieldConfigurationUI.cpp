@@ -14,8 +14,8 @@ namespace {
 constexpr float kCloseSeconds = 0.3F;
 constexpr Vector3 kClosedRotation{0, 0, -45};
 
-void FinishClosing() {
-    ScreenManager::Instance->CloseLastAdditiveScreen();
+void FinishClosing(const GameObject& screen) {
+    ScreenManager::Instance->CloseScreenOf(screen);
     // In this order: the second resets the count of moves that the first reports.
     AllAnalyticsManager::RecordFieldSetupUseage();
     AllAnalyticsManager::RecordFieldSetup("close");
@@ -29,7 +29,7 @@ void FieldConfigurationUI::CloseSettings() {
     fieldObject->Add<CanvasGroup>().blocksRaycasts = false;
     Tweens::Scale(*fieldObject, 0, kCloseSeconds);
     Tweens::LocalRotate(*fieldObject, kClosedRotation, kCloseSeconds);
-    Tweens::LocalMove(*fieldObject, endPosition, kCloseSeconds).OnComplete(FinishClosing);
+    Tweens::LocalMove(*fieldObject, endPosition, kCloseSeconds).OnComplete({this, [this] { FinishClosing(*gameObject); }});
 }
 
 void FieldConfigurationUI::OnApplicationFocus(bool focused) {

@@ -86,7 +86,7 @@ void LeaderBoardMenu::OnUpdate() {
 
 void LeaderBoardMenu::OnClosePanel() {
     HalvEventHandler::TriggerEvent(EventID::EVENT_ON_LEADERBOARD_CLOSE);
-    ScreenManager::Instance->CloseLastAdditiveScreen();
+    ScreenManager::Instance->CloseScreenOf(*gameObject);
 }
 
 void LeaderBoardMenu::OnLeagueItemClicked(int key) {

@@ -47,7 +47,7 @@ void LeaderboardTop10::OnEnable() {
 }
 
 void LeaderboardTop10::OnClose() {
-    ScreenManager::Instance->CloseLastAdditiveScreen();
+    ScreenManager::Instance->CloseScreenOf(*gameObject);
 }
 
 Routine LeaderboardTop10::ShowCachedBoard() {

@@ -73,7 +73,7 @@ void MultiplayerTutorialStageEight::OnTutorialComplete() {
 void MultiplayerTutorialStageNine::OnTutorialComplete() {
     gameObject->SetActive(false);
     Record(MvpTutorialStep::Step8);
-    ScreenManager::Instance->CloseLastAdditiveScreen();
+    ScreenManager::Instance->CloseScreenOf(*gameObject);
 }
 
 }  // namespace brix

@@ -10,7 +10,7 @@ namespace brix {
 
 void SeasonPopup::CloseButton() {
     if (std::exchange(isClosed, true)) return;
-    ScreenManager::Instance->CloseLastAdditiveScreen();
+    ScreenManager::Instance->CloseScreenOf(*gameObject);
     OnClosed();
 }
 
