@@ -70,6 +70,17 @@ TEST_F(SceneFlowTest, EachJourneyLeavesTheRightScenesWithTheLastCurrentAndActive
     }
 }
 
+TEST_F(SceneFlowTest, OfScenesAskedForTogetherOnlyTheLastArrives) {
+    Travel({kDashboardScene});
+    const auto match = Manager().LoadSceneAdditiveAsync(kMultiplayerMatchScene);
+    match->allowActivation = false;
+    Manager().LoadMainMenu(kMainMenuScene);
+    Manager().LoadMainMenu(kMainMenuScene);
+    match->allowActivation = true;
+    Step(3);
+    EXPECT_THAT(ScenesInPlay(), ElementsAre(kMainMenuScene));
+}
+
 TEST_F(SceneFlowTest, AMatchWaitsForItsActivationAndEndsWhenTheCareerMapArrives) {
     auto& match = Make<MultiplayerMatchHandler>();
     match.gameObject->KeepAcrossScenes();

@@ -62,6 +62,20 @@ TEST_F(ScreenManagerTest, ScreensStackAndCloseOneByOne) {
     EXPECT_THAT(announced, ElementsAre(Home, Cup, Pause, Settings, Home));
 }
 
+TEST_F(ScreenManagerTest, AScreenThatClosesItselfLeavesTheOthersOpen) {
+    for (const Screen screen : {Settings, Pause, Cup}) Open(screen, Additive);
+    const auto closeTwice = [this](const char* name) {
+        const GameObject& part = canvas->FindDescendant(name)->AddChild("Close");
+        Manager().CloseScreenOf(part);
+        Manager().CloseScreenOf(part);
+        Settle();
+    };
+    closeTwice("Pause(Clone)");
+    EXPECT_EQ(State(), "Home Settings Cup > Cup");
+    closeTwice("Cup(Clone)");
+    EXPECT_EQ(State(), "Home Settings > Settings");
+}
+
 TEST_F(ScreenManagerTest, APopupThatHandsOverLeavesItsSuccessorCurrent) {
     Open(Settings, Additive);
     Manager().ChangeScreen(Cup, Additive, true);

@@ -1,6 +1,6 @@
 #include "monkey/Sitting.h"
 
-#include <fmt/core.h>
+#include <fmt/format.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -14,6 +14,7 @@
 #include "engine/core/Services.h"
 #include "engine/device/Device.h"
 #include "engine/device/Input.h"
+#include "engine/scene/Scenes.h"
 #include "engine/ui/CanvasQuery.h"
 #include "game/frame/scenes/SceneNames.h"
 #include "game/frame/screens/ScreenManager.h"
@@ -135,6 +136,9 @@ private:
         const bool couldSaveWicket = screen == Screen::SaveWicket;
         NoteWhereabouts();
         if (Diagnostics::ErrorCount() > 0) ReportAndDie(Diagnostics::TakeErrors().at(0));
+        for (const std::string& scene : scenes) {
+            if (std::ranges::count(scenes, scene) > 1) ReportAndDie(scene + " is loaded twice");
+        }
         Check([&] { Audit(ledger.belongings, couldSaveWicket); });
         if (escortEnd && game.Elapsed() > *escortEnd && Input::Touches().empty()) throw EndOfEscort();
     }
@@ -151,10 +155,10 @@ private:
     void NoteWhereabouts() {
         const Screen now = ScreenManager::Instance ? ScreenManager::Instance->GetCurrentScreen() : Screen::None;
         const bool isNewScreen = std::exchange(screen, now) != now;
-        const bool isNewScene = std::exchange(scene, observe::SceneName()) != observe::SceneName();
-        if (isNewScreen || isNewScene) Trace(fmt::format("== {}, {}", scene, ToString(screen)));
+        const auto before = std::exchange(scenes, Scenes::LoadedNames());
+        if (isNewScreen || scenes != before) Trace(fmt::format("== {}: {}", fmt::join(scenes, " "), ToString(screen)));
         ledger.tally.screensSeen.set(static_cast<std::size_t>(screen));
-        if (isNewScene && scene == kMultiplayerMatchScene) ++ledger.tally.twoPlayerMatches;
+        if (std::ranges::count(scenes, kMultiplayerMatchScene) > std::ranges::count(before, kMultiplayerMatchScene)) ++ledger.tally.twoPlayerMatches;
     }
 
     [[noreturn]] void ReportAndDie(std::string_view fault) {
@@ -162,8 +166,7 @@ private:
         for (const VisibleNode& node : VisibleNodes()) {
             if (node.control && FindTapPoint(node.name).point) controls += " " + node.name;
         }
-        fmt::print(stderr, "{}\n  at {:.3f} s in {}, screen {}, network {}, within reach:{}\n", fault, game.Elapsed(),
-                   observe::SceneName(), observe::ScreenName(), Device::Current().isNetworkReachable ? "on" : "off",
+        fmt::print(stderr, "{}\n  at {:.3f} s in {}, screen {}, network {}, within reach:{}\n", fault, game.Elapsed(), fmt::join(scenes, " "), observe::ScreenName(), Device::Current().isNetworkReachable ? "on" : "off",
                    controls);
         if (!options.picture.empty()) game.Run(fmt::format("shot \"{}\"", options.picture));
         std::_Exit(EXIT_FAILURE);
@@ -181,7 +184,7 @@ private:
     RandomGenerator random;
     Monkey monkey;
     std::optional<double> escortEnd;
-    std::string scene;
+    std::vector<std::string> scenes;
     Screen screen = Screen::None;
 };
 

@@ -40,7 +40,9 @@ void PersistentSceneManager::OnEnable() {
 }
 
 std::shared_ptr<SceneOperation> PersistentSceneManager::LoadSceneAdditiveAsync(const std::string& sceneName) {
-    return Scenes::Load(sceneName);
+    const auto load = Scenes::Load(sceneName);
+    if (load) Scenes::Cancel(std::exchange(latestLoad, load));
+    return load;
 }
 
 void PersistentSceneManager::SetMultiplayerGameSceneAsync(std::shared_ptr<SceneOperation> operation) {

@@ -18,7 +18,8 @@ public:
     static inline Ref<PersistentSceneManager> Instance;
 
     void LoadSceneAdditive(const std::string& sceneName) { LoadSceneAdditiveAsync(sceneName); }
-    /// The caller may hold back the scene's activation. Null for an unknown scene.
+    /// The caller may hold back the scene's activation. Null for an unknown scene. The player goes to one place at a
+    /// time: a scene that is still on its way is given up.
     std::shared_ptr<SceneOperation> LoadSceneAdditiveAsync(const std::string& sceneName);
     /// Keeps the two-player match's load, and holds back its activation until the match flow allows it.
     void SetMultiplayerGameSceneAsync(std::shared_ptr<SceneOperation> operation);
@@ -48,6 +49,7 @@ private:
     void ReturnTo(const char* menuScene);
 
     std::string currentSceneName;
+    std::shared_ptr<SceneOperation> latestLoad;
     std::shared_ptr<SceneOperation> multiplayerGameSceneAsync;
 };
 

@@ -34,8 +34,8 @@ void DisconnectionPoupUI::OnStart() {
     const auto tracker = GameOverTracker::Instance;
     const bool opponentLeft = GlobalVariables::hasOpponentLeft || (tracker && tracker->pHasOpponentLeft());
     infoText->text = opponentLeft ? opponentLeftText : playerLostConnectionText;
-    HalvaneUtils::DelayedCallback(waitTime,
-                                  Unowned([popup = gameObject, opponentLeft] { EndMatch(popup, opponentLeft); }));
+    // It outlives the popup, but not its canvas: the player may have been sent to the career map meanwhile.
+    HalvaneUtils::DelayedCallback(waitTime, {gameObject->Parent(), [popup = gameObject, opponentLeft] { EndMatch(popup, opponentLeft); }});
     if (tracker) AllAnalyticsManager::UpdateMatchResultReason(opponentLeft, true);
 }
 
