@@ -97,7 +97,7 @@ private:
             {.dataDir = options.dataDir + "/local.server",
              .questTable = Assets::Path("quests.json"),
              .clocks = {.wall = [this] { return game.WallClock(); }, .steady = [this] { return game.Elapsed(); }},
-.seed = options.seed});
+             .seed = options.seed});
     }
 
     /// A sensible player takes the game to where the monkey alone would rarely get, and lets go at a random moment.
@@ -158,7 +158,8 @@ private:
         const auto before = std::exchange(scenes, Scenes::LoadedNames());
         if (isNewScreen || scenes != before) Trace(fmt::format("== {}: {}", fmt::join(scenes, " "), ToString(screen)));
         ledger.tally.screensSeen.set(static_cast<std::size_t>(screen));
-        if (std::ranges::count(scenes, kMultiplayerMatchScene) > std::ranges::count(before, kMultiplayerMatchScene)) ++ledger.tally.twoPlayerMatches;
+        if (std::ranges::count(scenes, kMultiplayerMatchScene) > std::ranges::count(before, kMultiplayerMatchScene))
+            ++ledger.tally.twoPlayerMatches;
     }
 
     [[noreturn]] void ReportAndDie(std::string_view fault) {
@@ -166,7 +167,8 @@ private:
         for (const VisibleNode& node : VisibleNodes()) {
             if (node.control && FindTapPoint(node.name).point) controls += " " + node.name;
         }
-        fmt::print(stderr, "{}\n  at {:.3f} s in {}, screen {}, network {}, within reach:{}\n", fault, game.Elapsed(), fmt::join(scenes, " "), observe::ScreenName(), Device::Current().isNetworkReachable ? "on" : "off",
+        fmt::print(stderr, "{}\n  at {:.3f} s in {}, screen {}, network {}, within reach:{}\n", fault, game.Elapsed(),
+                   fmt::join(scenes, " "), observe::ScreenName(), Device::Current().isNetworkReachable ? "on" : "off",
                    controls);
         if (!options.picture.empty()) game.Run(fmt::format("shot \"{}\"", options.picture));
         std::_Exit(EXIT_FAILURE);

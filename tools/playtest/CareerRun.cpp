@@ -103,7 +103,7 @@ void CareerRun::TakeNextStep() {
     if (scene == kDashboardScene) {
         // The multiplayer coach insists on Play; calling off the search for an opponent frees the dashboard.
         if (screen == "MultiplayerTutorialUi" && TapAny({"Play", "Collect"})) return;
-        TapAny({"Career", "Continue", "Claim", "OK", "Next", "Close", "Go Back", "Back"});
+        TapAny({"Career", "Continue", "Claim", "OK", "Next", "Close", "Go Back", "Cancel", "Back"});
     } else if (screen == "OutOfResource") {
         playtest.AdvanceWallClock(LMConfig::REFILL_LIFE_SECONDS);
         playtest.WaitUntil([] { return observe::ScreenName() != "OutOfResource"; }, kPatience);

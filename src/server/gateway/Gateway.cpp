@@ -8,7 +8,9 @@
 namespace brix::server {
 
 Gateway::Gateway(ServerOptions serverOptions)
-    : options(std::move(serverOptions)), operations(options.dataDir, options.questTable, Now()), matchmaker(options.seed) {}
+    : options(std::move(serverOptions)),
+      operations(options.dataDir, options.questTable, Now()),
+      matchmaker(options.seed) {}
 
 void Gateway::OnMessage(Peer& peer, std::string_view bytes) {
     proto::GatewayRequest request;

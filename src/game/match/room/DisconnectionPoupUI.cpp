@@ -35,7 +35,8 @@ void DisconnectionPoupUI::OnStart() {
     const bool opponentLeft = GlobalVariables::hasOpponentLeft || (tracker && tracker->pHasOpponentLeft());
     infoText->text = opponentLeft ? opponentLeftText : playerLostConnectionText;
     // It outlives the popup, but not its canvas: the player may have been sent to the career map meanwhile.
-    HalvaneUtils::DelayedCallback(waitTime, {gameObject->Parent(), [popup = gameObject, opponentLeft] { EndMatch(popup, opponentLeft); }});
+    HalvaneUtils::DelayedCallback(
+        waitTime, {gameObject->Parent(), [popup = gameObject, opponentLeft] { EndMatch(popup, opponentLeft); }});
     if (tracker) AllAnalyticsManager::UpdateMatchResultReason(opponentLeft, true);
 }
 

@@ -29,7 +29,9 @@ void FieldConfigurationUI::CloseSettings() {
     fieldObject->Add<CanvasGroup>().blocksRaycasts = false;
     Tweens::Scale(*fieldObject, 0, kCloseSeconds);
     Tweens::LocalRotate(*fieldObject, kClosedRotation, kCloseSeconds);
-    Tweens::LocalMove(*fieldObject, endPosition, kCloseSeconds).OnComplete({this, [this] { FinishClosing(*gameObject); }});
+    Tweens::LocalMove(*fieldObject, endPosition, kCloseSeconds).OnComplete({this, [this] {
+                                                                                FinishClosing(*gameObject);
+                                                                            }});
 }
 
 void FieldConfigurationUI::OnApplicationFocus(bool focused) {
