@@ -132,9 +132,11 @@ TEST_F(AccountJourney, AServerThatDiesUnderTheDashboardLeavesBothWaysOpen) {
     Await("Leaderboard");
 
     backend.Die();
-    Tap("Top 10");
+    Tap("Play");
     Tap("Play Career");
     Await(kEntry);
+    Game().Wait(kPatience);
+    EXPECT_FALSE(observe::ShowsText("No Connection"));
 }
 
 TEST_F(AccountJourney, ASearchThatTheServerNeverAnswersCanBeLeft) {

@@ -20,6 +20,7 @@ constexpr char kSeed[] = R"({
   "MyCountryUpdate": "India", "TotalMatchesPlayed": 3, "TotalMatchesWon": 2, "TotalMatchesLost": 1,
   "TotalMatchesStarted": 4, "TotalMultiplayerMatchesWon": 1, "TotalMultiplayerMatchesLost": 1, "TotalTrophies": 5,
   "TotalMultiplayerMatchesStarted": 2, "TotalSeasonsPlayed": 1, "TotalLeaguesPlayed": 1,
+  "SESSION_START_LEVEL": 1, "HIGHEST_PLAYED_LEVEL": 1, "ATTEMPT_COUNT_OF_HIGHEST_PLAYED_LEVEL": 1,
   "QuestAnalyticsCollection": "1,2", "QuestPrevEndTimeAnalytics": "1799900000",
   "lm_first_time": 1, "lm_extra_slots": 0, "lm_reset_timestamp": "1800000100", "lm_unlimited_timestamp": "0",
   "PERMANENT_FULL_LIVES": 0, "lm_current_lives": "4",

@@ -3,6 +3,7 @@
 #include "engine/core/Time.h"
 #include "game/backend/model/HalvServerDataCache.h"
 #include "game/frame/util/StringExtensions.h"
+#include "game/frame/util/Plausible.h"
 #include "proto/league.pb.h"
 
 namespace brix {
@@ -76,8 +77,8 @@ void LeaderBoardDataContainer::RenameOwnRow(const std::string& name) {
 
 void LeaderBoardDataContainer::TakeOwnStanding(const proto::ProtoBigLeaderboardInfo& reply, LeaderboardLeague league) {
     myLeaderboardLeague = league;
-    nextLeagueCutOffValue = reply.nextleaguecutoffvalue();
-    HalvServerDataCache::Insatnce->trophies = StringExtensions::ToInt(reply.myrank().trophies());
+    nextLeagueCutOffValue = Plausible(reply.nextleaguecutoffvalue());
+    HalvServerDataCache::Insatnce->trophies = Plausible(StringExtensions::ToInt(reply.myrank().trophies()));
 }
 
 }  // namespace brix

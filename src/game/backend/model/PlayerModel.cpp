@@ -1,6 +1,7 @@
 #include "game/backend/model/PlayerModel.h"
 
 #include "game/backend/session/AccountLoginManager.h"
+#include "game/frame/util/Plausible.h"
 #include "proto/account.pb.h"
 #include "proto/player.pb.h"
 
@@ -18,7 +19,7 @@ void PlayerModel::TakeIdentity(const proto::protoResponseAuth& reply) {
 }
 
 void PlayerModel::TakePlayerInformation(const proto::ProtoPlayerInformationResponse& reply) {
-    trophies = reply.trophies();
+    trophies = Plausible(reply.trophies());
     highestTrophiesCount = reply.highesttrophy();
     countryName = reply.userinfo().country();
     userName = reply.userinfo().name();
@@ -33,7 +34,7 @@ void PlayerModel::TakePlayerInformation(const proto::ProtoPlayerInformationRespo
     referralSystemDataContainer.ReferralSystemInit(reply.refferalcode(), reply.refferalcodestats(),
                                                    reply.oldrefferalcodestats());
     const auto& promotion = reply.leaguepromotionrewardinfo();
-    leaguePromotionRewardInfo = {promotion.promotedleague(), promotion.promotionrewardid(), promotion.top10rewardid()};
+    leaguePromotionRewardInfo = {Plausible(promotion.promotedleague()), promotion.promotionrewardid(), promotion.top10rewardid()};
     questSystemDataContainer.QuestSystemInit(reply.questinfo());
 }
 

@@ -3,13 +3,14 @@
 #include <algorithm>
 
 #include "game/frame/util/StringExtensions.h"
+#include "game/frame/util/Plausible.h"
 #include "proto/league.pb.h"
 
 namespace brix {
 
 void SeasonInfo::Init(const proto::ProtoSeasonInfo& season) {
-    currentPlayerLeague = season.currentplayerleague();
-    currentWeek = season.currentweek();
+    currentPlayerLeague = Plausible(season.currentplayerleague());
+    currentWeek = Plausible(season.currentweek());
     seasonStartTime = season.seasonstarttime();
     seasonEndtime = season.seasonendtime();
     seasonCoolDownTime = season.seasoncooldowntime();
@@ -18,11 +19,11 @@ void SeasonInfo::Init(const proto::ProtoSeasonInfo& season) {
         weekinfoList.push_back({StringExtensions::ToInt(week.weekid()), week.weekstarttime(), week.weekendtime(),
                                 week.weekcooldowntime()});
     }
-    currentSeasonId = season.currentseasonid();
+    currentSeasonId = Plausible(season.currentseasonid());
     isSeasonCooldownTimeEnabled = season.isseasoncooldowntimeenabled();
     isWeekCooldownTimeEnabled = season.isweekcooldowntimeenabled();
-    lastTimePlayedSeasonId = season.lasttimeplayedseasonid();
-    lastTimePlayedWeekId = season.lasttimeplayedweekid();
+    lastTimePlayedSeasonId = Plausible(season.lasttimeplayedseasonid());
+    lastTimePlayedWeekId = Plausible(season.lasttimeplayedweekid());
 }
 
 WeekInfo SeasonInfo::Week(int weekid) const {

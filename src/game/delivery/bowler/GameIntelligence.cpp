@@ -9,6 +9,7 @@
 #include "engine/device/Preferences.h"
 #include "engine/scene/GameObject.h"
 #include "game/frame/util/HalvaneUtils.h"
+#include "game/frame/util/Plausible.h"
 
 namespace brix {
 namespace {
@@ -64,12 +65,12 @@ void GameIntelligence::SetSessionStartLevel(int levelNumber) {
         Preferences::Save();
         Log("saving HighestUnlockedLevel as SessionStartLevel, sessionStartLevel:{}", sessionStartLevel);
     } else {
-        sessionStartLevel = Preferences::GetInt(kSessionStartLevelKey, levelNumber);
+        sessionStartLevel = Plausible(Preferences::GetInt(kSessionStartLevelKey, levelNumber));
         Log("using saved SessionStartLevel, sessionStartLevel:{}, HighestUnlockedLevel:{}", sessionStartLevel,
             highestUnlockedLevel);
     }
-    highestPlayedLevel = Preferences::GetInt(kHighestPlayedLevelKey, highestUnlockedLevel);
-    attemptCountOfHighestPlayedUnlockedLevel = Preferences::GetInt(kAttemptCountKey, 0);
+    highestPlayedLevel = Plausible(Preferences::GetInt(kHighestPlayedLevelKey, highestUnlockedLevel));
+    attemptCountOfHighestPlayedUnlockedLevel = Plausible(Preferences::GetInt(kAttemptCountKey, 0));
 }
 
 int GameIntelligence::GetDifficultyOffset(int currentPlayingLevelNumber) {

@@ -22,6 +22,7 @@
 #include "game/match/screens/Anim_manager.h"
 #include "game/meta/dashboard/MultiplayerDashboardCanvas.h"
 #include "game/services/analytics/AllAnalyticsManager.h"
+#include "game/frame/util/Plausible.h"
 
 namespace brix {
 namespace {
@@ -111,7 +112,7 @@ void GameOverMultiplayerUi::ShowPlayers() {
     opponent.name->text = model.matchMakingInfo.opponentName;
     player.trophies->text = TrophiesAfter(model.trophies, gameResult, GameResult::WIN);
     opponent.trophies->text =
-        TrophiesAfter(StringExtensions::ToInt(model.matchMakingInfo.opponentTrophy), gameResult, GameResult::LOSS);
+        TrophiesAfter(Plausible(StringExtensions::ToInt(model.matchMakingInfo.opponentTrophy)), gameResult, GameResult::LOSS);
 }
 
 void GameOverMultiplayerUi::MakeCharacters() {

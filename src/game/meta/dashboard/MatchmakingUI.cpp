@@ -86,7 +86,7 @@ void MatchmakingUI::OnDisable() {
 
 void MatchmakingUI::OnDestroy() {
     if (hasMatchTakenOver) return;
-    if (matchMakingRequestHandler && HalvaneApiWrapper::HasApiRoot()) RequestCancelMatchMaking();
+    if (matchMakingRequestHandler) RequestCancelMatchMaking();
     if (const auto room = MultiplayerMatchHandler::pInstance) {
         room->LeaveRoom();
         room->SetIsGameStarted(false);
@@ -174,6 +174,8 @@ void MatchmakingUI::BackToDashboard() {
 void MatchmakingUI::RequestCancelMatchMaking() {
     firstRequest.Stop();
     if (const auto pending = std::exchange(matchMakingRequestHandler, std::nullopt)) pending->CancelRequest();
+    // The server forgets a search with its connection, and trying for a new one would bring the error prompt back.
+    if (!HalvaneApiWrapper::Instance || !HalvaneApiWrapper::Instance->IsClientConnected()) return;
     HalvaneApiWrapper::API.MatchMaker.RequestCanelMatchMaking().OnReceiveStringResponse([](const Reply& reply) {
         HalvaneUtils::Log(reply.status ? "The search was called off" : "The search could not be called off");
     });

@@ -19,6 +19,7 @@
 #include "game/meta/leagues/rows/LeaderboardItem.h"
 #include "game/meta/quests/QuestServerHandler.h"
 #include "game/services/analytics/AllAnalyticsManager.h"
+#include "game/frame/util/Plausible.h"
 
 namespace brix {
 namespace {
@@ -163,13 +164,13 @@ void LeaderboardUi::LeaderBoardSortingAfterTrophieAnimationIsDone(int added) {
     if (cached.lastFetchTime == myLeagueLeaderboard.lastFetchTime) cached = myLeagueLeaderboard;
 
     LeaderboardItem& mine = *leaderboardItems.at(*currentIndex);
-    mine.UpdateTrophies(ToInt(myLeagueLeaderboard.MyRank.Trophies));
+    mine.UpdateTrophies(Plausible(ToInt(myLeagueLeaderboard.MyRank.Trophies)));
     currentUserRt = PlaceOf(mine);
     currentUserRt->gameObject->SetAsLastSibling();
     currentUserHome = currentUserRt->AnchoredPosition();
 
     Vector2 destination = currentUserHome;
-    const int newRank = ToInt(myLeagueLeaderboard.MyRank.Rank);
+    const int newRank = Plausible(ToInt(myLeagueLeaderboard.MyRank.Rank));
     for (const Ref<LeaderboardItem>& slot : leaderboardItems) {
         if (slot->gameObject->IsActiveSelf() && slot->GetRank() == newRank) {
             destination = PlaceOf(*slot).AnchoredPosition();

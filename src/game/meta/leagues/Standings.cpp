@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "game/frame/util/StringExtensions.h"
+#include "game/frame/util/Plausible.h"
 
 namespace brix::Standings {
 namespace {
@@ -14,11 +15,11 @@ using StringExtensions::ToInt;
 constexpr int kMedalRanks = 3;
 
 int RankOf(const Row& row) {
-    return ToInt(row.Rank);
+    return Plausible(ToInt(row.Rank));
 }
 
 int TrophiesOf(const Row& row) {
-    return ToInt(row.Trophies);
+    return Plausible(ToInt(row.Trophies));
 }
 
 void WriteBack(const Excerpt& excerpt, Board& board) {

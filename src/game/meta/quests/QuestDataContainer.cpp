@@ -9,6 +9,7 @@
 #include "game/frame/util/HalvaneUtils.h"
 #include "game/frame/util/StringExtensions.h"
 #include "game/meta/quests/QuestTest.h"
+#include "game/frame/util/Plausible.h"
 #include "proto/quest.pb.h"
 
 namespace brix {
@@ -33,7 +34,7 @@ std::int64_t ParseTime(const std::string& text) {
 Quest ReadQuest(const google::protobuf::RepeatedPtrField<proto::QuestProto>& list, int index) {
     if (index >= list.size()) throw std::out_of_range("the record has too few quests");
     const proto::QuestProto& entry = list[index];
-    return {entry.questnumber(), entry.targetcount(), entry.currentcount(), entry.isrewardcollected()};
+    return {entry.questnumber(), Plausible(entry.targetcount()), Plausible(entry.currentcount()), entry.isrewardcollected()};
 }
 
 }  // namespace
@@ -50,7 +51,7 @@ void QuestDataContainer::QuestSystemInit(const proto::PrototQuestInfo& record) {
     PrototQuest = std::make_shared<proto::PrototQuestInfo>(record);
     questInfo = {};
     currentQuest = {};
-    lastTimePlayedDailyStreak = PrototQuest->lasttimeplayeddailystreak();
+    lastTimePlayedDailyStreak = Plausible(PrototQuest->lasttimeplayeddailystreak());
 
     const int setId = PrototQuest->dailyquest().setid();
     const int dayId = PrototQuest->dailyquest().dayid();
@@ -75,7 +76,7 @@ void QuestDataContainer::FillDailyBlock(const proto::PrototQuestInfo& record) {
     daily.DailyQuestEndTime = ParseTime(record.dailyquest().dailyendtime());
     daily.DayId = record.dailyquest().dayid();
     daily.SetId = record.dailyquest().setid();
-    daily.Streak = record.dailystreak();
+    daily.Streak = Plausible(record.dailystreak());
     for (int slot = 0; slot < kDailyQuestCount && slot < std::ssize(currentQuest.questData); ++slot) {
         daily.QuestList[slot] = ReadQuest(record.dailyquest().questlistproto(), slot);
     }

@@ -7,6 +7,7 @@
 #include "game/frame/storage/PlayerPrefWrapper.h"
 #include "game/frame/util/HalvaneUtils.h"
 #include "game/services/analytics/AllAnalyticsManager.h"
+#include "game/frame/util/Plausible.h"
 
 namespace brix {
 namespace {
@@ -26,7 +27,7 @@ void SessionTracker::OnCreate() {
         ListenUntilDestroyed(this, EventID::GAME_MAXIMISED, &SessionTracker::Callback_Game_Maximised);
     }
     if (Scenes::Active().name != kInitScene) return;
-    SessionNumber = PlayerPrefWrapper::GetPlayerPrefsInt(kSessionNumberKey) + 1;
+    SessionNumber = Plausible(PlayerPrefWrapper::GetPlayerPrefsInt(kSessionNumberKey)) + 1;
     PlayerPrefWrapper::SetPlayerPrefsInt(kSessionNumberKey, SessionNumber);
     UpdateSessionId();
 }

@@ -2,6 +2,7 @@
 
 #include "game/frame/state/GlobalVariables.h"
 #include "game/frame/storage/PlayerPrefWrapper.h"
+#include "game/frame/util/Plausible.h"
 
 namespace brix {
 
@@ -15,7 +16,7 @@ void UserProperties::Add(PlayerPrefKeys counter, int amount) {
 }
 
 int UserProperties::Get(PlayerPrefKeys counter) {
-    return PlayerPrefWrapper::GetPlayerPrefsInt(counter);
+    return Plausible(PlayerPrefWrapper::GetPlayerPrefsInt(counter));
 }
 
 }  // namespace brix

@@ -11,6 +11,7 @@
 #include "game/frame/state/GlobalVariables.h"
 #include "game/frame/util/StringExtensions.h"
 #include "game/meta/economy/GenericAnimation.h"
+#include "game/frame/util/Plausible.h"
 
 namespace brix {
 namespace {
@@ -69,11 +70,11 @@ void LeaderboardItem::Fill(const LeaderboardRow& row, bool isMine, const Sprite&
 }
 
 int LeaderboardItem::GetRank() const {
-    return ToInt(playerRankText->text);
+    return Plausible(ToInt(playerRankText->text));
 }
 
 int LeaderboardItem::GetTrophies() const {
-    return ToInt(trophieCountText->text);
+    return Plausible(ToInt(trophieCountText->text));
 }
 
 const std::string& LeaderboardItem::GetName() const {
