@@ -2,8 +2,8 @@
 
 #include "engine/core/Time.h"
 #include "game/backend/model/HalvServerDataCache.h"
-#include "game/frame/util/StringExtensions.h"
 #include "game/frame/util/Plausible.h"
+#include "game/frame/util/StringExtensions.h"
 #include "proto/league.pb.h"
 
 namespace brix {

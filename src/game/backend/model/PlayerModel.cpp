@@ -34,7 +34,8 @@ void PlayerModel::TakePlayerInformation(const proto::ProtoPlayerInformationRespo
     referralSystemDataContainer.ReferralSystemInit(reply.refferalcode(), reply.refferalcodestats(),
                                                    reply.oldrefferalcodestats());
     const auto& promotion = reply.leaguepromotionrewardinfo();
-    leaguePromotionRewardInfo = {Plausible(promotion.promotedleague()), promotion.promotionrewardid(), promotion.top10rewardid()};
+    leaguePromotionRewardInfo = {Plausible(promotion.promotedleague()), promotion.promotionrewardid(),
+                                 promotion.top10rewardid()};
     questSystemDataContainer.QuestSystemInit(reply.questinfo());
 }
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "game/frame/util/StringExtensions.h"
 #include "game/frame/util/Plausible.h"
+#include "game/frame/util/StringExtensions.h"
 #include "proto/league.pb.h"
 
 namespace brix {

@@ -15,6 +15,7 @@
 #include "game/frame/scenes/PersistentSceneManager.h"
 #include "game/frame/screens/ScreenManager.h"
 #include "game/frame/state/GlobalVariables.h"
+#include "game/frame/util/Plausible.h"
 #include "game/frame/util/StringExtensions.h"
 #include "game/match/cycle/GameOverTracker.h"
 #include "game/match/cycle/ScoreTracker.h"
@@ -22,7 +23,6 @@
 #include "game/match/screens/Anim_manager.h"
 #include "game/meta/dashboard/MultiplayerDashboardCanvas.h"
 #include "game/services/analytics/AllAnalyticsManager.h"
-#include "game/frame/util/Plausible.h"
 
 namespace brix {
 namespace {
@@ -111,8 +111,8 @@ void GameOverMultiplayerUi::ShowPlayers() {
     player.name->text = model.userName;
     opponent.name->text = model.matchMakingInfo.opponentName;
     player.trophies->text = TrophiesAfter(model.trophies, gameResult, GameResult::WIN);
-    opponent.trophies->text =
-        TrophiesAfter(Plausible(StringExtensions::ToInt(model.matchMakingInfo.opponentTrophy)), gameResult, GameResult::LOSS);
+    opponent.trophies->text = TrophiesAfter(Plausible(StringExtensions::ToInt(model.matchMakingInfo.opponentTrophy)),
+                                            gameResult, GameResult::LOSS);
 }
 
 void GameOverMultiplayerUi::MakeCharacters() {

@@ -12,6 +12,7 @@
 #include "game/frame/events/HalvEventHandler.h"
 #include "game/frame/screens/ScreenManager.h"
 #include "game/frame/state/GlobalVariables.h"
+#include "game/frame/util/Plausible.h"
 #include "game/frame/util/StringExtensions.h"
 #include "game/meta/leagues/BoardRequest.h"
 #include "game/meta/leagues/Countdown.h"
@@ -19,7 +20,6 @@
 #include "game/meta/leagues/rows/LeaderboardItem.h"
 #include "game/meta/quests/QuestServerHandler.h"
 #include "game/services/analytics/AllAnalyticsManager.h"
-#include "game/frame/util/Plausible.h"
 
 namespace brix {
 namespace {

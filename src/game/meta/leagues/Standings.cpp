@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <functional>
 
-#include "game/frame/util/StringExtensions.h"
 #include "game/frame/util/Plausible.h"
+#include "game/frame/util/StringExtensions.h"
 
 namespace brix::Standings {
 namespace {

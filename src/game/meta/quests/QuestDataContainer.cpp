@@ -7,9 +7,9 @@
 #include <utility>
 
 #include "game/frame/util/HalvaneUtils.h"
+#include "game/frame/util/Plausible.h"
 #include "game/frame/util/StringExtensions.h"
 #include "game/meta/quests/QuestTest.h"
-#include "game/frame/util/Plausible.h"
 #include "proto/quest.pb.h"
 
 namespace brix {
@@ -34,7 +34,8 @@ std::int64_t ParseTime(const std::string& text) {
 Quest ReadQuest(const google::protobuf::RepeatedPtrField<proto::QuestProto>& list, int index) {
     if (index >= list.size()) throw std::out_of_range("the record has too few quests");
     const proto::QuestProto& entry = list[index];
-    return {entry.questnumber(), Plausible(entry.targetcount()), Plausible(entry.currentcount()), entry.isrewardcollected()};
+    return {entry.questnumber(), Plausible(entry.targetcount()), Plausible(entry.currentcount()),
+            entry.isrewardcollected()};
 }
 
 }  // namespace

@@ -6,8 +6,8 @@
 #include "game/frame/scenes/SceneNames.h"
 #include "game/frame/storage/PlayerPrefWrapper.h"
 #include "game/frame/util/HalvaneUtils.h"
-#include "game/services/analytics/AllAnalyticsManager.h"
 #include "game/frame/util/Plausible.h"
+#include "game/services/analytics/AllAnalyticsManager.h"
 
 namespace brix {
 namespace {

@@ -9,9 +9,9 @@
 #include "game/backend/model/HalvServerDataCache.h"
 #include "game/frame/events/HalvEventHandler.h"
 #include "game/frame/state/GlobalVariables.h"
+#include "game/frame/util/Plausible.h"
 #include "game/frame/util/StringExtensions.h"
 #include "game/meta/economy/GenericAnimation.h"
-#include "game/frame/util/Plausible.h"
 
 namespace brix {
 namespace {
