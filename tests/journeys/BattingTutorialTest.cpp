@@ -1,7 +1,9 @@
 #include <algorithm>
 
 #include "Journey.h"
+#include "content/screens/tutorial/GestureLoop.h"
 #include "engine/math/Random.h"
+#include "engine/scene/GameObject.h"
 #include "engine/ui/CanvasQuery.h"
 #include "game/frame/scenes/SceneNames.h"
 #include "game/frame/state/HalvaneConfig.h"
@@ -83,6 +85,23 @@ TEST_F(BattingTutorial, ThreeButtonsTakeTheLongerPath) {
     Do("autoplay expert\n until scene 3_CricketSim 180");
     EXPECT_EQ(StagesSoFar(), (std::vector{1, 2, 3, 4, 5, 9, 10, 6, 11, 12, 13, 7, 8}));
     EXPECT_GE(Count("EVENT_ON_SHOT_JOYSTICK_DOWN"), 8) << "a ball was hit without a swing";
+}
+
+TEST_F(BattingTutorial, WithThreeButtonsEveryBallWaitsAndIsMetByFollowingTheHand) {
+    HalvaneConfig::USE_SINGLE_JOYSTICK = false;
+    WalkToFirstBall();
+    for (const int next : {kCut, kLowCut, kHighCut, kPull, kLowPull, kHighPull, kLastDrive, kCongratulation}) {
+        const int stage = TutorialController::currentStage;
+        Game().Wait(5);
+        ASSERT_EQ(TutorialController::currentStage, stage) << "the ball was hit without a swing";
+        const auto& guides = GameObject::Find("GameplayUi/Guides")->Children();
+        const auto shown = std::ranges::find_if(guides, &GameObject::IsActiveSelf);
+        ASSERT_NE(shown, guides.end());
+        const GestureLoop* hand = (*shown)->GetInChildren<GestureLoop>();
+        Drag(kShotStick + hand->from, hand->to - hand->from, 20);
+        Game().Up(0);
+        ASSERT_TRUE(Reaches(next, 3.5)) << "stuck at stage " << stage;
+    }
 }
 
 struct PlainDrag {

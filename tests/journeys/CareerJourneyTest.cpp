@@ -4,10 +4,15 @@
 
 #include "EarlierRun.h"
 #include "Journey.h"
+#include "engine/device/Files.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "game/backend/levels/LevelTables.h"
 #include "game/backend/progress/PlayerDataManager2.h"
 #include "game/frame/state/HalvaneConfig.h"
+#include "game/meta/economy/LivesManager.h"
+#include "game/meta/economy/TopBarUi.h"
 #include "playtest/CareerRun.h"
 #include "playtest/Observations.h"
 
@@ -96,6 +101,40 @@ TEST_F(CareerJourney, EnergyRunsOutAndComesBackByVideoOrByWaiting) {
     ForfeitLevel(9);
     Do("tap Play\nuntil text \"Out of Energy\" 1\nclock 600\nuntil screen Match_Details 3");
     EXPECT_EQ(State("lives"), 1);
+}
+
+TEST_F(CareerJourney, AVideoPaysAlthoughALifeArrivesWhileItRuns) {
+    Do("career 8\nuntil screen Match_Details 2\nwait 0.5");
+    for (int lives = 10; lives > 0; --lives) LivesManager::Instance()->looseOneLife();
+    Do("tap Play\nuntil text \"Out of Energy\" 1\nwait 0.5\nnetwork on\ntap \"Watch video\"\nclock 600\nwait 3");
+    ASSERT_EQ(State("lives"), 1);
+    Do("until screen Match_Details 4");
+    EXPECT_EQ(State("lives"), 3);
+}
+
+TEST_F(CareerJourney, TheEnergyTimerIsOutFromTheStartAndGoesBackWhenTheLivesAreFull) {
+    PlayEarlierRun(options, [](Playtest& game, const auto&) { game.Run("career 9"); });
+    Do("until screen Home\nwait 2");
+    ASSERT_EQ(State("lives"), 9);
+    const TopBarUi& bar = *TopBarUi::Instance;
+    EXPECT_TRUE(bar.timerHolder->gameObject->IsActiveInHierarchy());
+    EXPECT_EQ(bar.timerHolder->AnchoredPosition(), bar.timerHolderEndPos);
+    const std::string timeLeft = bar.lifeTimerText->text;
+    Do("wait 1.1");
+    EXPECT_LT(bar.lifeTimerText->text, timeLeft);
+
+    Do("clock 600\nuntil text 10/10 2\nwait 0.6");
+    EXPECT_FALSE(bar.timerHolder->gameObject->IsActiveSelf());
+    EXPECT_EQ(bar.timerHolder->AnchoredPosition(), bar.timerHolderStartPos);
+}
+
+TEST_F(CareerJourney, AFirstStartThatEndsBeforeThereIsASaveKeepsTheStartingCoins) {
+    PlayEarlierRun(options, [](Playtest& game, const auto&) {
+        game.WaitUntil([] { return Files::Exists(Files::InDataFolder("preferences.json")); }, 1);
+    });
+    ASSERT_FALSE(Files::Exists(dataFolder.Path() + "/PlayerData.dat"));
+    Do("until text Accept");
+    EXPECT_EQ(State("coins"), HalvaneConfig::DEFAULT_COIN_BALANCE);
 }
 
 TEST_F(CareerJourney, AMatchThatIsPaidForStartsOnceWhateverIsTappedMeanwhile) {

@@ -72,7 +72,7 @@ TEST_F(DebugKeys, WorkInADevelopmentBuild) {
 
 TEST_F(DebugKeys, ThePanelReachesTheBackendTheVideoAndTheMatch) {
     StartDevelopmentBuild();
-    Do("career 2\n key D\n tap Fly coins");
+    Do("career 2\n key D\n tap Fly coins\n tap Fly stars");
     for (const char* button : {"tap Rewarded ad", "tap Test video"}) {
         Do(button);
         Do("until event EVENT_AD_IMPRESSION_SUCCESS 2\n wait 1\n tap Close video\n wait 1");

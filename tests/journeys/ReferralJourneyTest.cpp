@@ -3,6 +3,9 @@
 #include "LeagueJourney.h"
 #include "engine/core/Services.h"
 #include "engine/device/Device.h"
+#include "game/backend/session/AccountLoginManager.h"
+#include "game/meta/referral/ReferralSystemDataContainer.h"
+#include "playtest/Observations.h"
 #include "server/gateway/Referrals.h"
 
 namespace brix {
@@ -17,14 +20,14 @@ struct DeviceWithClipboard : Device {
     std::string clipboard;
 };
 
-class Referrals : public LeagueJourney {
+class ReferralJourney : public LeagueJourney {
 protected:
     void Redeem(int ownersRid, const std::string& answer) {
         Do("tap FriendsCode\ntype " + CodeFor(ownersRid) + "\ntap Verify\nuntil text \"" + answer + "\" 2");
     }
 };
 
-TEST_F(Referrals, TheOwnCodeIsSharedAndTheServersRefusalsAreToldApart) {
+TEST_F(ReferralJourney, TheOwnCodeIsSharedAndTheServersRefusalsAreToldApart) {
     constexpr int kInvited = 2, kPopular = 3, kFriend = 4;
     AddRivals(Ladder(3));
     Edit([](server::Account& invited) { invited.set_referrer(kMyRid); }, kInvited);
@@ -52,6 +55,37 @@ TEST_F(Referrals, TheOwnCodeIsSharedAndTheServersRefusalsAreToldApart) {
     Return();
     Do("tap Settings\nwait 0.5");
     EXPECT_FALSE(Try("tap Verify")["ok"].Bool());
+}
+
+TEST_F(ReferralJourney, ThePromptStaysUntilACodeIsAccepted) {
+    constexpr int kFriend = 2;
+    AddRivals(Ladder(1));
+    Return();
+    AccountLoginManager::Instance->ShowRefferalPrompt();
+    Do("wait 0.5\ntap Verify\nuntil text \"Please enter code\" 1");
+    Redeem(kMyRid, "Inavalid Referral code");
+    Redeem(kFriend, "Referral code accepted");
+    Do("wait 0.1");
+    EXPECT_FALSE(observe::ShowsText("Did a friend invite you?"));
+    EXPECT_EQ(Me().referrer(), kFriend);
+}
+
+TEST(ReferralStatistics, ThatDoNotParseMeanNotYetReferredOrKeepWhatWasKnown) {
+    for (const char* unreadable : {"", "null", "{\"is_already", "[1]", R"({"is_already_referred": "yes"})"}) {
+        SCOPED_TRACE(unreadable);
+        ReferralSystemDataContainer referral;
+        referral.ReferralSystemInit("CODE", unreadable, unreadable);
+        EXPECT_EQ(referral.GetReferralCode(), "CODE");
+        EXPECT_TRUE(referral.GetReferralStatus());
+
+        referral.SetReferralStatus(1);
+        referral.ReferralSystemInit("CODE", unreadable, unreadable);
+        EXPECT_FALSE(referral.GetReferralStatus());
+
+        referral.ReferralSystemInit("CODE", R"({"is_already_referred": 0, "referred_rids": [{"rid": 7}]})", "");
+        EXPECT_TRUE(referral.GetReferralStatus());
+        EXPECT_EQ(referral.referralCodeStats.referred_rids.at(0).rid, 7);
+    }
 }
 
 }  // namespace

@@ -157,6 +157,17 @@ class FollowThrough : public Component {
     ShotType shot = ShotType::None;
 };
 
+/// Switches the bat's trigger off from a hit until the next press: on its way back to rest the bat would otherwise hit
+/// the next ball by itself.
+class ArmedByPress : public Component {
+    void OnEnable() override {
+        Listen(this, EventID::TUTORIAL_BALL2_CONTACT_WITH_BAT, [this] { Arm(false); });
+        Listen(this, EventID::EVENT_ON_SHOT_JOYSTICK_DOWN, [this] { Arm(true); });
+    }
+
+    void Arm(bool isArmed) { gameObject->Get<Collider>()->SetEnabled(isArmed); }
+};
+
 void AddBatting(GameObject& root, const BatsmanRig& rig) {
     // Deep enough to hold the ball from the middle of a swing to its end, so that neither a short drag nor a flick can
     // miss. It is off centre because the resting bat passes close to the cut's ball.
@@ -169,6 +180,7 @@ void AddBatting(GameObject& root, const BatsmanRig& rig) {
     controller.BatsmanPrefab = GameOverBatsman();
 
     Collider::AddBox(*rig.bat, kTriggerSize, kTriggerCentre);
+    rig.bat->Add<ArmedByPress>();
     auto& collider = rig.bat->Add<TutorialBatCollider>();
     collider.bat = rig.bat->AddChild("Loft").Add<Loft>().gameObject;
     collider.ball3 = AddStruckBall(root);

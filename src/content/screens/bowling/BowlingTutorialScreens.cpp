@@ -52,16 +52,6 @@ void AddMissTip(GameObject& parent) {
                             EventSwitch::Events{EventID::EVENT_ON_TUTOIAL_BOWLING_INPUT_RECIEVED});
 }
 
-TutorialObjectivesUi& AddObjective(Node list, std::string text) {
-    Image& row = AddListRow(list, 84, Surface::Card, 740);
-    auto& objective = row.gameObject->Add<TutorialObjectivesUi>();
-    objective.completeTick = Sprite{"icons/tick_on"};
-    objective.incompleteTick = Sprite{"icons/tick_off"};
-    objective.tickHolder = AddPicture(row, Left(18, 0, 58, 58), objective.incompleteTick.key);
-    AddLabel(row, Fill(96, 0, 20, 0), std::move(text), kStrong.Left());
-    return objective;
-}
-
 }  // namespace
 
 void AddBowlingTutorialScoreboard(GameObject& canvas) {
@@ -73,6 +63,23 @@ void AddBowlingTutorialScoreboard(GameObject& canvas) {
     AddClock(board, board.bottomBar);
     AddWicketCall(*board.bottomHolder);
     AddMissTip(*board.bottomHolder);
+}
+
+std::vector<Ref<TutorialObjectivesUi>> AddBowlingTutorialObjectives(GameObject& list) {
+    constexpr float kRowHeight = 82;
+    constexpr float kRowStep = 94;
+    std::vector<Ref<TutorialObjectivesUi>> objectives;
+    for (const char* goal : {"Take 1 wicket", "Take 2 wickets", "Take 3 wickets"}) {
+        const float gap = kRowStep * static_cast<float>(objectives.size());
+        Image& row = AddBox(list, TopStrip(gap, kRowHeight), BoxOf(Surface::Card));
+        auto& objective = row.gameObject->Add<TutorialObjectivesUi>();
+        objective.completeTick = Sprite{"icons/tick_on"};
+        objective.incompleteTick = Sprite{"icons/tick_off"};
+        objective.tickHolder = AddPicture(row, Left(18, 0, 56, 56), objective.incompleteTick.key);
+        AddLabel(row, Fill(92, 0, 200, 0), goal, kStrong.Left());
+        objectives.emplace_back(objective);
+    }
+    return objectives;
 }
 
 void AddBowlingTutorialResult(GameObject& guide) {
@@ -87,10 +94,7 @@ void AddBowlingTutorialResult(GameObject& guide) {
         screen.stars.emplace_back(star->gameObject);
     }
 
-    LayoutGroup& list = AddColumn(panel, TopStrip(270, 284), 12);
-    for (const char* objective : {"Take 1 wicket", "Take 2 wickets", "Take 3 wickets"}) {
-        screen.objectives.emplace_back(AddObjective(list, objective));
-    }
+    screen.objectives = AddBowlingTutorialObjectives(AddNode(panel, "Objectives", TopStrip(276, 270, 50)));
     screen.reward = AddNode(panel, "Reward", Bottom(0, 186, 500, 100));
     screen.rewardText = AddIconLabel(screen.reward, Fill(), "icons/coin_pile", "", kScore.Sized(72));
     AddButton(panel, Bottom(0, 44, 488, 128), "CONTINUE")

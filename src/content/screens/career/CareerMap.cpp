@@ -11,6 +11,7 @@
 #include "game/meta/career/CareerMapAnimsUi.h"
 #include "game/meta/career/CareerMapUi.h"
 #include "game/meta/career/LevelIconUi.h"
+#include "game/meta/economy/TopBarUi.h"
 
 namespace brix {
 namespace {
@@ -159,14 +160,17 @@ Text& AddTuningRow(Node column, CareerMapUi& map, const char* label, void (Caree
 }
 
 void AddTuningPanel(GameObject& root, CareerMapUi& map) {
-    const Ref<GameObject> panel = Hidden(AddPanel(root, TopLeft(140, 150, 640, 480))).gameObject;
-    LayoutGroup& column = AddColumn(panel, Fill(), 0);
+    const Ref<GameObject> panel = Hidden(AddPanel(root, BottomLeft(140, 164, 640, 590))).gameObject;
+    LayoutGroup& column = AddColumn(panel, Fill(), 10);
     map.swipeThresholdValue = AddTuningRow(column, map, "Swipe threshold", &CareerMapUi::ModifySwipeThreshold, 0.01F);
     map.driveRangePullSide = AddTuningRow(column, map, "Drive, pull side", &CareerMapUi::ModifyDriveRangePullSide, 5);
     map.driveRangeCutSide = AddTuningRow(column, map, "Drive, cut side", &CareerMapUi::ModifyDriveRangeCutSide, 5);
     Button& joystick = AddButton(column, Sized(580, 100), "Joystick", ButtonKind::Quiet);
     joystick.onClick.Add(&map, &CareerMapUi::SwitchShotJoystick);
     map.currentJoystick = LabelOf(joystick);
+    AddButton(column, Sized(580, 100), "Spend energy", ButtonKind::Quiet).onClick.Add(&map, [] {
+        TopBarUi::Instance->OnClickLoseEnergy();
+    });
     AddIconButton(root, "Tuning", BottomLeft(400, 30, 110, 110), "icons/wrench").onClick.Add(Unowned([panel] {
         panel->SetActive(!panel->IsActiveSelf());
     }));

@@ -1,6 +1,7 @@
 #include "content/screens/career/CareerScreens.h"
 
 #include "content/screens/ScreenCatalogue.h"
+#include "content/screens/bowling/BowlingTutorialScreens.h"
 #include "content/screens/career/TappingHand.h"
 #include "content/screens/economy/TopBars.h"
 #include "content/screens/match/MatchWidgets.h"
@@ -70,18 +71,9 @@ void BuildBowlingTutorialDetails(GameObject& root) {
     AddLabel(card, Fill(310, 110, 30, 30), "Choose pace or spin, swipe to bowl, and knock those stumps over.",
              kBody.Left());
 
-    GameObject& list = AddNode(popup.body, "Objectives", kObjectivesPlace);
-    float gap = 0;
-    for (const char* goal : {"Take 1 wicket", "Take 2 wickets", "Take 3 wickets"}) {
-        Image& row = AddBox(list, TopStrip(gap, 82), BoxOf(Surface::Card));
-        auto& objective = row.gameObject->Add<TutorialObjectivesUi>();
-        objective.completeTick = Sprite{"icons/tick_on"};
-        objective.incompleteTick = Sprite{"icons/tick_off"};
-        objective.tickHolder = AddPicture(row, Left(18, 0, 56, 56), "icons/tick_off");
-        AddLabel(row, Fill(92, 0, 340, 0), goal, kStrong.Left());
-        details.objectives.emplace_back(objective);
+    details.objectives = AddBowlingTutorialObjectives(AddNode(popup.body, "Objectives", kObjectivesPlace));
+    for (const auto& row : details.objectives) {
         details.rewardsTexts.emplace_back(AddIconLabel(row, Right(12, 0, 180, 56), "icons/coin", ""));
-        gap += 94;
     }
     details.handTapAnimation = AddTappingHand(popup.body, Bottom(140, 10, 150, 150));
 }

@@ -9,6 +9,7 @@
 #include "game/frame/screens/ButtonCooldown.h"
 #include "game/frame/screens/CoinPoolTest.h"
 #include "game/frame/startup/ProjectSetting.h"
+#include "game/meta/economy/GenericAnimation.h"
 #include "game/services/ads/GenericAdManager2.h"
 #include "game/services/notifications/UINotificationTest.h"
 
@@ -45,7 +46,7 @@ void AddGamePage(GameObject& page, DebugOptions& options) {
                           "D close    S save    1 coins    2 game over    3 energy    Backspace delete", kCaption);
     LayoutGroup& grid = AddGrid(page, Fill(0, 0, 0, 60), 3, 24);
     const auto addButton = [&grid](const char* label, ButtonKind kind = ButtonKind::Secondary) -> Button& {
-        return AddButton(grid, Sized(420, 120), label, kind);
+        return AddButton(grid, Sized(420, 100), label, kind);
     };
     for (const auto& [label, action] : kActions) addButton(label).onClick.Add(&options, action);
 
@@ -58,6 +59,10 @@ void AddGamePage(GameObject& page, DebugOptions& options) {
     Button& coins = addButton("Fly coins");
     auto& flight = coins.gameObject->Add<CoinPoolTest>();
     coins.onClick.Add(&flight, [&flight, to = keys.gameObject] { flight.ButtonClicked(to); });
+
+    Button& stars = addButton("Fly stars");
+    auto& starFlight = stars.gameObject->Add<StarAnimationTest>();
+    stars.onClick.Add(&starFlight, [&starFlight, to = keys.gameObject] { starFlight.ButtonClicked(to); });
 
     // On an object of its own, which it takes out of the scene.
     auto& notifications = GameObject::Create("NotificationTest").Add<UINotificationTest>();

@@ -56,11 +56,8 @@ public:
 private:
     void OnEnable() override {
         Listen(this, EventID::TUTORIAL_STAGE_START, [this](const Payload& announcement) {
-            using namespace BattingStage;
-            constexpr float kReach = 270;
-            const int stage = StageOf(announcement);
-            const int side = (stage == kHighCut || stage == kHighPull) - (stage == kLowCut || stage == kLowPull);
-            for (const auto& hand : hands) hand->to.y = kReach * static_cast<float>(side);
+            constexpr float kReach = 200;
+            for (const auto& hand : hands) hand->to.y = kReach * BattingStage::BallLevel(StageOf(announcement));
         });
     }
 };

@@ -36,8 +36,8 @@ void AddHelpVideo(GameObject& parent) {
     AddBadge(window, TopLeft(24, -24, 170, 48), "HOW TO", kBlue);
     for (int stage = BattingStage::kWelcome; stage <= BattingStage::kHighPull; ++stage) {
         if (!BattingStage::IsShotStage(stage)) continue;
-        controller.clip[stage] = GestureVideoPlayer::ClipOf(BattingStage::TaughtShot(stage), false);
-        controller.singleJoystick_clip[stage] = GestureVideoPlayer::ClipOf(BattingStage::TaughtShot(stage), true);
+        controller.clip[stage] = GestureVideoPlayer::ClipOf(stage, false);
+        controller.singleJoystick_clip[stage] = GestureVideoPlayer::ClipOf(stage, true);
     }
 }
 

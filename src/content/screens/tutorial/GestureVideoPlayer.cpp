@@ -5,6 +5,8 @@
 #include "content/screens/tutorial/GestureLoop.h"
 #include "content/theme/Kit.h"
 #include "engine/ui/Mask.h"
+#include "game/frame/util/StringExtensions.h"
+#include "game/tutorial/batting/BattingStages.h"
 
 namespace brix {
 namespace {
@@ -40,9 +42,12 @@ constexpr float kSweetSpot = 112;
 constexpr float kBatLean = 42;
 constexpr float kSparkSeconds = 0.3F;
 
+int StageShown(const VideoClip& clip) {
+    return StringExtensions::ToInt(clip.key.substr(clip.key.find('/') + 1));
+}
+
 const Film& FilmOf(const VideoClip& clip) {
-    const Film* film =
-        std::ranges::find_if(kFilms, [&clip](const Film& each) { return clip.key.ends_with(each.name); });
+    const Film* film = std::ranges::find(kFilms, BattingStage::TaughtShot(StageShown(clip)), &Film::shot);
     return film == std::end(kFilms) ? kFilms[0] : *film;
 }
 
@@ -68,15 +73,14 @@ GestureVideoPlayer& GestureVideoPlayer::Add(GameObject& screen) {
     return player;
 }
 
-VideoClip GestureVideoPlayer::ClipOf(ShotType shot, bool isSingleJoystick) {
-    return {std::string(isSingleJoystick ? kSinglePrefix : kButtonsPrefix) +
-            std::ranges::find(kFilms, shot, &Film::shot)->name};
+VideoClip GestureVideoPlayer::ClipOf(int shotStage, bool isSingleJoystick) {
+    return {(isSingleJoystick ? kSinglePrefix : kButtonsPrefix) + std::to_string(shotStage)};
 }
 
 void GestureVideoPlayer::ReleasePicture() {
     const Film& film = FilmOf(clip);
     gesture->from = film.sweep * -kStickRadius;
-    gesture->to = film.sweep * kStickRadius;
+    gesture->to = (film.sweep + Vector2{0, BattingStage::BallLevel(StageShown(clip))}).Normalized() * kStickRadius;
     gesture->Restart();
     knob->sprite = {clip.key.starts_with(kButtonsPrefix) ? std::string("sticks/") + film.name : "sticks/knob"};
     knob->gameObject->SetLocalScale({-1, 1, 1});

@@ -17,7 +17,7 @@ public:
 
     /// Lays the picture out in `screen`, which should be kSize.
     static GestureVideoPlayer& Add(GameObject& screen);
-    static VideoClip ClipOf(ShotType shot, bool isSingleJoystick);
+    static VideoClip ClipOf(int shotStage, bool isSingleJoystick);
 
     void ReleasePicture() override;
 

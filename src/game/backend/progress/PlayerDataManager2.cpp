@@ -32,11 +32,8 @@ const Row& NearestRow(const std::vector<Row>& rows, int index) {
 }  // namespace
 
 void PlayerDataManager2::OnStart() {
-    if (SessionTracker::SessionNumber == 1) {
-        AddFirstStartData();
-    } else {
-        LoadData();
-    }
+    // A player whose first start was cut short, or whose save is damaged, starts no poorer than a new one.
+    if (SessionTracker::SessionNumber == 1 || !LoadData()) AddFirstStartData();
     SaveData();
     finishedLoadingSaveData = true;
 }
@@ -48,17 +45,18 @@ void PlayerDataManager2::AddFirstStartData() {
     AllAnalyticsManager::RecordSourceCoinsEconomyEvent("at_startup", HalvaneConfig::DEFAULT_COIN_BALANCE);
 }
 
-void PlayerDataManager2::LoadData() {
-    const bool hadFile = MySerializer::Exists(kFileName);
+bool PlayerDataManager2::LoadData() {
     const auto wrapper = MySerializer::Load(kFileName);
-    const auto loaded = wrapper ? PlayerData::FromJson(wrapper->playerDataString) : std::nullopt;
-    if (wrapper && !loaded) MySerializer::SetAside(kFileName);
-
-    playerData = loaded.value_or(PlayerData{});
+    if (!wrapper) return false;
+    const auto loaded = PlayerData::FromJson(wrapper->playerDataString);
+    if (!loaded) {
+        MySerializer::SetAside(kFileName);
+        return false;
+    }
+    playerData = *loaded;
     RepairCoins(playerData.StoreInventory);
     StoreManager::StoreInventory = playerData.StoreInventory;
-    // A player whose save was damaged starts again no poorer than a new one.
-    if (hadFile && !loaded) StoreManager::Give(StoreManager::COINS_ITEM_ID, HalvaneConfig::DEFAULT_COIN_BALANCE);
+    return true;
 }
 
 void PlayerDataManager2::SaveData() {

@@ -39,7 +39,8 @@ private:
     void OnStart() override;
 
     void OnApplicationQuit() override;
-    void LoadData();
+    /// False when there is no save that can be read.
+    bool LoadData();
     void AddFirstStartData();
 
     RoutineHandle retry;

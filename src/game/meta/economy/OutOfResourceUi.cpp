@@ -50,7 +50,9 @@ void OutOfResourceUi::OnStart() {
 void OutOfResourceUi::updateTimeLeft() {
     const auto lives = LivesManager::Instance();
     message->text = lives->getTimeLeftMsg();
-    if (lives->canPlay()) CloseOutOfResource();
+    // It is this popup that pays for a video, so it stays until that has ended.
+    const bool awaitsReward = GenericAdManager2::Instance && GenericAdManager2::Instance->IsVideoShowing();
+    if (lives->canPlay() && !awaitsReward) CloseOutOfResource();
 }
 
 void OutOfResourceUi::CloseOutOfResource() {

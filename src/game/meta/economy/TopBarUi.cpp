@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/async/Waits.h"
+#include "engine/device/Preferences.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
 #include "game/frame/events/HalvEventHandler.h"
@@ -35,14 +36,15 @@ int WaitingWelcomeCoins() {
     return PlayerPrefWrapper::GetPlayerPrefsInt(PlayerPrefKeys::CoinReward);
 }
 
-/// All in one frame, so that quitting can neither lose the pack nor have it paid twice.
+/// Saved in one go, so that quitting can neither lose the pack nor have it paid twice.
 void GrantWelcomePack() {
     const int coins = WaitingWelcomeCoins();
     StoreManager::Give(StoreManager::COINS_ITEM_ID, coins);
-    AllAnalyticsManager::RecordSourceCoinsEconomyEvent(kWelcomeSource, coins);
     PlayerPrefWrapper::DeletePlayerPrefsKey(PlayerPrefKeys::CoinReward);
     PlayerPrefWrapper::SetPlayerPrefsInt(PlayerPrefKeys::IsRewardCollected, 1);
     LivesManager::Instance()->UpdateReward();
+    Preferences::Save();
+    AllAnalyticsManager::RecordSourceCoinsEconomyEvent(kWelcomeSource, coins);
     AllAnalyticsManager::RecordSourceEnergyEconomyEvent(kWelcomeSource, LMConfig::TOTAL_LIFE_SLOTS);
     AllAnalyticsManager::RecordUserProperties();
 }

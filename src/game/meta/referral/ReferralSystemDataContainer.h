@@ -11,6 +11,8 @@ struct Referrals {
     int rid = 0;
     int reward_collected = 0;
     std::int64_t timestamp = 0;
+
+    Referrals Shallowcopy() const { return *this; }
 };
 
 struct ReferralCodeStats {

@@ -40,6 +40,7 @@ void GenericAdManager2::ShowRewardedAd(AdLocationsRewarded placement, RewardType
     if (!IsRewardedVideoAvailable(placement)) return;
     HalvaneUtils::Log("Showing Rewarded ad");
     rewardType = reward;
+    isVideoShowing = true;
     // The caller is waiting for an outcome, so a kit that cannot even be asked has failed to show.
     if (!WithKit<AdKit>([placement](AdKit& kit) { kit.ShowRewardedVideo(std::string(ToString(placement))); })) {
         OnShowFailed(kKitUnusable);
@@ -73,13 +74,15 @@ void GenericAdManager2::OnRewarded() const {
     }
 }
 
-void GenericAdManager2::OnClosed() const {
+void GenericAdManager2::OnClosed() {
+    isVideoShowing = false;
     HalvaneUtils::LogError("RewardedVideoAdClosedEvent");
     if (currentPlacement != AdLocationsRewarded::save_wicket) return;
     HalvEventHandler::TriggerEvent(EventID::EVENT_AD_SAVE_WICKET_REWARDED_VIDEO_CLOSED);
 }
 
-void GenericAdManager2::OnShowFailed(int errorCode) const {
+void GenericAdManager2::OnShowFailed(int errorCode) {
+    isVideoShowing = false;
     HalvaneUtils::Log(fmt::format("RewardedVideoAdShowFailedEvent: {} {}", errorCode, ToString(currentPlacement)));
     AllAnalyticsManager::RecordNoAdsAvailable(currentPlacement);
     if (currentPlacement != AdLocationsRewarded::save_wicket) return;

@@ -26,6 +26,8 @@ public:
     bool IsRewardedVideoAvailable(AdLocationsRewarded placement) const;
     /// Does nothing without a network.
     void ShowRewardedAd(AdLocationsRewarded placement, RewardTypes reward);
+    /// From the request until the video has closed or failed.
+    bool IsVideoShowing() const { return isVideoShowing; }
     void DoTestRewardVideo() { ShowRewardedAd(AdLocationsRewarded::test_reward_video, RewardTypes::NONE); }
 
     bool IsInterstitialAvailable(AdLocationsInterstitial /*placement*/) const { return false; }
@@ -43,10 +45,11 @@ private:
     void OnStart() override;
 
     void OnRewarded() const;
-    void OnClosed() const;
-    void OnShowFailed(int errorCode) const;
+    void OnClosed();
+    void OnShowFailed(int errorCode);
     static void OnImpression(const std::optional<AdImpression>& impression);
 
+    bool isVideoShowing = false;
     float timeScaleBeforePause = 1;
     int interstitialAdStarterCount = 0;
 };

@@ -28,6 +28,12 @@ constexpr ShotType TaughtShot(int stage) {
     return ShotType::None;
 }
 
+/// 1 for a high ball, -1 for a low one, otherwise 0.
+constexpr float BallLevel(int stage) {
+    if (stage == kHighCut || stage == kHighPull) return 1;
+    return stage == kLowCut || stage == kLowPull ? -1 : 0;
+}
+
 constexpr bool IsShotStage(int stage) {
     return TaughtShot(stage) != ShotType::None;
 }

@@ -10,7 +10,7 @@ namespace brix {
 
 void TutBowlingCamera::OnCreate() {
     StageCamera::OnCreate();
-    CutTo(start);
+    if (GlobalVariables::onboardingStartStage == TutBowlingController::kIntroductionStage) CutTo(start);
 }
 
 void TutBowlingCamera::OnEnable() {
@@ -19,7 +19,7 @@ void TutBowlingCamera::OnEnable() {
 }
 
 void TutBowlingCamera::TutorialStageStart_X(const Payload& announcement) {
-    canLookAtBall3 = false;
+    ResetOnNewStageStart();
     const int stage = StageOf(announcement);
     if (stage == TutBowlingController::kIntroductionStage) StartStage1();
     if (stage == TutBowlingController::kBowlingStage) StartStage16();

@@ -36,14 +36,15 @@ Routine TutorialGameOverUi::ShowStars() {
 void TutorialGameOverUi::SaveResult() {
     const int level = GlobalVariables::CurrentSelectedLevelIndex;
     const auto data = PlayerDataManager2::Instance();
-    if (LevelStats& stats = data->playerData.levelStats.at(level); stats.GetStarsAchieved() < starCount) {
-        stats.UpdateObjectiveStatus(starCount);
-        data->SaveLevelProgressionData();
-    }
-
+    LevelStats& stats = data->playerData.levelStats.at(level);
+    const bool isBetter = stats.GetStarsAchieved() < starCount;
     const bool isFirstWin = level == GlobalVariables::HighestUnlockedLevelIndex;
     const int coinReward = data->GetLevelRewardData(level).GetRewardTokens(starCount);
+
+    // Stars and coins reach the disk in one write: the coins are due only as long as the level is not won.
+    stats.UpdateObjectiveStatus(starCount);
     if (isFirstWin) StoreManager::Give(StoreManager::COINS_ITEM_ID, coinReward);
+    if (isBetter) data->SaveLevelProgressionData();
     reward->SetActive(isFirstWin);
     rewardText->text = "+" + std::to_string(coinReward);
 }

@@ -22,6 +22,8 @@ public:
     float cameraFollowSpeed = 1;
     bool canLookAtBall3 = false;
 
+    void ResetOnNewStageStart() { canLookAtBall3 = false; }
+
 protected:
     void OnCreate() override;
 

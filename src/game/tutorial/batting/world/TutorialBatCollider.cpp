@@ -26,6 +26,10 @@ void TutorialBatCollider::OnTriggerEnter(Collider& other) {
     HitTheBall(batSpeed);
 }
 
+void TutorialBatCollider::ToggleFakeColliders(bool show, GameObject& colliders) {
+    colliders.SetActive(show);
+}
+
 void TutorialBatCollider::HitTheBall(float speedOfBat) {
     ball3->SetActive(true);
     HalvEventHandler::TriggerEvent(EventID::TUTORIAL_BALL2_CONTACT_WITH_BAT);

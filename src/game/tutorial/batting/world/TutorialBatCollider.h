@@ -18,6 +18,8 @@ public:
 
     void HitTheBall(float speedOfBat);
     void ResetOnDelivery() { isTriggered = false; }
+    void EventOnDeliveryStarted() { ResetOnDelivery(); }
+    static void ToggleFakeColliders(bool show, GameObject& colliders);
 
 private:
     void OnEnable() override;

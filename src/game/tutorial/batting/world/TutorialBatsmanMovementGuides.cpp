@@ -42,16 +42,16 @@ void TutorialBatsmanMovementGuides::OnUpdate() {
 }
 
 void TutorialBatsmanMovementGuides::TutorialStageStart_X(const Payload& announcement) {
-    DisableAllAids();
     switch (StageOf(announcement)) {
-        case BattingStage::kFirstWalk: return PrepareForMovement(0);
-        case BattingStage::kSecondWalk: return PrepareForMovement(1);
-        case BattingStage::kFirstDrive: return TweenBatsmanToStartPosition();
-        default: return;
+        case BattingStage::kFirstWalk: return StartStage3();
+        case BattingStage::kSecondWalk: return StartStage4();
+        case BattingStage::kFirstDrive: StartStage5(); [[fallthrough]];
+        default: return DisableAllAids();
     }
 }
 
 void TutorialBatsmanMovementGuides::PrepareForMovement(std::size_t walk) {
+    DisableAllAids();
     openWalk = walk;
     movementAids[walk]->SetActive(true);
     arrow->SetLocalPosition(kWalks[walk].arrowPosition);

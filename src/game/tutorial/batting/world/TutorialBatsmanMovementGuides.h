@@ -19,6 +19,10 @@ public:
     Ref<GameObject> arrow;
     Vector3 startPos5;
 
+    void StartStage3() { PrepareForMovement(0); }
+    void StartStage4() { PrepareForMovement(1); }
+    void StartStage5() { TweenBatsmanToStartPosition(); }
+
 private:
     void OnEnable() override;
     void OnUpdate() override;

@@ -36,7 +36,7 @@ void TutorialCamera::OnEnable() {
 }
 
 void TutorialCamera::TutorialStageStart_X(const Payload& announcement) {
-    canLookAtBall3 = false;
+    ResetOnNewStageStart();
     const int stage = StageOf(announcement);
     switch (stage) {
         case BattingStage::kWelcome:
