@@ -7,7 +7,7 @@
 namespace brix {
 class GameObject;
 class TutorialObjectivesUi;
-}
+}  // namespace brix
 
 /// What the bowling tutorial draws over its controls. Each function fills a part of the screen-sized `canvas`.
 namespace brix::ui {

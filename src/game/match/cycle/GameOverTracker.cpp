@@ -70,10 +70,7 @@ void GameOverTracker::Callback_End_Of_Innings() {
     if (GlobalVariables::GetIsSinglePlayer()) {
         if (hasGameEnded) return;
         CheckForGameOverCondition();
-        if (gameResult == GameResult::WIN) {
-            UpdateStarCount();
-            PayForWin();
-        }
+        if (gameResult == GameResult::WIN) UpdateStarCount();
         EventMatchCompleted();
     } else if (ScoreTracker::IsSecondInningComplete()) {
         CheckForGameOverCondition();
@@ -101,9 +98,11 @@ void GameOverTracker::UpdateStarCount() {
     currentGameStarCount = isWithinObjective(2) ? 3 : (isWithinObjective(1) ? 2 : 1);
 
     LevelStats& stats = CurrentLevelStats();
-    if (stats.GetStarsAchieved() >= currentGameStarCount) return;
-    stats.UpdateObjectiveStatus(currentGameStarCount);
-    playerData->SaveLevelProgressionData();
+    const bool isBetter = stats.GetStarsAchieved() < currentGameStarCount;
+    if (isBetter) stats.UpdateObjectiveStatus(currentGameStarCount);
+    // Before the stars are saved, so that both reach the disk in one write: a level that is won never pays again.
+    PayForWin();
+    if (isBetter) playerData->SaveLevelProgressionData();
 }
 
 void GameOverTracker::EventMatchCompleted() {
