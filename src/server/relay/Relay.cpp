@@ -9,6 +9,8 @@ using namespace proto::room;
 namespace {
 
 constexpr std::size_t kSeats = 2;
+/// A little below what `Decode` takes, since a message grows by the sender or the time when it is passed on.
+constexpr std::size_t kLargestFrame = 4000;
 
 }  // namespace
 
@@ -16,7 +18,7 @@ Relay::Relay(std::function<double()> steadyClock) : clock(std::move(steadyClock)
 
 void Relay::OnMessage(Peer& peer, std::string_view bytes) {
     const auto message = Decode(bytes);
-    if (!message) return Expel(peer);
+    if (!message || bytes.size() > kLargestFrame) return Expel(peer);
 
     if (std::holds_alternative<Connect>(*message)) {
         if (clients.try_emplace(&peer, Client{&peer, clock()}).second) peer.Send(Encode(Connected{}));

@@ -112,6 +112,7 @@ private:
                 game.relay.OnMessage(opponent, *step.bytes);
             }
         }
+        Expect(input != Seeds().front() || observe::CurrentScore().runs == 4, "the script has lost its way");
         game.relay.OnGone(opponent);
         game.TapUntil([] { return observe::ScreenName() == "DashboardUi"; }, {"Continue"});
         ExpectNoEngineErrors();
