@@ -5,20 +5,26 @@
 #include "engine/core/Diagnostics.h"
 #include "engine/core/Services.h"
 #include "engine/core/Time.h"
+#include "engine/device/Files.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/ui/CanvasQuery.h"
 #include "game/backend/model/HalvServerDataCache.h"
 #include "game/frame/events/HalvEventHandler.h"
 #include "game/frame/screens/ScreenManager.h"
+#include "game/frame/startup/ProjectSetting.h"
 #include "game/frame/state/GlobalVariables.h"
 #include "game/match/room/MultiplayerMatchHandler.h"
 #include "game/match/screens/Anim_manager.h"
 #include "game/meta/dashboard/DashboardUi.h"
 #include "game/meta/economy/LivesManager.h"
 #include "game/meta/jerseys/JerseyHandlerGeneric.h"
+#include "game/meta/leagues/LeaderboardUi.h"
+#include "game/meta/leagues/rows/LeaderboardItem.h"
 #include "game/meta/quests/QuestServerHandler.h"
 #include "game/meta/quests/QuestTracker.h"
+#include "proto/league.pb.h"
 #include "proto/match.pb.h"
+#include "proto/quest.pb.h"
 #include "support/EngineTest.h"
 #include "support/SavedGame.h"
 
@@ -93,6 +99,22 @@ protected:
 
     int TimesSent(ApiEventID event) const { return static_cast<int>(std::ranges::count(backend.Events(), event)); }
 
+    /// Answers the latest request of a kind that the backend has kept silent on.
+    void Answer(ApiEventID event, const google::protobuf::MessageLite& record) {
+        const auto request = std::ranges::find(backend.requests.rbegin(), backend.requests.rend(),
+                                               static_cast<int>(event), &proto::GatewayRequest::eventid);
+        ASSERT_NE(request, backend.requests.rend());
+        proto::GatewayResponse reply;
+        reply.set_requestid(request->requestid());
+        reply.set_status(true);
+        reply.set_message(record.SerializeAsString());
+        backend.Deliver(reply);
+    }
+
+    static int TrophiesOnTheBoard() {
+        return GameObject::Find("MiniLeaderboard")->Get<LeaderboardUi>()->leaderboardItems[0]->GetTrophies();
+    }
+
     /// Answers the search, so late that the room gets its least time, with an opponent whose room never answers.
     void FindOpponent(const std::string& jersey) {
         backend.faults[ApiEventID::REQUEST_MATCHMAKING] = StaysSilent;
@@ -105,11 +127,7 @@ protected:
         match.mutable_protoplayershortinfo()->set_name("Rival");
         match.mutable_protoplayershortinfo()->set_jersy(jersey);
         match.mutable_protoplayershortinfo()->set_matchopponentinfo("{not json");
-        proto::GatewayResponse reply;
-        reply.set_requestid(backend.requests.back().requestid());
-        reply.set_status(true);
-        reply.set_message(match.SerializeAsString());
-        backend.Deliver(reply);
+        Answer(ApiEventID::REQUEST_MATCHMAKING, match);
         backend.onConnect.reset();
         game->Wait(0.5);
     }
@@ -163,6 +181,21 @@ TEST_F(Dashboard, AnnouncesWhatHasChangedSinceTheLastMatch) {
     }
 }
 
+TEST_F(Dashboard, TheCoachAsksForTheSecondMatchOnlyAfterTheNews) {
+    Step() = Step5;
+    Player().leaguePromotionRewardInfo = {1, "1", "-1"};
+    SeasonInfo& season = Player().seasonInfo;
+    season.lastTimePlayedSeasonId = season.currentSeasonId;
+    season.lastTimePlayedWeekId = season.currentWeek++;
+    GlobalVariables::isLeaderboardLeagueChecked = false;
+    Reopen();
+    ASSERT_EQ(ScreenName(), "LeaguePromotionReward");
+    Tap("Claim");
+    Tap("Continue");
+    game->Wait(2);
+    EXPECT_TRUE(ShowsText("another match"));
+}
+
 TEST_F(Dashboard, TheCoachAsksForAClaimOnlyWhenThereIsOneToMake) {
     Step() = Step3;
     Reopen();
@@ -186,6 +219,7 @@ TEST_F(Dashboard, AClaimIsUndoneByARefusalButNotByATimeOut) {
         Tap("Collect");
         game->Wait(3);
         EXPECT_EQ(Player().trophies, 0);
+        EXPECT_EQ(TrophiesOnTheBoard(), 0);
         EXPECT_FALSE(quest.IsRewardCollected);
     }
 
@@ -193,9 +227,25 @@ TEST_F(Dashboard, AClaimIsUndoneByARefusalButNotByATimeOut) {
     Tap("Collect");
     game->Wait(10);
     EXPECT_EQ(Player().trophies, 6);
+    EXPECT_EQ(TrophiesOnTheBoard(), 6);
     EXPECT_EQ(backend.Sent<proto::RequestClaimQuest>(ApiEventID::CLAIM_QUEST_INFO).at(2).rewardedtrophies(), 6);
     EXPECT_FALSE(ShowsText("Collect"));
     EXPECT_EQ(GameObject::Find("Quest1")->SiblingIndex(), 3);
+    EXPECT_LT(GameObject::Find("Quest1")->Position().y, GameObject::Find("Quest4")->Position().y);
+}
+
+TEST_F(Dashboard, TheWeeklyRewardIgnoresTheStreak) {
+    QuestDataContainer& quests = Player().questSystemDataContainer;
+    quests.questInfo.dailyQuest.Streak = 3;
+    quests.GetWeeklyQuest()->IncCurrentCount(2);
+    backend.faults[ApiEventID::CLAIM_QUEST_INFO] = StaysSilent;
+    Reopen();
+    Tap("Collect");
+    const auto claim = backend.Sent<proto::RequestClaimQuest>(ApiEventID::CLAIM_QUEST_INFO).at(0);
+    EXPECT_TRUE(claim.isitweeklyquest());
+    EXPECT_EQ(claim.rewardedtrophies(), 100);
+    Reopen();
+    EXPECT_FALSE(ShowsText("Collect"));
 }
 
 TEST_F(Dashboard, AClaimIsAnsweredAfterThePlayerHasLeft) {
@@ -210,6 +260,39 @@ TEST_F(Dashboard, AClaimIsAnsweredAfterThePlayerHasLeft) {
     game->Wait(3);
     EXPECT_EQ(Player().trophies, 0);
     EXPECT_TRUE(CanTap("Collect"));
+
+    const auto isReported = [] {
+        const std::string analytics = Files::Read(Files::InDataFolder("analytics.jsonl")).value();
+        return ::testing::Value(analytics, ::testing::ContainsRegex("\"collect_daily_quest\"[^\n]*q33_e"));
+    };
+    Tap("Collect");
+    Tap("Play");
+    EXPECT_FALSE(isReported());
+    proto::ResponseClaimQuest grant;
+    grant.set_isclaimquestsuccessfull(true);
+    Answer(ApiEventID::CLAIM_QUEST_INFO, grant);
+    game->Wait(0.5);
+    EXPECT_TRUE(isReported());
+}
+
+TEST_F(Dashboard, ABoardThatComesAfterItsScreenHasClosedIsKept) {
+    backend.faults = {{ApiEventID::LEADERBOARD, StaysSilent}, {ApiEventID::REQUEST_TOP_10_LEADERBOARD, StaysSilent}};
+    Tap("Leaderboard");
+    Tap("Back");
+    proto::ProtoBigLeaderboardInfo league;
+    league.add_topranks()->set_name("Leader");
+    Answer(ApiEventID::LEADERBOARD, league);
+
+    Tap("Top 10");
+    Tap("Close");
+    proto::Top10LeaderboardProto topTen;
+    topTen.add_topranks()->set_name("Champion");
+    Answer(ApiEventID::REQUEST_TOP_10_LEADERBOARD, topTen);
+
+    game->Wait(7);
+    LeaderBoardDataContainer& boards = Player().leaderBoardDataContainer;
+    EXPECT_EQ(boards.GetMyLeagueLeaderboard().TopRanks.at(0).Name, "Leader");
+    EXPECT_EQ(boards.GetTop10Leaderboard().TopRanks.at(0).Name, "Champion");
 }
 
 TEST_F(Dashboard, WithoutQuestsItStillOpensAndReportsAMatch) {
@@ -234,6 +317,26 @@ TEST_F(Dashboard, ALoneSearchCanBeRepeatedOrGivenUp) {
     EXPECT_EQ(TimesSent(ApiEventID::REQUEST_MATCHMAKING), 2);
     Tap("Go Back");
     EXPECT_EQ(ScreenName(), "DashboardUi");
+
+    backend.faults[ApiEventID::REQUEST_MATCHMAKING] = StaysSilent;
+    Tap("Play");
+    game->Wait(25);
+    Tap("Back");
+    EXPECT_EQ(ScreenName(), "DashboardUi") << "after a time-out";
+}
+
+TEST_F(Dashboard, TheSearchObeysKeysOnlyInADevelopmentBuild) {
+    backend.faults[ApiEventID::REQUEST_MATCHMAKING] = Refuses;
+    Tap("Play");
+    game->Wait(2);
+    for (const bool isDevelopment : {false, true}) {
+        ProjectSetting::enableDebugDefine = isDevelopment;
+        game->Run("key Space");
+        game->Run("key V");
+        game->Wait(0.5);
+        EXPECT_EQ(ShowsText("NO OPPONENT FOUND"), !isDevelopment);
+        EXPECT_EQ(ShowsText("Opponent Found"), isDevelopment);
+    }
 }
 
 TEST_F(Dashboard, ASearchEndsWithItsScreen) {
@@ -243,6 +346,13 @@ TEST_F(Dashboard, ASearchEndsWithItsScreen) {
     Reopen();
     EXPECT_EQ(TimesSent(ApiEventID::REQUEST_CANCEL_MATCHMAKING), 1);
     EXPECT_FALSE(MultiplayerMatchHandler::pInstance->IsGameStarted);
+
+    FindOpponent("7");
+    Reopen();
+    const std::size_t sent = backend.requests.size();
+    backend.Deliver({0, LinkEvent::Kind::Opened});
+    game->Wait(0.5);
+    EXPECT_EQ(backend.requests.size(), sent) << "the room is no longer wanted";
 }
 
 TEST_F(Dashboard, AnOpponentWhoNeverEntersTheRoomCountsAsNotFound) {

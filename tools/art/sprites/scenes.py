@@ -113,4 +113,3 @@ def sprites():
         yield f"figures/{name}", document(place(figure, 430, 880), 920)
     for number, (colour, trim) in enumerate(SEASONS, 1):
         yield f"season/banner_{number}", document(_season_banner(colour, trim), 960, 480)
-        yield f"season/jersey_{number}", document(items.jersey(colour, trim))

@@ -13,5 +13,6 @@ inline constexpr Place kLeaguePlace = Center(655, 32, 550, 728);
 inline constexpr Place kSideButtonsPlace = Center(655, -430, 550, 160);
 inline constexpr Place kAvatarPlace = Center(30, 50, 680, 760);
 inline constexpr Place kPlayPlace = Center(30, -425, 560, 160);
+inline constexpr float kPlayLabelSize = 96;
 
 }  // namespace brix::ui

@@ -81,7 +81,6 @@ void AddSideButtons(DashboardUi& dashboard, GameObject& root) {
 }
 
 Button& AddPlayButton(DashboardUi& dashboard, GameObject& root) {
-    constexpr float kPlayLabelSize = 96;
     GameObject& holder = AddNode(root, "PlayHolder", kPlayPlace);
     Pulse(holder, 0.03F);
     Button& play = AddButton(holder, Sized(kPlayPlace.sizeDelta.x, kPlayPlace.sizeDelta.y), "Play", ButtonKind::Main,

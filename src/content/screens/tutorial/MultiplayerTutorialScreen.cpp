@@ -111,6 +111,7 @@ Stage& AddPlayStage(MultiplayerTutorialUi& overlay, const Script& script) {
     Button& play = AddButton(holder, Sized(kPlayPlace.sizeDelta.x + 24, kPlayPlace.sizeDelta.y + 8), "Play",
                              ButtonKind::Main, "icons/play");
     play.onClick.Add(&stage, &PlayMatchStage::OnMultiplayerButtonClick);
+    LabelOf(play).style.size = kPlayLabelSize;
     AddBadge(holder, Top(0, -26, 264, 54), "1 v 1 ONLINE");
     AddTappingHand(holder, Center(200, 30, kHandSize, kHandSize));
     return stage;
@@ -180,14 +181,14 @@ void AddStages(MultiplayerTutorialUi& overlay) {
     AddBoardStages(overlay);
     AddPlayStage<MultiplayerTutorialStageSeven>(
         overlay,
-        {Stage7, PointUpward, kBoxAbovePlay, "Time for more trophies. <color=yellow>Play</color> another match!"});
+        {Stage7, PointUpward, kBoxAbovePlay, "Time for more trophies.\n<color=yellow>Play</color> another match!"});
     AddSpotlight(AddStage<MultiplayerTutorialStageEight>(
                      overlay, {Stage8, PointUpward, kRightClear,
-                               "Every <color=yellow>win</color> counts. Keep an eye on your rank here.", 4.5F}),
+                               "Every <color=yellow>win</color> counts.\nKeep an eye on your rank here.", 4.5F}),
                  kLeaguePlace);
     auto& farewell = AddStage<MultiplayerTutorialStageNine>(
         overlay,
-        {Stage9, Thumbsup, kBoxLow, "You know it all now. Go for the <color=yellow>top ten</color>, champ!", 3});
+        {Stage9, Thumbsup, kBoxLow, "You know it all now.\nGo for the <color=yellow>top ten</color>, champ!", 3});
     farewell.transparentBg = AddDim(farewell, kShade).gameObject;
 }
 

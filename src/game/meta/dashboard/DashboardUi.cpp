@@ -52,7 +52,9 @@ std::optional<MultiplayerTutorialStage> StageAfter(MvpTutorialStep step) {
         case MvpTutorialStep::Step2: return when(!GlobalVariables::SkipMvpOnboardingStep2, Stage1);
         case MvpTutorialStep::Step3: return Stage2;
         case MvpTutorialStep::Step4: return Stage10;
-        case MvpTutorialStep::Step5: return Stage7;
+        // Its only way on is Play, which would throw a season popup away unread. The last popup asks again.
+        case MvpTutorialStep::Step5:
+            return when(ScreenManager::Instance->GetCurrentScreen() == Screen::DashboardUi, Stage7);
         case MvpTutorialStep::Step6: return when(hasJustArrived, Stage8);
         case MvpTutorialStep::Step7: return when(hasJustArrived, Stage9);
         default: return std::nullopt;

@@ -63,7 +63,10 @@ void GroundControllerUI::OnStart() {
 
 void GroundControllerUI::ShowUI(const TeamConfiguration& team) {
     selectedCardId = kNoCard;
-    std::vector<int> eligible = GenerateEligibleFielderIds(team);
+    UpdateCharactersOnGround(team, GenerateEligibleFielderIds(team));
+}
+
+void GroundControllerUI::UpdateCharactersOnGround(const TeamConfiguration& team, std::vector<int> eligible) {
     for (int i = 0; i < std::ssize(groundCharacterUis); ++i) {
         GroundCharacterUI& card = *groundCharacterUis[i];
         const bool isPlaced = i < std::ssize(team.field);
@@ -162,16 +165,17 @@ bool GroundControllerUI::HasRoom(int point, const GroundCharacterUI& newcomer) c
 }
 
 bool GroundControllerUI::IsCharacterOutOfGround(Vector2 position) const {
-    return position.Length() >= RadiusOf(*groundImage) - maxDistanceOffset;
+    return GetDistanceFromCenter(position) >= RadiusOf(*groundImage) - maxDistanceOffset;
 }
 
 float GroundControllerUI::GetNormalizedDistanceFromCenter(Vector2 position) const {
-    return position.Length() / RadiusOf(*groundZones.back());
+    return GetDistanceFromCenter(position) / RadiusOf(*groundZones.back());
 }
 
 int GroundControllerUI::GetUpdatedZoneNumber(Vector2 position) const {
     int zone = 0;
-    while (zone + 1 < std::ssize(groundZones) && RadiusOf(*groundZones[zone]) <= position.Length()) ++zone;
+    while (zone + 1 < std::ssize(groundZones) && RadiusOf(*groundZones[zone]) <= GetDistanceFromCenter(position))
+        ++zone;
     return zone;
 }
 

@@ -43,6 +43,7 @@ public:
     void UpdateFieldersInTeamConfiguration();
 
     bool IsCharacterOutOfGround(Vector2 position) const;
+    static float GetDistanceFromCenter(Vector2 position) { return position.Length(); }
     /// As a share of the outermost ring's radius.
     float GetNormalizedDistanceFromCenter(Vector2 position) const;
     int GetUpdatedZoneNumber(Vector2 position) const;
@@ -50,6 +51,7 @@ public:
 private:
     void OnStart() override;
 
+    void UpdateCharactersOnGround(const TeamConfiguration& team, std::vector<int> eligible);
     std::optional<int> FindTargetPoint(const GroundCharacterUI& card) const;
     Ref<GroundCharacterUI> FindOccupant(int point) const;
     bool HasRoom(int point, const GroundCharacterUI& newcomer) const;

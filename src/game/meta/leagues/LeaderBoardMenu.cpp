@@ -76,8 +76,8 @@ void LeaderBoardMenu::OnEnable() {
     nextLeagueText->gameObject->SetActive(Boards().nextLeagueCutOffValue >= 0);
     ResetPanel();
     Listen(this, EventID::EVENT_LB_LEAGUE_ITEM, [this](const Payload& key) { OnLeagueItemClicked(key.Get<int>()); });
-    Listen(this, EventID::EVENT_LB_REWARD_CLICK, [this](const Payload& key) { OnRewardClick(key.Get<int>()); });
-    Listen(this, EventID::TUTORIAL_CLOSE_CLICK, &LeaderBoardMenu::OnClosePanel);
+    Listen(this, EventID::EVENT_LB_REWARD_CLICK, &LeaderBoardMenu::OnRewardClikedEvent);
+    Listen(this, EventID::TUTORIAL_CLOSE_CLICK, &LeaderBoardMenu::OnTutorialCloseClick);
 }
 
 void LeaderBoardMenu::OnUpdate() {
@@ -92,6 +92,10 @@ void LeaderBoardMenu::OnClosePanel() {
 void LeaderBoardMenu::OnLeagueItemClicked(int key) {
     if (key >= 1 && key <= SeasonInfo::kWeeksPerSeason) currentSelectedLeague = static_cast<LeaderboardLeague>(key - 1);
     ResetPanel();
+}
+
+void LeaderBoardMenu::OnRewardClikedEvent(const Payload& key) {
+    OnRewardClick(key.Get<int>());
 }
 
 void LeaderBoardMenu::OnRewardClick(int key) {
@@ -120,10 +124,14 @@ void LeaderBoardMenu::ResetPanel() {
 
 void LeaderBoardMenu::LeaderboardDataCall() {
     if (!std::exchange(isLoadingForFirstTime, false) && IsFresh(SelectedBoard())) return FetchLeagueBasedData();
-    const auto showIfStillSelected = [this, league = currentSelectedLeague] {
+    GetLeaderboardDataFromServer(currentSelectedLeague, IsMyLeagueSelected());
+}
+
+void LeaderBoardMenu::GetLeaderboardDataFromServer(LeaderboardLeague league, bool isMyLeague) {
+    const auto showIfStillSelected = [this, league] {
         if (league == currentSelectedLeague) FetchLeagueBasedData();
     };
-    BoardRequest::FetchLeague(currentSelectedLeague, IsMyLeagueSelected(), {this, showIfStillSelected});
+    BoardRequest::FetchLeague(league, isMyLeague, {this, showIfStillSelected});
 }
 
 void LeaderBoardMenu::FetchLeagueBasedData() {
@@ -164,9 +172,7 @@ void LeaderBoardMenu::ShowLoader() {
     scollDataUpdated = false;
     pinnedItem->gameObject->SetActive(false);
     emptyNotice->SetActive(false);
-    scrollTween.Kill();
-    scrollView->StopMovement();
-    scrollView->content->SetAnchoredPosition({});
+    ResetScroll();
     scrollView->content->gameObject->SetActive(false);
     loader->SetActive(true);
     StopAllRoutines();
@@ -193,6 +199,12 @@ void LeaderBoardMenu::ShowRows() {
     scrollView->content->gameObject->Get<LayoutGroup>()->Refresh();
     ScrollToPlayer();
     ScrollListener();
+}
+
+void LeaderBoardMenu::ResetScroll() {
+    scrollTween.Kill();
+    scrollView->StopMovement();
+    scrollView->content->SetAnchoredPosition({});
 }
 
 void LeaderBoardMenu::ScrollToPlayer() {

@@ -17,6 +17,7 @@ class Image;
 class LeaderBoardLeagueItem;
 class LeaderboardItem;
 class LeaderboardRewardPopUp;
+class Payload;
 class ScrollView;
 class Text;
 
@@ -59,6 +60,8 @@ private:
     void OnCreate() override;
     void OnEnable() override;
     void OnUpdate() override;
+    void OnRewardClikedEvent(const Payload& key);
+    void OnTutorialCloseClick() { OnClosePanel(); }
 
     void GetCurrentLeague();
     bool IsMyLeagueSelected() const;
@@ -66,6 +69,7 @@ private:
 
     void ResetPanel();
     void LeaderboardDataCall();
+    void GetLeaderboardDataFromServer(LeaderboardLeague league, bool isMyLeague);
     void FetchLeagueBasedData();
     void UpdateLeaderboardUI();
     void UpdateLeagueItemUi();
@@ -75,6 +79,7 @@ private:
     void ShowRows();
     Routine WaitBeforeDeactivateLoader();
     Routine LoaderWatchdog();
+    void ResetScroll();
     void ScrollToPlayer();
 
     LeaderboardLeague currentSelectedLeague = LeaderboardLeague::League1;

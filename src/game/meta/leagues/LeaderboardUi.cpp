@@ -72,7 +72,7 @@ void LeaderboardUi::LoadLeaderBoardOnEnable() {
     waitPanel->SetActive(isPaused);
     if (isPaused) return ShowWaitPanel();
 
-    ShowBoard(Boards().GetMyLeagueLeaderboard());
+    UpdateLeaderBoardNew(Boards().GetMyLeagueLeaderboard());
     if (GlobalVariables::isGamePlayed) {
         if (GlobalVariables::RewardTrophy > 0) {
             GetTrophiesToAdd(GlobalVariables::RewardTrophy);
@@ -84,7 +84,7 @@ void LeaderboardUi::LoadLeaderBoardOnEnable() {
 }
 
 void LeaderboardUi::ShowWaitPanel() {
-    ShowBoard({});
+    UpdateLeaderBoardNew({});
     waitSeasonText->text = fmt::format("Season  {}", HalvServerDataCache::Insatnce->seasonInfo.currentSeasonId + 2);
     waitCounter->StartTimer(SeasonClock::TimeUntilNextSeason(), "Starts in", "");
 }
@@ -97,14 +97,14 @@ void LeaderboardUi::UpdateHeadings() {
     leagueEndTimer->StartTimer(SeasonClock::TimeLeftInWeek(), "", "");
 }
 
-void LeaderboardUi::ShowBoard(const Standings::Board& board) {
+void LeaderboardUi::UpdateLeaderBoardNew(const Standings::Board& board) {
     StopMove();
     myLeagueLeaderboard = board;
     leaderBoardRankBasedData = Standings::PickExcerpt(board);
-    DrawRows(true);
+    UpdateLeaderBoardUIDataNew(true);
 }
 
-void LeaderboardUi::DrawRows(bool highlight) {
+void LeaderboardUi::UpdateLeaderBoardUIDataNew(bool highlight) {
     const std::vector<Standings::Row>& rows = leaderBoardRankBasedData.rows;
     for (std::size_t i = 0; i < leaderboardItems.size(); ++i) {
         LeaderboardItem& slot = *leaderboardItems[i];
@@ -120,7 +120,7 @@ void LeaderboardUi::GetMyLeaderboardInfoAfterGameOver() {
     const auto& afterMatch = Boards().GetLeaderBoardAfterGameOver();
     if (!afterMatch) return;
     Boards().UpdateDataToDefaultStructure(*afterMatch, Boards().myLeaderboardLeague);
-    ShowBoard(Boards().GetMyLeagueLeaderboard());
+    UpdateLeaderBoardNew(Boards().GetMyLeagueLeaderboard());
 }
 
 void LeaderboardUi::GetTrophiesToAdd(int trophies) {
@@ -165,12 +165,21 @@ void LeaderboardUi::LeaderBoardSortingAfterTrophieAnimationIsDone(int added) {
 
     LeaderboardItem& mine = *leaderboardItems.at(*currentIndex);
     mine.UpdateTrophies(Plausible(ToInt(myLeagueLeaderboard.MyRank.Trophies)));
-    currentUserRt = PlaceOf(mine);
+    MoveRow(mine, Plausible(ToInt(myLeagueLeaderboard.MyRank.Rank)));
+}
+
+void LeaderboardUi::TestAnimate() {
+    constexpr int kThirdSlot = 2;
+    StopMove();
+    MoveRow(*leaderboardItems.at(kThirdSlot), 1);
+}
+
+void LeaderboardUi::MoveRow(const LeaderboardItem& row, int newRank) {
+    currentUserRt = PlaceOf(row);
     currentUserRt->gameObject->SetAsLastSibling();
     currentUserHome = currentUserRt->AnchoredPosition();
 
     Vector2 destination = currentUserHome;
-    const int newRank = Plausible(ToInt(myLeagueLeaderboard.MyRank.Rank));
     for (const Ref<LeaderboardItem>& slot : leaderboardItems) {
         if (slot->gameObject->IsActiveSelf() && slot->GetRank() == newRank) {
             destination = PlaceOf(*slot).AnchoredPosition();
@@ -201,7 +210,7 @@ void LeaderboardUi::StopMove() {
 
 void LeaderboardUi::UpdateRankImage() {
     StopMove();
-    DrawRows(false);
+    UpdateLeaderBoardUIDataNew(false);
     if (!GlobalVariables::isGamePlayed) return;
     afterMatchWait.Stop();
     afterMatchWait = StartRoutine(WaitForNewDataUpdate());

@@ -40,20 +40,24 @@ public:
     /// Flies trophies in from the Play button.
     void GetTrophiesToAdd(int trophies);
     void GetLeaderboardDataFromServer(LeaderboardLeague league, bool isMyLeague);
+    /// A development aid: slides the third row to the top and redraws the board as it was.
+    void TestAnimate();
 
 private:
     void OnEnable() override;
 
     void ShowWaitPanel();
     void UpdateHeadings();
-    void ShowBoard(const Standings::Board& board);
-    void DrawRows(bool highlight);
+    void UpdateLeaderBoardNew(const Standings::Board& board);
+    void UpdateLeaderBoardUIDataNew(bool highlight);
     void GetMyLeaderboardInfoAfterGameOver();
 
     void AddTrophiesFromQuest(const Payload& table);
     Routine TrophieAnimationFromPlayButtonToLeaderboardItem(int trophies);
     Routine SortAfterQuestFlight(int trophies);
     void LeaderBoardSortingAfterTrophieAnimationIsDone(int added);
+    /// Slides a row to the slot that shows `newRank`.
+    void MoveRow(const LeaderboardItem& row, int newRank);
     Routine LeaderBoardSortingAnimation(Vector2 destination);
     void StopMove();
     void UpdateRankImage();

@@ -6,6 +6,7 @@
 
 #include "engine/async/Waits.h"
 #include "engine/ui/Text.h"
+#include "game/meta/leagues/TimeSpan.h"
 
 namespace brix {
 
@@ -28,15 +29,12 @@ Routine CountdownQuest::Tick() {
 }
 
 void CountdownQuest::Show() {
-    constexpr int kMinute = 60;
-    constexpr int kHour = 60 * kMinute;
-    constexpr int kDay = 24 * kHour;
+    const TimeSpan left(timeLeft);
     const auto part = [](bool shown, std::int64_t amount, char unit) {
         return shown ? fmt::format("{}{}", amount, unit) : std::string();
     };
-    timerText->text = fmt::format("{}{}{}:{}:{}{}", context, startWith, part(inDays, timeLeft / kDay, 'D'),
-                                  part(inHour, timeLeft % kDay / kHour, 'H'),
-                                  part(inMinutes, timeLeft % kHour / kMinute, 'M'), endsWith);
+    timerText->text = fmt::format("{}{}{}:{}:{}{}", context, startWith, part(inDays, left.days, 'D'),
+                                  part(inHour, left.hours, 'H'), part(inMinutes, left.minutes, 'M'), endsWith);
 }
 
 }  // namespace brix

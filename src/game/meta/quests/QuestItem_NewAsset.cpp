@@ -7,6 +7,7 @@
 #include "engine/tween/ObjectTweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -14,6 +15,7 @@
 #include "game/backend/model/HalvServerDataCache.h"
 #include "game/frame/events/HalvEventHandler.h"
 #include "game/frame/util/StringExtensions.h"
+#include "game/meta/leagues/rows/LeaderboardItem.h"
 #include "game/meta/quests/QuestHandler.h"
 #include "game/meta/quests/QuestServerHandler.h"
 #include "game/meta/quests/QuestTracker.h"
@@ -154,9 +156,9 @@ void QuestItem_NewAsset::Reopen() {
 
 void QuestItem_NewAsset::OnTrophiesUpdateToLeaderbpoard(int trophies) {
     HalvServerDataCache::Insatnce->trophies += trophies;
-    HalvEventHandler::TriggerEvent(
-        EventID::EVENT_LEADERBOARD_SORTING_AFTER_TROPHIE_ANIMATION,
-        PayloadTable{{"startPoint", Payload::Of(gameObject)}, {"rewardedTrophies", trophies}});
+    HalvEventHandler::TriggerEvent(EventID::EVENT_LEADERBOARD_SORTING_AFTER_TROPHIE_ANIMATION,
+                                   PayloadTable{{LeaderboardItem::kStartPointKey, Payload::Of(gameObject)},
+                                                {LeaderboardItem::kTrophiesKey, trophies}});
 }
 
 void QuestItem_NewAsset::OnWeeklyTrophieUpdate(int trophies) {
@@ -183,9 +185,14 @@ Routine QuestItem_NewAsset::MoveToEnd(bool first) {
     const GameObject& list = *gameObject->Parent();
     const int place = first ? 0 : list.ChildCount() - 1;
     const Tween move = Tweens::LocalMove(*gameObject, Axis::Y, list.Child(place).LocalPosition().y, kMoveSeconds);
+    // Later siblings are drawn on top. The layout is held, so that the others keep their places until the move ends.
+    const Ref<LayoutGroup> layout = list.Get<LayoutGroup>();
+    layout->SetEnabled(false);
+    if (!first) gameObject->SetAsLastSibling();
     co_await WaitUntil([&move] { return !move.IsAlive(); });
 
     gameObject->SetSiblingIndex(place);
+    layout->SetEnabled(true);
     Tweens::Scale(*gameObject, 1.0F, kSwellSeconds);
     co_await Seconds(kSwellSeconds);
     QuestHandler::pInstance->ScaleScrollViewForAnimation(false);

@@ -39,10 +39,10 @@ constexpr StageEntry kEntries[] = {
 }  // namespace
 
 void MultiplayerTutorialUi::OnEnable() {
-    Listen(this, EventID::TUTORIAL_MULTTIPLAYER, &MultiplayerTutorialUi::OnStageRequested);
+    Listen(this, EventID::TUTORIAL_MULTTIPLAYER, &MultiplayerTutorialUi::TutorialStageStart_X);
 }
 
-void MultiplayerTutorialUi::OnStageRequested(const Payload& request) {
+void MultiplayerTutorialUi::TutorialStageStart_X(const Payload& request) {
     const auto stage = static_cast<MultiplayerTutorialStage>(StageOf(request));
     const auto entry = std::ranges::find(kEntries, stage, &StageEntry::stage);
     if (entry == std::end(kEntries)) return;

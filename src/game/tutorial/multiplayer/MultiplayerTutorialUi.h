@@ -23,7 +23,7 @@ public:
 private:
     void OnEnable() override;
 
-    void OnStageRequested(const Payload& request);
+    void TutorialStageStart_X(const Payload& request);
     void ShowTutorialStage(TutorialStageUi& stage);
     Routine StartStage();
     void OnStageTutorialTimerComplete();

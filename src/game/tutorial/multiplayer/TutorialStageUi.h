@@ -28,6 +28,7 @@ public:
     float GetStartDelay() const { return coachStartDelay; }
     const CoachData& GetCoachData() const { return coachData; }
     bool IsTriggerOnClickStatus() const { return coachData.isTriggerNextOnClick; }
+    Ref<GameObject> GetTransparentBgGO() const { return transparentBg; }
 
 protected:
     static void Raise(MultiplayerTutorialStage stage);

@@ -30,9 +30,13 @@ void LeaderBoardLeagueItem::OnEnable() {
     objectButton->interactable = !isLocked;
     UpdateLeagueUI(!isLocked, leagueKey - 1);
 
+    UpdateCurrentLeagueTimer(isRunning);
+    Listen(this, objectButton->onClick, &LeaderBoardLeagueItem::OnClickThisObject);
+}
+
+void LeaderBoardLeagueItem::UpdateCurrentLeagueTimer(bool isRunning) {
     currentLeagueTimer->gameObject->SetActive(isRunning);
     if (isRunning) currentLeagueTimer->StartTimer(SeasonClock::TimeLeftInWeek(), "", "Ends In ", '(', ')');
-    Listen(this, objectButton->onClick, &LeaderBoardLeagueItem::OnClickThisObject);
 }
 
 void LeaderBoardLeagueItem::OnClickThisObject() {

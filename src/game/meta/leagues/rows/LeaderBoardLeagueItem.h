@@ -28,6 +28,7 @@ public:
 
 private:
     void OnEnable() override;
+    void UpdateCurrentLeagueTimer(bool isRunning);
 };
 
 }  // namespace brix

@@ -109,10 +109,14 @@ void LeaderboardItem::UpdateItemBG() {
 
 void LeaderboardItem::UpdateItemBGOnSorting() {
     if (isMe && !GlobalVariables::isLeaderBoardAnimationDone) {
-        StartBlink(isMiniLeaderboardItem ? 0 : kBlinkDelay);
+        BlinkOnSorting();
     } else {
         SetBackgrounds(&LeaderBoardSpriteHolder::defaultBg);
     }
+}
+
+void LeaderboardItem::BlinkOnSorting() {
+    StartBlink(isMiniLeaderboardItem ? 0 : kBlinkDelay);
 }
 
 void LeaderboardItem::SetBackgrounds(BoxStyle LeaderBoardSpriteHolder::*look) {

@@ -64,6 +64,7 @@ private:
     void Fill(const LeaderboardRow& row, bool isMine, const Sprite& rankSprite, bool highlight);
     void UpdateItemBG();
     void SetBackgrounds(BoxStyle LeaderBoardSpriteHolder::*look);
+    void BlinkOnSorting();
     void StartBlink(float delay);
     Routine Blink(float delay);
     void TrophiesAnimationFromPlayBtnToThisItem(const Payload& table);
