@@ -24,6 +24,7 @@ constexpr double kGlance = 0.25;
 /// Seconds without a new scene or a new ball.
 constexpr double kPatience = 600;
 constexpr int kMostTries = 40;
+constexpr int kTriesBeforePaying = 3;
 
 bool IsMapShowing() {
     if (observe::SceneName() != kMainMenuScene || observe::ScreenName() != "Home") return false;
@@ -109,7 +110,9 @@ void CareerRun::TakeNextStep() {
         playtest.WaitUntil([] { return observe::ScreenName() != "OutOfResource"; }, kPatience);
     } else if (screen == "SaveWicket") {
         const bot::Skill* skill = playtest.GetAutoplay().GetSkill();
-        const bool wouldPay = skill && skill->savesWicket && GlobalVariables::coinSaveCount == 0;
+        const int level = FirstLevelNotWon();
+        const bool isStuck = level <= lastLevel && tries[level - 1] > kTriesBeforePaying;
+        const bool wouldPay = skill && skill->savesWicket && isStuck && GlobalVariables::coinSaveCount == 0;
         if (!wouldPay || !TapAny({"SAVE WICKET"})) TapAny({"ACCEPT DEFEAT"});
     } else if (screen.ends_with("Match_Details") && scene == kMainMenuScene) {
         const bool isWanted = !IsLastLevelWon() && observe::CurrentProgress().level == FirstLevelNotWon();

@@ -20,9 +20,8 @@ constexpr Vector3 kTowardsKeeper = -Vector3::Forward();
 
 /// A slab against one side of each box. It is a little smaller, so that a ball which could touch both meets the box
 /// first.
-Boxes Beside(Boxes boxes, Vector3 side) {
+Boxes Beside(Boxes boxes, Vector3 side, float width = Tuning::Get().assistVolumes.edgeWidth) {
     constexpr float kSetBack = 0.1F;
-    const float width = Tuning::Get().assistVolumes.edgeWidth;
     for (auto& [center, size] : boxes) {
         const Vector3 extent = side * Dot(side, size);
         const float depth = extent.Length();
@@ -68,7 +67,7 @@ void AddContact(const BatsmanRig& rig, GameObject& cutFollower) {
 
 void AddAssistVolumes(BatRig& controller, const BatsmanRig& rig) {
     const Tuning& tuning = Tuning::Get();
-    const auto& [edgeWidth, drive, pull, cut] = tuning.assistVolumes;
+    const auto& [edgeWidth, toeDepth, drive, pull, cut, deadBat] = tuning.assistVolumes;
     GameObject& batsman = *rig.batsmanParent;
     auto& sizes = batsman.Add<FakeColliderController>();
     GameObject& volumes = batsman.AddChild("AssistVolumes");
@@ -77,6 +76,7 @@ void AddAssistVolumes(BatRig& controller, const BatsmanRig& rig) {
     AddVolume(drives, sizes, FC_Drives, drive);
     AddVolume(drives, sizes, FC_Dirves_OE, Beside(drive, kOffSide));
     AddVolume(drives, sizes, FC_IE, Beside(drive, -kOffSide));
+    AddVolume(drives, sizes, FC_Dirves_OE, Beside(drive, -Vector3::Up(), toeDepth));
     controller.driveCollider = drives;
 
     controller.pullColliders = {AddVolume(volumes, sizes, FC_Pulls, pull),
@@ -89,8 +89,10 @@ void AddAssistVolumes(BatRig& controller, const BatsmanRig& rig) {
     auto& window = batsman.Add<StrokeWindow>();
     window.bat = rig.bat;
     window.volumes = volumes;
-    window.deadBatVolume = AddVolume(batsman, sizes, FC_Dirves_OE, drive);
+    window.deadBatVolume = AddVolume(batsman, sizes, FC_Dirves_OE, {deadBat, deadBat});
     window.longestPause = tuning.stroke.longestPause;
+    window.edgeStay = tuning.stroke.edgeStay;
+    window.recovery = tuning.stroke.recovery;
     window.opensAt = tuning.stroke.opensAt;
     window.closesAt = tuning.stroke.closesAt;
     window.shortestStay = tuning.stroke.shortestStay;

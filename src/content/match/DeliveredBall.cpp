@@ -1,5 +1,6 @@
 #include "content/match/DeliveredBall.h"
 
+#include "content/match/BallTracer.h"
 #include "content/match/DeliveryFlight.h"
 #include "content/match/Tuning.h"
 #include "content/rigs/Props.h"
@@ -61,7 +62,9 @@ DeliveredBall DeliveredBall::Add(GameObject& parent, std::string tag) {
     Collider::AddSphere(*ball.mover, Tuning::Get().delivery.ballRadius);
     ball.animator = ball.mover->Add<Animator>();
     ball.animator->SetController(MakeController());
-    ball.visible = Rigs::AddBall(ball.mover.Get(), "Ball2Mesh").gameObject;
+    MeshRenderer& mesh = Rigs::AddBall(ball.mover.Get(), "Ball2Mesh");
+    ball.visible = mesh.gameObject;
+    ball.visible->Add<BallTracer>(mesh);
     return ball;
 }
 

@@ -19,13 +19,18 @@ struct Viewpoint {
 };
 
 /// High over the bowler's end, and low enough to pass under the roof when it backs away from a straight six.
-constexpr Viewpoint kHitView{{0, 11, 34}, 16};
+constexpr Viewpoint kHitView{{0, 8.5F, 30}, 14};
 /// Steep enough to lift the shortest ball's marker clear of the bottom bar, and to drop the sight screen's text from
 /// behind the top one.
 constexpr Viewpoint kTwoPlayerView{{0, 4.5F, 28}, 8.6F};
 constexpr Viewpoint kTwoPlayerWideView{{0, 5, 32}, 8};
 /// Brisk enough to keep a square cut in the picture at 4:3.
-constexpr float kFollowSpeed = 3;
+constexpr float kFollowSpeed = 4;
+/// The camera backs away from a straight hit early, so that it never looks straight down, and stops short of the stands.
+constexpr float kBacksAwayFromZ = 16;
+constexpr float kBacksAwayToZ = 28;
+/// Slow enough to stay behind the bowler all the way in, so that the batter sees him run up and let go.
+constexpr float kDeliveryGlideSeconds = 3.3F;
 
 GameObject& AddPoint(GameObject& rig, const char* name, Viewpoint view = {}) {
     GameObject& point = rig.AddChild(name);
@@ -43,13 +48,17 @@ Controller& AddRig() {
     controller.battingPoint = AddPoint(rig, "BattingPoint", kTwoPlayerView);
     controller.ball3Point = AddPoint(rig, "Ball3Point", kHitView);
     controller.cameraFollowSpeed = kFollowSpeed;
+    controller.minball3ZThreshold = kBacksAwayFromZ;
+    controller.maxBall3ZThreshold = kBacksAwayToZ;
     return controller;
 }
 
 }  // namespace
 
 Camera& AddCareerCamera() {
-    return *AddRig<CameraController>().mainCamera;
+    auto& controller = AddRig<CameraController>();
+    controller.cameraAnimationTime = kDeliveryGlideSeconds;
+    return *controller.mainCamera;
 }
 
 Camera& AddTwoPlayerCamera() {

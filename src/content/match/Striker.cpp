@@ -2,6 +2,7 @@
 
 #include "content/match/AssistVolumes.h"
 #include "content/match/Tuning.h"
+#include "content/rigs/Props.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "game/batting/bat/BatControllerBase.h"
@@ -11,9 +12,25 @@
 #include "game/batting/batsman/BatsmanWinDefeatAnimation.h"
 #include "game/batting/batsman/NonStrikerController.h"
 #include "game/batting/input/BatsmanSwipeSpeedCalculator.h"
+#include "game/match/cycle/GameOverTracker.h"
 
 namespace brix {
 namespace {
+
+/// The closing cameras end up looking well to the off side: he stands where even a 4:3 picture holds his raised bat.
+void BuildClosingScene(GameObject& root) {
+    constexpr Vector3 kBatsmanPlace{0.95F, 0, -0.1F};
+    constexpr Vector3 kFacingCamera{0, -18, 0};
+    constexpr Vector3 kCupPlace{1.35F, 0, 0.7F};
+    const Figure batsman = Rigs::AddStandingBatsman(&root);
+    batsman.object->SetLocalPosition(kBatsmanPlace);
+    batsman.object->SetLocalEulerAngles(kFacingCamera);
+    root.Add<BatsmanWinDefeatAnimation>().animator = batsman.animator;
+    if (GameOverTracker::gameResult != GameResult::WIN) return;
+    GameObject& cup = Rigs::AddCup(&root);
+    cup.SetLocalPosition(kCupPlace);
+    cup.SetLocalEulerAngles(kFacingCamera);
+}
 
 void WireBat(BatControllerBase& controller, const BatsmanRig& rig) {
     using Strokes::Family;
@@ -23,7 +40,7 @@ void WireBat(BatControllerBase& controller, const BatsmanRig& rig) {
     controller.batsmanCenter = rig.batsmanCenter;
     controller.batPivotAdjuster = rig.batPivotAdjuster;
     controller.batFace = rig.batFace;
-    controller.gameOverModel = GameOverBatsman();
+    controller.gameOverModel = {"GameOverScene", &BuildClosingScene};
     controller.followThroughClips = {
         {ShotType::Drives, rig.FollowThroughs(Family::Drive)},
         {ShotType::Pulls, rig.FollowThroughs(Family::Pull)},
@@ -74,8 +91,8 @@ Template GameOverBatsman() {
 }
 
 Figure AddNonStriker(GameObject& parent) {
-    constexpr Vector3 kPlace{-1.9F, 0, 13.6F};
-    constexpr Vector3 kFacingStriker{0, 165, 0};
+    constexpr Vector3 kPlace{-3.3F, 0, 13.9F};
+    constexpr Vector3 kFacingStriker{0, 155, 0};
     const Figure partner = Rigs::AddStandingBatsman(&parent);
     GameObject& figure = *partner.object;
     figure.name = "NonStriker";

@@ -22,11 +22,15 @@ struct Tuning {
         float speed;
     } footwork;
     struct {
-        float opensAt, closesAt, shortestStay, longestPause, baseForce;
+        float opensAt, closesAt, shortestStay, longestPause, edgeStay, recovery, baseForce;
     } stroke;
     struct {
         float edgeWidth;
+        /// Of the edge under a drive, which digs out a yorker.
+        float toeDepth;
         AssistBoxes drive, pull, cut;
+        /// Around his feet, not the bat.
+        Box deadBat;
     } assistVolumes;
     /// Where edges fly, in the bat's space: x out of its face, y across it, z towards its toe.
     struct {

@@ -1,5 +1,6 @@
 #include "content/rigs/BatsmanRig.h"
 
+#include "content/rigs/BatGrip.h"
 #include "content/rigs/SkinTones.h"
 #include "content/rigs/StateMachine.h"
 #include "engine/animation/Animator.h"
@@ -22,24 +23,6 @@ constexpr Vector3 kBladeMiddle{0, 0, 0.6F};
 constexpr Vector3 kHalfBlade{0, 0, 0.5F};
 constexpr Vector3 kQuarterRoll{0, 0, -90};
 constexpr float kIntoReactionSeconds = 0.2F;
-
-/// The bat hangs from the top hand. This keeps the bottom hand on the handle while poses are being blended.
-class BottomHandGrip : public Component {
-public:
-    explicit BottomHandGrip(const GameObject& figure)
-        : fist(Node(figure, "RightFist")), handle(Node(figure, "BottomGrip")) {}
-
-private:
-    void OnAnimatorIK() override {
-        const Vector3 wrist = fist->Parent()->Position() + handle->Position() - fist->Position();
-        InverseKinematics& ik = gameObject->Get<Animator>()->ik;
-        ik.SetHandPosition(Hand::Right, wrist);
-        ik.SetHandRotation(Hand::Right, fist->Rotation());
-    }
-
-    Ref<GameObject> fist;
-    Ref<GameObject> handle;
-};
 
 GameObject& AddPoint(GameObject& parent, std::string name, Vector3 position = {}, Vector3 turn = {}) {
     GameObject& point = parent.AddChild(std::move(name));
@@ -87,7 +70,7 @@ BatsmanRig AddStriker(GameObject* parent, Strokes::Centre centre, float footingH
     rig.batsman = AddHelmetedFigure(&footing, rig.controller);
     rig.batsman.object->SetLocalPosition(kCreasePlace - footing.LocalPosition());
     rig.batsman.object->SetLocalEulerAngles(kSideOn);
-    rig.batsman.object->Add<BottomHandGrip>(*rig.batsman.object);
+    rig.batsman.object->Add<BatGrip>(*rig.batsman.object);
     for (const Strokes::Family family : Strokes::kFamilies) {
         const auto third = [&](int which) { return Strokes::FollowThrough(*model, family, which); };
         rig.followThroughs[static_cast<std::size_t>(family)] = {third(-1), third(0), third(1)};

@@ -50,7 +50,9 @@ MeshRenderer& AddBounceMarker(GameObject* parent, std::string name, Color color)
 }
 
 GameObject& AddCup(GameObject* parent) {
-    return *AddSingleMesh(parent, "Cup", "models/cup.glb").gameObject;
+    MeshRenderer& cup = AddSingleMesh(parent, "Cup", "models/cup.glb");
+    cup.castsShadow = true;
+    return *cup.gameObject;
 }
 
 }  // namespace brix::Rigs

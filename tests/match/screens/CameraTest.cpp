@@ -43,7 +43,7 @@ TEST_F(MatchCameraTest, TheCareerCameraRidesInThenFollowsTheHit) {
     // The contact ends the ride, which would otherwise drag the camera off the hit view.
     HalvEventHandler::TriggerEvent(EVENT_BALL2_CONTACT_WITH_BAT);
     const Vector3 hitView = CameraController::Instance->ball3Point->Position();
-    for (const auto& [ballZ, backedAway] : {std::pair{10.0F, 0.0F}, {33, 5}, {45, 17}, {60, 17}}) {
+    for (const auto& [ballZ, backedAway] : {std::pair{10.0F, 0.0F}, {21, 5}, {28, 12}, {60, 12}}) {
         hitBall.SetPosition({12, 3, ballZ});
         Run(0.6);
         EXPECT_TRUE(IsAt(camera, hitView + Vector3{0, 0, backedAway})) << ballZ;
@@ -52,7 +52,7 @@ TEST_F(MatchCameraTest, TheCareerCameraRidesInThenFollowsTheHit) {
     EXPECT_LT(Angle(camera.gameObject->Forward(), hitBall.Position() - camera.gameObject->Position()), 1);
 
     HalvEventHandler::TriggerEvent(EVENT_BOTH_READY_DELIVERY);
-    Run(1.1);
+    Run(CameraController::Instance->cameraAnimationTime + 0.1);
     EXPECT_TRUE(IsAt(camera, CameraData::GetBattingPointPos(true)));
     EXPECT_EQ(camera.fieldOfView, 20);
 }

@@ -17,7 +17,7 @@ struct Skill {
     float readsLength;
     /// The share of those for which he also moves his feet.
     float usesFeet;
-    /// Whether he pays coins, once a match, to save his wicket.
+    /// Whether he pays coins, once a match, to save his wicket in a level that has beaten him three times.
     bool savesWicket = false;
 };
 

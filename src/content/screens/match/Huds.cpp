@@ -24,17 +24,20 @@ constexpr float kMargin = 28;
 constexpr float kMapSize = 236;
 constexpr TextLook kTag = kStrong.Sized(kLeastTextSize).Tinted(kMuted);
 
-/// The boards have nothing true to say before the first ball, so they arrive with it, and the whole HUD makes way for
-/// the closing camera.
+/// The boards have nothing true to say before the first ball, nor the sticks anything to do, so they arrive with it,
+/// and the whole HUD makes way for the closing camera.
 class ShownDuringPlay final : public Component {
 public:
     Ref<GameObject> boards;
+    Ref<CanvasGroup> sticks;
 
 private:
     static constexpr float kFadeSeconds = 0.2F;
 
     void OnEnable() override {
-        Listen(this, EventID::EVENT_BOTH_READY_DELIVERY, [this] { boards->SetActive(true); });
+        Listen(this, EventID::EVENT_BOTH_READY_DELIVERY, [this] {
+ if (!boards->IsActiveSelf()) Tweens::Fade(*sticks, 1, kFadeSeconds);
+ boards->SetActive(true); });
         Listen(this, EventID::EVENT_ANNOUNCE_GAME_OVER, [this] {
             CanvasGroup& hud = GroupOf(*this);
             hud.blocksRaycasts = false;
@@ -61,7 +64,10 @@ GameObject& AddLayers(GameObject& root) {
     controls.battingInput = AddPlayerInputPanel(gameplayUi).gameObject;
 
     GameObject& boards = Hidden(AddNode(root, "Boards"));
-    root.Add<ShownDuringPlay>().boards = boards;
+    auto& shown = root.Add<ShownDuringPlay>();
+    shown.boards = boards;
+    shown.sticks = GroupOf(gameplayUi);
+    shown.sticks->alpha = 0;
     AddOutcomeBanner(root);
     return boards;
 }

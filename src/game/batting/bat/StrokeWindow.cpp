@@ -24,11 +24,24 @@ void StrokeWindow::OnEnable() {
 
 void StrokeWindow::OnLateUpdate() {
     const bool isInZone = isStickHeld && FollowStroke();
-    if (!std::exchange(wasInZone, isInZone) && isInZone) openUntil = Time::Now() + shortestStay;
-    const bool isDeadBat = isInZone && Time::Now() - movedAt > longestPause;
-    for (const auto& holder : {volumes, deadBatVolume}) holder->SetPosition(bat->Position());
-    volumes->SetActive(!isDeadBat && (isInZone || Time::Now() < openUntil));
-    deadBatVolume->SetActive(isDeadBat && GlobalVariables::IsLocalPlayerBatting);
+    if (isInZone && !wasInZone) {
+        openUntil = Time::Now() + shortestStay;
+        isRushed = HasFinishedWithin(recovery);
+    }
+    if (wasInZone && !isInZone && lastAlong.value_or(0) < 0) finishedAt = Time::Now();
+    wasInZone = isInZone;
+
+    const bool isOpen = isInZone || Time::Now() < openUntil;
+    const bool hasStopped = isInZone && Time::Now() - movedAt > longestPause;
+    const bool isClean = isOpen && !isRushed && !hasStopped;
+    const bool deflects = !isClean && (isOpen || (!isRushed && HasFinishedWithin(edgeStay)));
+    volumes->SetPosition(bat->Position());
+    volumes->SetActive(isClean);
+    deadBatVolume->SetActive(deflects && GlobalVariables::IsLocalPlayerBatting);
+}
+
+bool StrokeWindow::HasFinishedWithin(float seconds) const {
+    return finishedAt && Time::Now() - *finishedAt < seconds;
 }
 
 bool StrokeWindow::FollowStroke() {
