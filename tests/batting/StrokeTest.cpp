@@ -79,6 +79,38 @@ TEST_F(Stroke, ABatLeftInTheBallsWayOnlyDeflectsIt) {
     EXPECT_EQ(PlayOut().hit.value().quality, ContactQuality::Contact_Quality_2);
 }
 
+TEST_F(Stroke, ASwingHardOnTheHeelsOfAnotherOnlyDeflectsTheBall) {
+    using enum ContactQuality;
+    StartNets(1);
+    for (const auto& [gap, quality] : {std::pair{0.35, Contact_Quality_2}, {0.9, Contact_Quality_0}}) {
+        Release("0_1_53");
+        const double firstAt = kArrival - 0.1 - gap;
+        thumb.Start({kOpenSpace, kOpenSpace + kDown * kSwipeLength, firstAt, 0.15, 0});
+        Play(firstAt + 0.25);
+        thumb.Start({kOpenSpace, kOpenSpace + kDown * kSwipeLength, gap - 0.25, 0.15, 0.2});
+        EXPECT_EQ(PlayOut().hit.value().quality, quality) << gap;
+    }
+}
+
+TEST_F(Stroke, TheVisibleBladeIsOnTheBallAtContact) {
+    const std::pair<const char*, Vector2> strokes[] = {
+        {"0_1_53", kDown}, {"0_1_41", kDown}, {"0_1_43", kRight}, {"0_1_23", kLeft}};
+    StartNets(1);
+    for (const auto& [key, way] : strokes) {
+        Release(key);
+        thumb.Start({kOpenSpace, kOpenSpace + way * kSwipeLength, kArrival - 0.27, 0.47, hold});
+        ASSERT_TRUE(PlayUntil([this] { return ball.hit.has_value(); }, 2)) << key;
+        const auto bottomGrip = GameObject::Find("batsmanParent")->FindDescendant("BottomGrip");
+        const Vector3 grip = bottomGrip->Parent()->Position();
+        const Vector3 blade = (bottomGrip->Position() - grip).Normalized();
+        // As the cameras see it, along the pitch.
+        const Vector3 toBall = (ball.hit->contactPoint - grip).WithZ(0);
+        const Vector3 nearest = blade * math::Clamp(Dot(toBall, blade), 0.35F, 1.0F);
+        EXPECT_LT(Distance(nearest.WithZ(0), toBall), 0.2F) << key;
+        PlayOut();
+    }
+}
+
 TEST_F(Stroke, PullsGoToLegCutsToOffAndDrivesStraight) {
     StartNets(6);
     for (const double error : {-0.03, 0.0, 0.03}) {

@@ -21,7 +21,7 @@ namespace {
 void BuildClosingScene(GameObject& root) {
     constexpr Vector3 kBatsmanPlace{0.95F, 0, -0.1F};
     constexpr Vector3 kFacingCamera{0, -18, 0};
-    constexpr Vector3 kCupPlace{1.35F, 0, 0.7F};
+    constexpr Vector3 kCupPlace{0.2F, 0, 0.45F};
     const Figure batsman = Rigs::AddStandingBatsman(&root);
     batsman.object->SetLocalPosition(kBatsmanPlace);
     batsman.object->SetLocalEulerAngles(kFacingCamera);
