@@ -26,7 +26,8 @@ constexpr Viewpoint kTwoPlayerView{{0, 4.5F, 28}, 8.6F};
 constexpr Viewpoint kTwoPlayerWideView{{0, 5, 32}, 8};
 /// Brisk enough to keep a square cut in the picture at 4:3.
 constexpr float kFollowSpeed = 4;
-/// The camera backs away from a straight hit early, so that it never looks straight down, and stops short of the stands.
+/// The camera backs away from a straight hit early, so that it never looks straight down, and stops short of the
+/// stands.
 constexpr float kBacksAwayFromZ = 16;
 constexpr float kBacksAwayToZ = 28;
 /// Slow enough to stay behind the bowler all the way in, so that the batter sees him run up and let go.

@@ -21,7 +21,8 @@ namespace {
 void BuildClosingScene(GameObject& root) {
     constexpr Vector3 kBatsmanPlace{0.95F, 0, -0.1F};
     constexpr Vector3 kFacingCamera{0, -18, 0};
-    constexpr Vector3 kCupPlace{0.2F, 0, 0.45F};
+    constexpr Vector3 kCupPlace{0.2F, 0, 0.25F};
+    constexpr float kCupScale = 0.8F;
     const Figure batsman = Rigs::AddStandingBatsman(&root);
     batsman.object->SetLocalPosition(kBatsmanPlace);
     batsman.object->SetLocalEulerAngles(kFacingCamera);
@@ -29,6 +30,7 @@ void BuildClosingScene(GameObject& root) {
     if (GameOverTracker::gameResult != GameResult::WIN) return;
     GameObject& cup = Rigs::AddCup(&root);
     cup.SetLocalPosition(kCupPlace);
+    cup.SetLocalScale(Vector3::One() * kCupScale);
     cup.SetLocalEulerAngles(kFacingCamera);
 }
 

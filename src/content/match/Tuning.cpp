@@ -39,9 +39,10 @@ Tuning Read(const Json& file) {
     return {
         .footwork{footwork["min"].Vec3(), footwork["max"].Vec3(), footwork["speed"].Float()},
         .stroke{stroke["opensAt"].Float(), stroke["closesAt"].Float(), stroke["shortestStay"].Float(),
-                stroke["longestPause"].Float(), stroke["edgeStay"].Float(), stroke["recovery"].Float(), stroke["baseForce"].Float()},
-        .assistVolumes{assist["edgeWidth"].Float(), assist["toeDepth"].Float(), ReadAssistBoxes(assist["drive"]), ReadAssistBoxes(assist["pull"]),
-                       ReadAssistBoxes(assist["cut"]), ReadBox(assist["deadBat"])},
+                stroke["longestPause"].Float(), stroke["edgeStay"].Float(), stroke["recovery"].Float(),
+                stroke["baseForce"].Float()},
+        .assistVolumes{assist["edgeWidth"].Float(), assist["toeDepth"].Float(), ReadAssistBoxes(assist["drive"]),
+                       ReadAssistBoxes(assist["pull"]), ReadAssistBoxes(assist["cut"]), ReadBox(assist["deadBat"])},
         .edges{edges["drive"].Vec3(), edges["pull"].Vec3(), edges["cut"].Vec3(), edges["inside"].Vec3()},
         .stumps{stumps["strikerZ"].Float(), stumps["bowlerZ"].Float(), stumps["spacing"].Float(),
                 stumps["thickness"].Float(), stumps["height"].Float()},

@@ -89,4 +89,5 @@ def batting_gloves(detail):
 
 
 def keeping_gloves(detail):
-    return Mesh(cuff(detail, 0.06), on_hand(coloured(hand(detail, 1.5), "white"))).paired()
+    """Not white: the ball arrives in front of them."""
+    return Mesh(cuff(detail, 0.06), on_hand(coloured(hand(detail, 1.5), "second"))).paired()

@@ -36,8 +36,9 @@ private:
 
     void OnEnable() override {
         Listen(this, EventID::EVENT_BOTH_READY_DELIVERY, [this] {
- if (!boards->IsActiveSelf()) Tweens::Fade(*sticks, 1, kFadeSeconds);
- boards->SetActive(true); });
+            if (!boards->IsActiveSelf()) Tweens::Fade(*sticks, 1, kFadeSeconds);
+            boards->SetActive(true);
+        });
         Listen(this, EventID::EVENT_ANNOUNCE_GAME_OVER, [this] {
             CanvasGroup& hud = GroupOf(*this);
             hud.blocksRaycasts = false;
