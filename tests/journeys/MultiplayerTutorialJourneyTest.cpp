@@ -14,6 +14,7 @@
 #include "game/meta/leagues/rows/LeaderboardItem.h"
 #include "game/tutorial/common/TutorialStage.h"
 #include "playtest/Observations.h"
+#include "support/SavedGame.h"
 
 namespace brix {
 namespace {
@@ -120,7 +121,7 @@ using FirstMatches = Journey;
 
 TEST_F(FirstMatches, TheCoachLeadsThroughBothAgainstTheFieldThatTheOpponentSet) {
     const SharedServer server;
-    Phone ben("Ben", "2", server.address);
+    Phone ben("Ben", 2, server.address);
     SetField(ben);
     SaveGameWithMultiplayerOpen(options.dataDir);
     options.server = server.address;

@@ -1,16 +1,11 @@
 #include <gmock/gmock.h>
 
-#include "Phone.h"
+#include "Duel.h"
 
 namespace brix {
 namespace {
 
-class TwoPlayers : public ::testing::Test {
-protected:
-    SharedServer server;
-    Phone asha{"Asha", "1", server.address};
-    Phone ben{"Ben", "2", server.address};
-};
+class TwoPlayers : public ::testing::Test, protected Duel {};
 
 int TrophiesFor(const Json& match) {
     const int lead = match["runs"].Int() - match["opponentRuns"].Int();

@@ -197,6 +197,7 @@ TEST_F(GatewayTest, TwoDifferentPlayersGetOneRoomAndOneToss) {
     EXPECT_EQ(forAnn.roomid(), forBob.roomid());
     EXPECT_NE(forAnn.isplayerismaster(), forBob.isplayerismaster());
     EXPECT_EQ(forAnn.protoplayershortinfo().name(), "P2");
+    EXPECT_EQ(forAnn.protoplayershortinfo().jersy(), "1") << "both wear the same";
     EXPECT_EQ(forBob.teamconfiguration().field_size(), 6);
 }
 

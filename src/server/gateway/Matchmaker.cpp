@@ -10,6 +10,11 @@ namespace {
 /// Well within the 21 s for which the game waits.
 constexpr double kPatienceSeconds = 19.5;
 
+/// Two sides in one kit could not be told apart, so each player then sees the other in a change kit.
+void ChangeKitIfAlike(proto::ProtoPlayerShortInfo& opponent, const std::string& ownJersey) {
+    if (opponent.jersy() == ownJersey) opponent.set_jersy(ownJersey == "1" ? "0" : "1");
+}
+
 void Introduce(const Matchmaker::Ticket& self, const Matchmaker::Ticket& other, const std::string& room, bool wonToss) {
     proto::ResponseMatchMakingProto reply;
     reply.set_ismatchfound(true);
@@ -21,6 +26,7 @@ void Introduce(const Matchmaker::Ticket& self, const Matchmaker::Ticket& other, 
     reply.set_isplayerismaster(wonToss ? "1" : "0");
     reply.set_botmode("0");
     *reply.mutable_protoplayershortinfo() = other.player.protoplayershortinfo();
+    ChangeKitIfAlike(*reply.mutable_protoplayershortinfo(), self.player.protoplayershortinfo().jersy());
     *reply.mutable_teamconfiguration() = other.player.teamconfiguration();
     self.answer(reply);
 }

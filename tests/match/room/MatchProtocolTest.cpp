@@ -56,8 +56,11 @@ protected:
         opponent.heard.clear();
     }
 
-    void CallBall() {
-        handler.SendBothReadyDelivery();
+    /// Plays a ball up to the moment at which the opponent's event is due.
+    void MakeDue(GameServerClient::EventCodes code) {
+        handler.SendReadyDelivery(false);
+        if (code != BOTH_READY_DELIVERY) handler.SendBothReadyDelivery();
+        if (code == BALL3_DATA || code == OUTCOME_UPDATE) handler.SendBowlingData("24_1_35", 1);
         Step(2);
         Raised();
     }
@@ -141,13 +144,13 @@ TEST_F(MatchProtocolTest, WhatABatterSendsIsWhatABowlerObeys) {
 
     GlobalVariables::IsLocalPlayerBatting = false;
     handler.SendOutcomeUpdate(PayloadTable{{"Outcome", 6}});
-    for (const auto& event : opponent.Heard<room::Event>()) opponent.Say(room::Raise{event.code, false, event.payload});
     handler.SendBowlingData("24_1_35", 1);
+    for (const auto& event : opponent.Heard<room::Event>()) opponent.Say(room::Raise{event.code, false, event.payload});
     Step();
-    EXPECT_THAT(Raised(), ElementsAre(EVENT_ON_SHOT_JOYSTICK_DOWN, EVENT_ON_SHOT_JOYSTICK_UP,
+    EXPECT_THAT(Raised(), ElementsAre(EVENT_ON_BOWLING_INPUT_RECIEVED_FROM_OPPONENT, EVENT_ON_SHOT_JOYSTICK_DOWN, EVENT_ON_SHOT_JOYSTICK_UP,
                                       EVENT_ON_MOVEMENT_JOYSTICK_DOWN, EVENT_ON_MOVEMENT_JOYSTICK_UP,
                                       EVENT_ON_BALL3_DATA_RECIEVED_FROM_OPPONENT, EVENT_BALL2_CONTACT_WITH_STUMP,
-                                      EVENT_OUTCOME_UPDATE, EVENT_ON_BOWLING_INPUT_RECIEVED_FROM_OPPONENT));
+                                      EVENT_OUTCOME_UPDATE));
 }
 
 TEST_F(MatchProtocolTest, OutOfTurnAndImpossibleEventsAreDropped) {
@@ -179,6 +182,7 @@ TEST_F(MatchProtocolTest, OutOfTurnAndImpossibleEventsAreDropped) {
         {true, BOWLING_INPUT_DATA, delivery("0_1_17", 1.0F), true},
         {true, BOWLING_INPUT_DATA, delivery("0_2_17", 1.0F)},
         {true, BOWLING_INPUT_DATA, delivery("0_1_17", 0.0F)},
+        {true, BOWLING_INPUT_DATA, delivery("0_1_17", 50.0F)},
         {true, BOWLING_INPUT_DATA, delivery("0_1_17", 1)},
         {true, BOWLER_TYPE, Table{{"BowlerDataType", 1}}, true},
         {true, BOWLER_TYPE, Table{{"BowlerDataType", 2}}},
@@ -198,8 +202,8 @@ TEST_F(MatchProtocolTest, OutOfTurnAndImpossibleEventsAreDropped) {
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(&test - cases);
-        CallBall();
         GlobalVariables::IsLocalPlayerBatting = test.batting;
+        MakeDue(test.code);
         EXPECT_EQ(!Receive(test.code, test.payload).empty(), test.obeyed);
         EXPECT_EQ(GlobalVariables::IsLocalPlayerBatting, test.batting);
     }

@@ -26,7 +26,7 @@ constexpr Entry kCommands[] = {
     {"clock", "S", commands::Clock},
     {"autoplay", "off|novice|expert", commands::Autoplay},
     {"career", "N", commands::Career},
-    {"match", "", commands::Match},
+    {"match", "[until scene|screen|event|text VALUE]", commands::Match},
     {"state", "", commands::State},
     {"ui", "", commands::Ui},
     {"events", "", commands::Events},

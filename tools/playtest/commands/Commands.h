@@ -1,6 +1,7 @@
 #pragma once
 
 #include <nlohmann/json_fwd.hpp>
+#include <string>
 
 #include "playtest/Arguments.h"
 
@@ -16,6 +17,15 @@ void RunCommand(Playtest& playtest, Arguments arguments, Answer& answer);
 
 /// Each reads all its arguments before it acts, so that a faulty line changes nothing.
 namespace commands {
+
+/// Something to wait for, named by the next two words: a scene, a screen, an event or a text.
+struct Awaited {
+    explicit Awaited(Arguments& arguments);
+    bool HasCome(Playtest& playtest) const;
+
+    std::string kind;
+    std::string value;
+};
 
 using Command = void(Playtest& playtest, Arguments& arguments, Answer& answer);
 

@@ -58,7 +58,7 @@ std::optional<nlohmann::json> FindResult(Playtest& playtest, std::size_t from) {
     return std::nullopt;
 }
 
-void GlanceUntil(Playtest& playtest, bool (*isDone)(), void (*act)(Playtest&), double limit, std::string_view failure) {
+void GlanceUntil(Playtest& playtest, const std::function<bool()>& isDone, void (*act)(Playtest&), double limit, std::string_view failure) {
     const double deadline = playtest.Elapsed() + limit;
     while (!playtest.WaitUntil(isDone, kGlance)) {
         if (playtest.Elapsed() > deadline) {
@@ -75,16 +75,27 @@ const char* NameOf(GameResult result) {
 
 }  // namespace
 
-void Match(Playtest& playtest, Arguments&, Answer& answer) {
+void Match(Playtest& playtest, Arguments& arguments, Answer& answer) {
+    std::optional<Awaited> stop;
+    if (!arguments.IsEmpty()) {
+        arguments.OneOf({"until"});
+        stop.emplace(arguments);
+    }
+    arguments.ExpectEnd();
+    bool hasStopped = false;
+    const auto stops = [&] { return hasStopped = hasStopped || (stop && stop->HasCome(playtest)); };
+
     const bot::TemporarySkill playing(playtest.GetAutoplay(), bot::kExpert);
     const std::size_t firstEvent = playtest.Events().All().size();
-    GlanceUntil(playtest, &IsInMatch, &HeadForMatch, kLongestSearch, "no match began");
+    GlanceUntil(playtest, [&] { return stops() || IsInMatch(); }, &HeadForMatch, kLongestSearch, "no match began");
     GlanceUntil(
-        playtest, [] { return observe::ScreenName() == "DashboardUi" || !IsInMatch(); },
+        playtest, [&] { return stops() || observe::ScreenName() == "DashboardUi" || !IsInMatch(); },
         [](Playtest& game) {
             TapAny(game, {"FAST", "Continue"});
         },
         kLongestMatch, "the match did not end");
+    if (hasStopped) return;
+    if (stop) throw CommandError(fmt::format("the match ended without the {} \"{}\"", stop->kind, stop->value));
     playtest.Wait(kGlance);
 
     const auto result = FindResult(playtest, firstEvent);

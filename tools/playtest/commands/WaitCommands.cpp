@@ -12,6 +12,15 @@ constexpr double kDefaultPatience = 60;
 
 }  // namespace
 
+Awaited::Awaited(Arguments& arguments)
+    : kind(arguments.OneOf({"scene", "screen", "event", "text"})), value(arguments.Word()) {}
+
+bool Awaited::HasCome(Playtest& playtest) const {
+    if (kind == "scene") return observe::SceneName() == value;
+    if (kind == "screen") return observe::ScreenName() == value;
+    return kind == "event" ? playtest.Events().TakeFresh(value) : observe::ShowsText(value);
+}
+
 void Wait(Playtest& playtest, Arguments& arguments, Answer&) {
     const double seconds = arguments.Number(0, kLongestWait);
     arguments.ExpectEnd();
@@ -19,19 +28,12 @@ void Wait(Playtest& playtest, Arguments& arguments, Answer&) {
 }
 
 void Until(Playtest& playtest, Arguments& arguments, Answer&) {
-    const std::string kind = arguments.OneOf({"scene", "screen", "event", "text"});
-    const std::string value = arguments.Word();
+    const Awaited awaited(arguments);
     const double seconds = arguments.IsEmpty() ? kDefaultPatience : arguments.Number(0, kLongestWait);
     arguments.ExpectEnd();
 
-    const auto hasCome = [&] {
-        if (kind == "scene") return observe::SceneName() == value;
-        if (kind == "screen") return observe::ScreenName() == value;
-        return kind == "event" ? playtest.Events().TakeFresh(value) : observe::ShowsText(value);
-    };
-    if (!playtest.WaitUntil(hasCome, seconds)) {
-        throw CommandError(fmt::format("no {} \"{}\" within {} s; the scene is \"{}\" and the screen \"{}\"", kind,
-                                       value, seconds, observe::SceneName(), observe::ScreenName()));
+    if (!playtest.WaitUntil([&] { return awaited.HasCome(playtest); }, seconds)) {
+        throw CommandError(fmt::format("no {} \"{}\" within {} s; the scene is \"{}\" and the screen \"{}\"", awaited.kind, awaited.value, seconds, observe::SceneName(), observe::ScreenName()));
     }
 }
 

@@ -12,7 +12,14 @@ namespace brix {
 
 void Ball2Controller3::OnEnable() {
     SwipedBall::OnEnable();
-    Listen(this, EventID::EVENT_BOTH_READY_DELIVERY, [this] { Reset(); });
+    Listen(this, EventID::EVENT_BOTH_READY_DELIVERY, [this] {
+        isDead = false;
+        Reset();
+    });
+    Listen(this, EventID::EVENT_END_OF_DELIVERY, [this] {
+        isDead = true;
+        ToggleBall(false);
+    });
     Listen(this, EventID::EVENT_ON_BOWLING_INPUT_RECIEVED_FROM_OPPONENT, [this](const Payload& input) {
         HandleDeliveryKeyCalculated(
             SwipeToBpcMapping::GetBpcKeyForDelivery(input["BALL2_DELIVERY_KEY"].Get<std::string>()));
@@ -22,6 +29,10 @@ void Ball2Controller3::OnEnable() {
 void Ball2Controller3::ball2AnimatorSpeed(float speed) {
     ball2Anim->speed = speed;
     HalvaneUtils::Log(fmt::format("Ball2Controller3,ball2AnimatorSpeed : {}", speed));
+}
+
+void Ball2Controller3::ToggleBall(bool show) {
+    SwipedBall::ToggleBall(show && !isDead);
 }
 
 void Ball2Controller3::ReportDotBall() {

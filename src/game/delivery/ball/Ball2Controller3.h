@@ -15,7 +15,12 @@ public:
 private:
     void OnCreate() override { Instance = this; }
     void OnEnable() override;
+    void ToggleBall(bool show) override;
     void ReportDotBall() override;
+
+    /// The outcome can reach the bowling phone before its own ball is released, which must then not arrive in the
+    /// next innings.
+    bool isDead = false;
 };
 
 }  // namespace brix

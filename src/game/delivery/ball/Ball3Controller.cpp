@@ -46,6 +46,11 @@ void Ball3Controller::OnEnable() {
     Listen(this, EventID::EVENT_BALL2_CONTACT_WITH_BAT, &Ball3Controller::SimulateBall3);
     Listen(this, EventID::EVENT_BALL2_CONTACT_WITH_STUMP, &Ball3Controller::Callback_Ball2_Contact_With_Stump);
     Listen(this, EventID::EVENT_OUTCOME_UPDATE, &Ball3Controller::Callback_Outcome_Update);
+    // The bowling phone's replay can outlast the delivery, and must not be scored once that phone bats.
+    Listen(this, EventID::EVENT_END_OF_DELIVERY, [this] {
+        isBall3Triggered = false;
+        isSettled = true;
+    });
     Listen(this, EventID::EVENT_ON_FIELDER_CATCHED_BALL, &Ball3Controller::OnFielderCatchedBall);
     Listen(this, EventID::EVENT_ON_KEEPER_COLLECTED_THE_BALL, &Ball3Controller::OnFielderCatchedBall);
 }

@@ -20,6 +20,9 @@ using proto::room::Value;
 using Checked = std::optional<Payload>;
 
 constexpr float kLargestNumber = 1e6F;
+/// A little beyond what the bowler's buttons give. Outside them a ball cannot be played, or never arrives.
+constexpr float kSlowestDelivery = 0.5F;
+constexpr float kFastestDelivery = 2;
 
 template <class T, class Test>
 Checked Take(const Value& value, Test test) {
@@ -47,7 +50,7 @@ Checked Number(const Value& value) {
 }
 
 Checked Speed(const Value& value) {
-    return Take<float>(value, [](float speed) { return speed > 0 && IsSaneNumber(speed); });
+    return Take<float>(value, [](float speed) { return speed >= kSlowestDelivery && speed <= kFastestDelivery; });
 }
 
 Checked Vector(const Value& value) {

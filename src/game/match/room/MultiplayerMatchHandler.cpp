@@ -127,6 +127,7 @@ void MultiplayerMatchHandler::SendAsBatter(EventCodes code, proto::room::Value p
 
 void MultiplayerMatchHandler::SendReadyDelivery(bool changeMaster) {
     if (changeMaster) SetMaster();
+    turns.stage = BallTurns::Stage::Ready;
     SignalReady();
 }
 
@@ -163,12 +164,19 @@ void MultiplayerMatchHandler::SendBothReadyDelivery() {
 
 Task MultiplayerMatchHandler::StartDelivery(Payload score) {
     ForgetReadySignals();
-    isAwaitingDelivery = true;
+    isCallPending = true;
     HalvEventHandler::TriggerEvent(EventID::EVENT_TRANSITION_SCREEN_OPEN);
     if (!ScoreTracker::IsFirstballFirstInnings()) {
         co_await RealSeconds(HalvaneConfig::BOTH_READY_TRASITION_SCREEN_DELAY * kMillisecond);
     }
+    isCallPending = false;
     HalvEventHandler::TriggerEvent(EventID::EVENT_BOTH_READY_DELIVERY, score);
+}
+
+// After a stall on the line the delivery arrives together with the call, which would then reset the ball under it.
+Task MultiplayerMatchHandler::Bowl(Payload delivery) {
+    if (isCallPending) co_await WaitUntil([this] { return !isCallPending; });
+    HalvEventHandler::TriggerEvent(EventID::EVENT_ON_BOWLING_INPUT_RECIEVED_FROM_OPPONENT, delivery);
 }
 
 // Receiving.
@@ -183,6 +191,7 @@ void MultiplayerMatchHandler::OnCreatedRoom() {
 }
 
 void MultiplayerMatchHandler::OnJoinedRoom() {
+    turns = {};
     HalvEventHandler::TriggerEvent(EventID::EVENT_PHOTON_JOIN_OR_CREATE_ROOM);
     GlobalVariables::IsLocalPlayerBatting = GetIsMaster();
 }
@@ -204,8 +213,10 @@ void MultiplayerMatchHandler::OnEvent(const proto::room::Event& event) {
     const EventSender opponent =
         GlobalVariables::IsLocalPlayerBatting ? EventSender::BowlingOpponent : EventSender::BattingOpponent;
     const EventSender sender = event.sender == GetLocalPlayer() ? EventSender::Self : opponent;
-    if (const auto values = CheckMatchEvent(event.code, event.payload, sender)) {
-        Obey(static_cast<EventCodes>(event.code), *values);
+    const auto values = CheckMatchEvent(event.code, event.payload, sender);
+    const auto code = static_cast<EventCodes>(event.code);
+    if (values && (sender == EventSender::Self || turns.IsDue(code))) {
+        Obey(code, *values);
     } else {
         HalvaneUtils::LogWarning(fmt::format("Dropped room event {} of player {}", event.code, event.sender));
     }
@@ -214,6 +225,7 @@ void MultiplayerMatchHandler::OnEvent(const proto::room::Event& event) {
 void MultiplayerMatchHandler::Obey(EventCodes code, const Payload& values) {
     using enum EventID;
     const auto raise = [](EventID id, const Payload& payload = {}) { HalvEventHandler::TriggerEvent(id, payload); };
+    turns.Follow(code);
     switch (code) {
         case EventCodes::START_GAME: return OnGameStart();
         case EventCodes::READY_TOSS_DECISION: return OnTossDecision(values);
@@ -224,9 +236,7 @@ void MultiplayerMatchHandler::Obey(EventCodes code, const Payload& values) {
         case EventCodes::BOWLER_TYPE:
             receivedBowlerType = values[kBowlerType].Get<int>();
             return raise(EVENT_UPDATE_BOWLER_TYPE, values);
-        case EventCodes::BOWLING_INPUT_DATA:
-            if (!std::exchange(isAwaitingDelivery, false) && GlobalVariables::IsLocalPlayerBatting) return;
-            return raise(EVENT_ON_BOWLING_INPUT_RECIEVED_FROM_OPPONENT, values);
+        case EventCodes::BOWLING_INPUT_DATA: Bowl(values); return;
         case EventCodes::BALL3_DATA: return raise(EVENT_ON_BALL3_DATA_RECIEVED_FROM_OPPONENT, values);
         case EventCodes::STUMP_COLLISION: return raise(EVENT_BALL2_CONTACT_WITH_STUMP, values[kStump]);
         case EventCodes::OUTCOME_UPDATE: return raise(EVENT_OUTCOME_UPDATE, values);
@@ -244,7 +254,6 @@ void MultiplayerMatchHandler::Obey(EventCodes code, const Payload& values) {
 void MultiplayerMatchHandler::OnGameStart() {
     IsGameStarted = true;
     ForgetReadySignals();
-    isAwaitingDelivery = false;
     receivedBowlerType.reset();
     earlyTossDecisions.clear();
     HalvEventHandler::TriggerEvent(EventID::EVENT_PHOTON_ALL_PLAYERS_JOINED);

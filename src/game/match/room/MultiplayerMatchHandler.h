@@ -9,6 +9,7 @@
 #include "game/frame/events/Payload.h"
 #include "game/frame/state/ContactQuality.h"
 #include "game/frame/state/ShotType.h"
+#include "game/match/room/BallTurns.h"
 #include "game/match/room/GameServerClient.h"
 
 namespace brix {
@@ -73,12 +74,15 @@ private:
     void CountReadySignal();
     void ForgetReadySignals();
     Task StartDelivery(Payload score);
+    Task Bowl(Payload delivery);
     void SendAsBatter(EventCodes code, proto::room::Value payload);
 
     int readyDeliveryCount = 0;
-    // A bowler who repeats himself must not call off a ball in play, or bowl a second one at the stumps.
+    /// A bowler who repeats his signal must not call off a ball in play.
     bool isOpponentReady = false;
-    bool isAwaitingDelivery = false;
+    BallTurns turns;
+    /// Both are ready, and the scene is about to be told.
+    bool isCallPending = false;
     std::optional<int> receivedBowlerType;
     Ref<Component> tossScreen;
     std::vector<Payload> earlyTossDecisions;
