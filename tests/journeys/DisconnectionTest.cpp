@@ -65,6 +65,8 @@ std::vector<Story> Stories() {
 
 class Disconnection : public ::testing::TestWithParam<Story>, protected Duel {
 protected:
+    Disconnection() : Duel({}, 0, IsLongRun() ? 1 : kSharedSpeed) {}
+
     void Strike(Phone& victim, Mishap mishap) {
         if (mishap == Killed) victim.Kill();
         if (mishap == Minimised) victim.Do({"minimise"});

@@ -24,8 +24,8 @@ bool IsLongRun() {
     return std::getenv("BRIX_LONG_RUN") != nullptr;
 }
 
-Duel::Duel(Proxy::Line line, unsigned seed)
-    : asha("Asha", 2 * seed + 1, server.address, line, speed), ben("Ben", 2 * seed + 2, server.address, line, speed) {}
+Duel::Duel(Proxy::Line line, unsigned seed, int speed)
+    : speed(speed), asha("Asha", 2 * seed + 1, server.address, line, speed), ben("Ben", 2 * seed + 2, server.address, line, speed) {}
 
 void Duel::RestartServer() {
     server.Restart();

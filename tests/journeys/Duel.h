@@ -6,12 +6,12 @@
 
 namespace brix {
 
-/// Whether `tools/prove` asks for every case, and at the wall clock's speed.
+/// Whether `tools/prove` asks for every case.
 bool IsLongRun();
 
 /// Two games and the server between them: three processes.
 struct Duel {
-    explicit Duel(Proxy::Line line = {}, unsigned seed = 0);
+    explicit Duel(Proxy::Line line = {}, unsigned seed = 0, int speed = kSharedSpeed);
 
     void RestartServer();
     /// Both carry out the command at the same time.
@@ -20,7 +20,7 @@ struct Duel {
     /// Plays a whole match, and expects both sides to have seen the same balls, score and winner.
     void PlayMatch();
 
-    const int speed = IsLongRun() ? 1 : kSharedSpeed;
+    const int speed;
     SharedServer server;
     Phone asha;
     Phone ben;

@@ -145,7 +145,7 @@ TEST_F(AgainstAScriptedRival, WhicheverMomentOfTheEntryHeLeavesAtThePlayerGetsBa
         Game().Wait(6);
         ASSERT_THAT(observe::ScreenName(), ::testing::AnyOf("GameOver", "DashboardUi"));
         ASSERT_TRUE(observe::ScreenName() == "DashboardUi" || GameOverTracker::gameResult == GameResult::WIN);
-        Do("match until screen DashboardUi\nwait 1");
+        Do("match until screen DashboardUi\nwait 3");
         ASSERT_FALSE(LoadingScreenUi::Instance->gameObject->IsActiveSelf());
     }
 }

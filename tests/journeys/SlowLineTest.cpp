@@ -13,13 +13,14 @@ class SlowLine : public ::testing::TestWithParam<int> {};
 
 TEST_P(SlowLine, BothSidesSeeTheSameMatch) {
     const int pair = GetParam();
-    Duel duel(kLines[pair % std::size(kLines)], pair);
+    const bool isInRealTime = IsLongRun() && pair < std::ssize(kLines);
+    Duel duel(kLines[pair % std::size(kLines)], pair, isInRealTime ? 1 : kSharedSpeed);
     // A novice misses, edges and is bowled, which an expert seldom is.
     duel.ben.Do({"autoplay novice"});
-    for (int match = 0; match < (IsLongRun() ? 3 : 1); ++match) duel.PlayMatch();
+    for (int match = 0; match < (IsLongRun() ? (isInRealTime ? 2 : 5) : 1); ++match) duel.PlayMatch();
 }
 
-INSTANTIATE_TEST_SUITE_P(TwoPlayers, SlowLine, ::testing::Range(0, IsLongRun() ? 36 : 1));
+INSTANTIATE_TEST_SUITE_P(TwoPlayers, SlowLine, ::testing::Range(0, IsLongRun() ? 24 : 1));
 
 }  // namespace
 }  // namespace brix

@@ -94,9 +94,8 @@ void Match(Playtest& playtest, Arguments& arguments, Answer& answer) {
             TapAny(game, {"FAST", "Continue"});
         },
         kLongestMatch, "the match did not end");
-    if (hasStopped) return;
+    if (playtest.WaitUntil(stops, kGlance)) return;
     if (stop) throw CommandError(fmt::format("the match ended without the {} \"{}\"", stop->kind, stop->value));
-    playtest.Wait(kGlance);
 
     const auto result = FindResult(playtest, firstEvent);
     if (!result) throw CommandError("the match was abandoned without a result");
