@@ -128,9 +128,10 @@ protected:
     }
 
     /// By the not-found popup or the back button.
-    static bool LeavesSearch(Phone& phone) {
+    static ::testing::AssertionResult LeavesSearch(Phone& phone) {
         if (!phone.TryTap("\"Go Back\"")) phone.TryTap("Back");
-        return phone.Do({"wait 1", "state"})["screen"].String() != "Matchmaking";
+        if (phone.Do({"wait 1", "state"})["screen"].String() != "Matchmaking") return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << ::testing::PrintToString(phone.Texts());
     }
 };
 

@@ -18,7 +18,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr int kTickMs = 4;
+constexpr std::chrono::milliseconds kLongestSleep(100);
 
 int NewSocket() {
     const int made = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
@@ -41,6 +41,7 @@ public:
     ~Lane() { close(from); }
 
     pollfd Watch() const { return {.fd = isOpen ? from : -1, .events = POLLIN, .revents = 0}; }
+    Clock::time_point NextDue() const { return held.empty() ? Clock::time_point::max() : held.front().due; }
     bool IsFinished() const { return !isOpen && held.empty(); }
 
     void Take(Clock::time_point due) {
@@ -119,10 +120,15 @@ void Proxy::Run(std::stop_token stop) {
     std::list<Connection> connections;
     while (!stop.stop_requested()) {
         std::vector<pollfd> watched{{.fd = listener, .events = POLLIN, .revents = 0}};
+        Clock::time_point wake = Clock::now() + kLongestSleep;
         for (const Connection& connection : connections) {
-            for (const Lane& lane : connection.lanes) watched.push_back(lane.Watch());
+            for (const Lane& lane : connection.lanes) {
+                watched.push_back(lane.Watch());
+                if (!isCut) wake = std::min(wake, lane.NextDue());
+            }
         }
-        poll(watched.data(), isCut ? 0 : watched.size(), kTickMs);
+        const auto sleep = std::chrono::ceil<std::chrono::milliseconds>(wake - Clock::now()).count();
+        poll(watched.data(), isCut ? 0 : watched.size(), std::max(static_cast<int>(sleep), 1));
         if (isCut) continue;
 
         const pollfd* state = watched.data();
