@@ -127,11 +127,13 @@ protected:
         EXPECT_TRUE(LeavesSearch(ben));
     }
 
-    /// By the not-found popup or the back button.
+    /// By the not-found popup or the back button, unless the popup for a lost server offers its own way out.
     static ::testing::AssertionResult LeavesSearch(Phone& phone) {
         if (!phone.TryTap("\"Go Back\"")) phone.TryTap("Back");
         if (phone.Do({"wait 1", "state"})["screen"].String() != "Matchmaking") return ::testing::AssertionSuccess();
-        return ::testing::AssertionFailure() << ::testing::PrintToString(phone.Texts());
+        const std::vector<std::string> texts = phone.Texts();
+        return ::testing::AssertionResult(std::ranges::count(texts, "Play Career") > 0)
+               << ::testing::PrintToString(texts);
     }
 };
 

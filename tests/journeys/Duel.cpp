@@ -25,7 +25,9 @@ bool IsLongRun() {
 }
 
 Duel::Duel(Proxy::Line line, unsigned seed, int speed)
-    : speed(speed), asha("Asha", 2 * seed + 1, server.address, line, speed), ben("Ben", 2 * seed + 2, server.address, line, speed) {}
+    : speed(speed),
+      asha("Asha", 2 * seed + 1, server.address, line, speed),
+      ben("Ben", 2 * seed + 2, server.address, line, speed) {}
 
 void Duel::RestartServer() {
     server.Restart();

@@ -15,8 +15,12 @@ void SharedServer::Restart() {
 Phone::Phone(const std::string& name, unsigned seed, const std::string& server, Proxy::Line line, int speed)
     : name(name),
       proxy(server, {line.delay / speed, line.jitter / speed}, seed),
-      arguments{PLAYTEST_PROGRAM, "--profile=" + name, "--seed=" + std::to_string(seed), "--data-dir=" + folder.Path(),
-                "--server=" + proxy.Address(), "--speed=" + std::to_string(speed)} {
+      arguments{PLAYTEST_PROGRAM,
+                "--profile=" + name,
+                "--seed=" + std::to_string(seed),
+                "--data-dir=" + folder.Path(),
+                "--server=" + proxy.Address(),
+                "--speed=" + std::to_string(speed)} {
     SaveGameWithMultiplayerOpen(folder.Path());
     Restart();
 }

@@ -34,7 +34,8 @@ struct SharedServer {
 class Phone {
 public:
     /// The line's delays are in the game's seconds, which pass `speed` times as fast as the wall clock's.
-    Phone(const std::string& name, unsigned seed, const std::string& server, Proxy::Line line = {}, int speed = kSharedSpeed);
+    Phone(const std::string& name, unsigned seed, const std::string& server, Proxy::Line line = {},
+          int speed = kSharedSpeed);
 
     void Kill() { game.reset(); }
     void Restart() { game.emplace(arguments); }

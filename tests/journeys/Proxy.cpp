@@ -93,8 +93,7 @@ void Accept(int listener, int serverPort, std::list<Connection>& connections) {
 
 }  // namespace
 
-Proxy::Proxy(const std::string& server, Line line, unsigned seed)
-    : line(line), random(seed), listener(NewSocket()) {
+Proxy::Proxy(const std::string& server, Line line, unsigned seed) : line(line), random(seed), listener(NewSocket()) {
     SetServer(server);
     sockaddr_in own = Loopback(0);
     socklen_t size = sizeof own;
@@ -140,7 +139,8 @@ void Proxy::Run(std::stop_token stop) {
                 lane.Deliver();
             }
         }
-        connections.remove_if([](const Connection& it) { return it.lanes[0].IsFinished() && it.lanes[1].IsFinished(); });
+        connections.remove_if(
+            [](const Connection& it) { return it.lanes[0].IsFinished() && it.lanes[1].IsFinished(); });
         if (watched.front().revents) Accept(listener, serverPort, connections);
     }
 }

@@ -62,8 +62,14 @@ private:
     }
 
     room::Value Junk() {
-        const room::Value values[] = {{}, true, -1, std::numeric_limits<int>::max(), Number(), std::string("junk"),
-                                      room::Table{}, room::Vec2{Number(), Number()},
+        const room::Value values[] = {{},
+                                      true,
+                                      -1,
+                                      std::numeric_limits<int>::max(),
+                                      Number(),
+                                      std::string("junk"),
+                                      room::Table{},
+                                      room::Vec2{Number(), Number()},
                                       room::Vec3{Number(), Number(), Number()},
                                       room::Quat{Number(), Number(), Number(), Number()}};
         return values[Upto(std::size(values) - 1)];
@@ -71,7 +77,8 @@ private:
 
     float Number() {
         using Limits = std::numeric_limits<float>;
-        constexpr float kNumbers[] = {0, 0, 1e-30F, 0.3F, -0.5F, 1, -1, 9, 1e6F, -1e6F, Limits::infinity(), Limits::quiet_NaN()};
+        constexpr float kNumbers[] = {
+            0, 0, 1e-30F, 0.3F, -0.5F, 1, -1, 9, 1e6F, -1e6F, Limits::infinity(), Limits::quiet_NaN()};
         return kNumbers[Upto(std::size(kNumbers) - 1)];
     }
 
@@ -110,7 +117,8 @@ TEST_F(AgainstAScriptedRival, WhateverHeSaysThePlayersInningsIsPlayedBallByBallA
         innings += letters.at(id);
         if (id == EVENT_ON_BOWLING_INPUT_RECIEVED_FROM_OPPONENT) {
             const observe::Score shown = observe::CurrentScore();
-            EXPECT_EQ(std::tie(shown.runs, shown.wickets, shown.balls), std::tie(score.runs, score.wickets, score.balls));
+            EXPECT_EQ(std::tie(shown.runs, shown.wickets, shown.balls),
+                      std::tie(score.runs, score.wickets, score.balls));
         } else if (id == EVENT_OUTCOME_UPDATE) {
             const int outcome = payload[kOutcome].Get<int>();
             outcome == kOutcomeWicket ? ++score.wickets : score.runs += outcome;

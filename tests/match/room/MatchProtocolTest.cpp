@@ -147,10 +147,10 @@ TEST_F(MatchProtocolTest, WhatABatterSendsIsWhatABowlerObeys) {
     handler.SendBowlingData("24_1_35", 1);
     for (const auto& event : opponent.Heard<room::Event>()) opponent.Say(room::Raise{event.code, false, event.payload});
     Step();
-    EXPECT_THAT(Raised(), ElementsAre(EVENT_ON_BOWLING_INPUT_RECIEVED_FROM_OPPONENT, EVENT_ON_SHOT_JOYSTICK_DOWN, EVENT_ON_SHOT_JOYSTICK_UP,
-                                      EVENT_ON_MOVEMENT_JOYSTICK_DOWN, EVENT_ON_MOVEMENT_JOYSTICK_UP,
-                                      EVENT_ON_BALL3_DATA_RECIEVED_FROM_OPPONENT, EVENT_BALL2_CONTACT_WITH_STUMP,
-                                      EVENT_OUTCOME_UPDATE));
+    EXPECT_THAT(Raised(), ElementsAre(EVENT_ON_BOWLING_INPUT_RECIEVED_FROM_OPPONENT, EVENT_ON_SHOT_JOYSTICK_DOWN,
+                                      EVENT_ON_SHOT_JOYSTICK_UP, EVENT_ON_MOVEMENT_JOYSTICK_DOWN,
+                                      EVENT_ON_MOVEMENT_JOYSTICK_UP, EVENT_ON_BALL3_DATA_RECIEVED_FROM_OPPONENT,
+                                      EVENT_BALL2_CONTACT_WITH_STUMP, EVENT_OUTCOME_UPDATE));
 }
 
 TEST_F(MatchProtocolTest, OutOfTurnAndImpossibleEventsAreDropped) {

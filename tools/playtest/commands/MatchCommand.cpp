@@ -58,7 +58,8 @@ std::optional<nlohmann::json> FindResult(Playtest& playtest, std::size_t from) {
     return std::nullopt;
 }
 
-void GlanceUntil(Playtest& playtest, const std::function<bool()>& isDone, void (*act)(Playtest&), double limit, std::string_view failure) {
+void GlanceUntil(Playtest& playtest, const std::function<bool()>& isDone, void (*act)(Playtest&), double limit,
+                 std::string_view failure) {
     const double deadline = playtest.Elapsed() + limit;
     while (!playtest.WaitUntil(isDone, kGlance)) {
         if (playtest.Elapsed() > deadline) {
@@ -87,7 +88,8 @@ void Match(Playtest& playtest, Arguments& arguments, Answer& answer) {
 
     const bot::TemporarySkill playing(playtest.GetAutoplay(), bot::kExpert);
     const std::size_t firstEvent = playtest.Events().All().size();
-    GlanceUntil(playtest, [&] { return stops() || IsInMatch(); }, &HeadForMatch, kLongestSearch, "no match began");
+    GlanceUntil(
+        playtest, [&] { return stops() || IsInMatch(); }, &HeadForMatch, kLongestSearch, "no match began");
     GlanceUntil(
         playtest, [&] { return stops() || observe::ScreenName() == "DashboardUi" || !IsInMatch(); },
         [](Playtest& game) {

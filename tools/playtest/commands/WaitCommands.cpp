@@ -33,7 +33,9 @@ void Until(Playtest& playtest, Arguments& arguments, Answer&) {
     arguments.ExpectEnd();
 
     if (!playtest.WaitUntil([&] { return awaited.HasCome(playtest); }, seconds)) {
-        throw CommandError(fmt::format("no {} \"{}\" within {} s; the scene is \"{}\" and the screen \"{}\"", awaited.kind, awaited.value, seconds, observe::SceneName(), observe::ScreenName()));
+        throw CommandError(fmt::format("no {} \"{}\" within {} s; the scene is \"{}\" and the screen \"{}\"",
+                                       awaited.kind, awaited.value, seconds, observe::SceneName(),
+                                       observe::ScreenName()));
     }
 }
 

@@ -17,10 +17,8 @@ struct Turn {
 
 /// The other events cannot change a score, and may come at any time.
 constexpr Turn kTurns[] = {
-    {START_GAME, BeforeMatch, BeforeMatch, BetweenBalls},
-    {BOTH_READY_DELIVERY, Ready, Ready, Called},
-    {BOWLING_INPUT_DATA, Called, Called, Bowled},
-    {BALL3_DATA, Bowled, Bowled, Hit},
+    {START_GAME, BeforeMatch, BeforeMatch, BetweenBalls}, {BOTH_READY_DELIVERY, Ready, Ready, Called},
+    {BOWLING_INPUT_DATA, Called, Called, Bowled},         {BALL3_DATA, Bowled, Bowled, Hit},
     {OUTCOME_UPDATE, Bowled, Hit, BetweenBalls},
 };
 

@@ -31,8 +31,9 @@ inline constexpr char kStump[] = "StumpCollisionType";
 /// Who sent an event, as the receiver sees it.
 enum class EventSender { Self, BattingOpponent, BowlingOpponent };
 
-/// With `BallTurns`, the one check of what the other phone sends: nothing behind it checks again. Returns the table of the values that
-/// the event's receiver reads, or nothing when the sender may not send it or a value is missing or impossible.
+/// With `BallTurns`, the one check of what the other phone sends: nothing behind it checks again. Returns the table of
+/// the values that the event's receiver reads, or nothing when the sender may not send it or a value is missing or
+/// impossible.
 std::optional<Payload> CheckMatchEvent(int code, const proto::room::Value& payload, EventSender sender);
 
 /// Finite, and small enough to stay finite through the game's arithmetic.
