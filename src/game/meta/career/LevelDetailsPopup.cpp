@@ -1,5 +1,7 @@
 #include "game/meta/career/LevelDetailsPopup.h"
 
+#include <utility>
+
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Text.h"
@@ -84,8 +86,8 @@ void LevelDetailsPopup::OnClickPlay() {
 }
 
 void LevelDetailsPopup::CloseMatchDetails() {
-    // Once the match is on its way, the map must not offer another level.
-    if (!isAnyButtonClicked) ScreenManager::Instance->CloseScreenOf(*gameObject);
+    // Once the match is on its way, the map must not be uncovered; once the map is, no match may start.
+    if (!std::exchange(isAnyButtonClicked, true)) ScreenManager::Instance->CloseScreenOf(*gameObject);
 }
 
 }  // namespace brix
