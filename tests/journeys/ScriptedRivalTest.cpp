@@ -142,13 +142,22 @@ TEST_F(AgainstAScriptedRival, WhateverHeSaysThePlayersInningsIsPlayedBallByBallA
 
 TEST_F(AgainstAScriptedRival, WhicheverMomentOfTheEntryHeLeavesAtThePlayerGetsBackToTheDashboard) {
     // The player's choice of bowler makes itself after 10 s; the first ball is due about 5 s later.
-    for (double moment = 6.5; moment < 15; moment += IsLongRun() ? options.frame : 0.4) {
+    const auto stepAfter = [this](double moment) {
+        const bool isSceneArriving = moment > 12.8 && moment < 13.4;
+        return IsLongRun() || isSceneArriving ? options.frame : 0.4;
+    };
+    for (double moment = 6.5; moment < 15; moment += stepAfter(moment)) {
         SCOPED_TRACE(moment);
         FindRival();
         Do("match until screen PostTossUI");
         rival->Say(room::Raise{static_cast<int>(GameServerClient::EventCodes::READY_TOSS_DECISION), false,
                                room::Table{{kIsBatting, true}, {kIsBowling, false}, {kBowlerType, 0}}});
-        Game().Wait(moment);
+        // The toss winner's choice comes half a second later than the loser's, so count from the choice once it is
+        // made.
+        constexpr double kChoiceMade = 10.5;
+        const bool hasChosen = moment > kChoiceMade + 1;
+        if (hasChosen) Do("until text \"GET READY\"");
+        Game().Wait(hasChosen ? moment - kChoiceMade : moment);
         rival.reset();
         Game().Wait(6);
         ASSERT_THAT(observe::ScreenName(), ::testing::AnyOf("GameOver", "DashboardUi"));

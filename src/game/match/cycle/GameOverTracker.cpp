@@ -3,12 +3,14 @@
 #include <stdexcept>
 #include <utility>
 
+#include "engine/async/Waits.h"
 #include "game/backend/progress/PlayerDataManager2.h"
 #include "game/frame/events/HalvEventHandler.h"
 #include "game/frame/screens/ScreenManager.h"
 #include "game/frame/state/GlobalVariables.h"
 #include "game/match/cycle/GameCycleManagerBase.h"
 #include "game/match/cycle/ScoreTracker.h"
+#include "game/match/room/MultiplayerMatchHandler.h"
 #include "game/services/analytics/AllAnalyticsManager.h"
 #include "game/services/analytics/UserProperties.h"
 
@@ -38,6 +40,12 @@ void ShowDisconnectionPopup() {
     ScreenManager::Instance->ChangeScreen(Screen::DisconnectionPopup, ScreenType::Replace, true);
 }
 
+bool WasMatchAbandoned() {
+    const auto room = MultiplayerMatchHandler::pInstance;
+    if (GlobalVariables::GetIsSinglePlayer() || !room || !room->IsGameStarted) return false;
+    return GlobalVariables::hasOpponentLeft || !room->IsInRoom();
+}
+
 }  // namespace
 
 void GameOverTracker::OnCreate() {
@@ -50,6 +58,8 @@ void GameOverTracker::OnEnable() {
     Listen(this, EventID::EVENT_PHOTON_DISCONNECTED, &GameOverTracker::Callback_Disconnected);
     Listen(this, EventID::EVENT_END_OF_DELIVERY, &GameOverTracker::Callback_End_Of_Delivery);
     Listen(this, EventID::EVENT_END_OF_INNINGS, &GameOverTracker::Callback_End_Of_Innings);
+    // The HUD sweeps away a popup that was asked for as the scene arrived, before that popup has started.
+    if (WasMatchAbandoned()) CallAfter(0, {this, [] { ShowDisconnectionPopup(); }});
 }
 
 void GameOverTracker::Callback_Opponent_Left() {
