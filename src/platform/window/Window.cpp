@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 #include <SDL.h>
 #include <fmt/core.h>
+#include <algorithm>
 #include <string_view>
 
 #include "platform/PlatformError.h"
@@ -11,6 +12,18 @@ namespace brix::platform {
 namespace {
 
 constexpr PixelSize kSmallestSize{640, 360};
+
+/// The default size, made smaller where the screen is, as on a 1024x768 monitor: a window that sticks out of the
+/// screen hides part of the canvas.
+PixelSize FirstSize(Window::Kind kind) {
+    const PixelSize wanted = Window::kDefaultSize;
+    SDL_Rect usable{};
+    if (kind == Window::Kind::OffScreen || SDL_GetDisplayUsableBounds(0, &usable) != 0) return wanted;
+    const double scale =
+        std::min({1.0, static_cast<double>(usable.w) / wanted.width, static_cast<double>(usable.h) / wanted.height});
+    return {std::max(kSmallestSize.width, static_cast<int>(wanted.width * scale)),
+            std::max(kSmallestSize.height, static_cast<int>(wanted.height * scale))};
+}
 
 SDL_Window* Open(Window::Kind kind, const char* title) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
@@ -21,8 +34,9 @@ SDL_Window* Open(Window::Kind kind, const char* title) {
     }
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     const Uint32 flags = kind == Window::Kind::OnScreen ? SDL_WINDOW_RESIZABLE : SDL_WINDOW_HIDDEN;
-    return SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, Window::kDefaultSize.width,
-                            Window::kDefaultSize.height, SDL_WINDOW_OPENGL | flags);
+    const PixelSize size = FirstSize(kind);
+    return SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height,
+                            SDL_WINDOW_OPENGL | flags);
 }
 
 bool IsSoftwareRenderer(std::string_view name) {
