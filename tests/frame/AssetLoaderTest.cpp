@@ -15,18 +15,21 @@ protected:
 
 TEST_F(AssetLoaderTest, EveryoneWhoAsksDuringALoadGetsThePicture) {
     AddressableSprite coin{{Sprite{"icons/coin"}}};
+    AddresableTexture jersey{{Texture{"jersey_3"}}};
     AddresableTexture missing{{Texture{"no/such/texture"}}};
     std::vector<std::string> answers;
     const auto record = Unowned([&](const auto& picture) { answers.push_back(picture.key); });
     for (int i = 0; i < 2; ++i) {
         coin.GetSprite(record);
+        jersey.GetTexture(record);
         missing.GetTexture(record);
     }
     EXPECT_THAT(answers, IsEmpty());
     Step(2);
-    EXPECT_THAT(answers, ElementsAre("icons/coin", "icons/coin"));
+    EXPECT_THAT(answers, ElementsAre("icons/coin", "icons/coin", "jersey_3", "jersey_3"));
     coin.GetSprite(record);
-    EXPECT_EQ(answers.size(), 3U);
+    jersey.GetTexture(record);
+    EXPECT_EQ(answers.size(), 6U);
 }
 
 TEST_F(AssetLoaderTest, ALoadByKeyFailsForAnotherTypeOrKey) {
