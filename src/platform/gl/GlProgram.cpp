@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 #include <fmt/core.h>
 #include <array>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -42,7 +43,7 @@ void Attach(GLuint program, GLenum stage, const std::string& path, const std::st
 
 GlProgram::GlProgram(const std::string& assetsDir, const std::string& name, const std::string& defines)
     : id(glCreateProgram()) {
-    const std::string stem = assetsDir + "/shaders/" + name;
+    const std::string stem = (std::filesystem::path(assetsDir) / "shaders" / name).string();
     Attach(id, GL_VERTEX_SHADER, stem + ".vert", defines);
     Attach(id, GL_FRAGMENT_SHADER, stem + ".frag", defines);
     glLinkProgram(id);

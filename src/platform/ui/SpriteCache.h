@@ -22,7 +22,8 @@ public:
         bool opaque = false;
     };
 
-    explicit SpriteCache(const std::string& assetsDir) : folder(assetsDir + "/") {}
+    explicit SpriteCache(const std::string& assetsDir)
+        : folder(assetsDir.ends_with('/') ? assetsDir : assetsDir + "/") {}
 
     /// Zero for a picture that cannot be read, which is reported once.
     Vector2 NaturalSize(std::string_view key);
