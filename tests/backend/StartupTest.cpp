@@ -175,13 +175,18 @@ struct ManualSignInKit final : SignInKit {
 
 TEST_F(Startup, AnUnhelpfulSignInServiceNeverStrandsThePlayer) {
     LaunchAsNewPlayer();
-    Launch();
-    const auto kit = std::make_shared<ManualSignInKit>();
-    Services::Provide<SignInKit>(kit);
-    ASSERT_TRUE(game->WaitUntil([&] { return kit->requests == 1; }, 10));
-    kit->signedInChanged(false);
-    Tap("Skip");
-    ASSERT_TRUE(Reaches(kMainMenuScene));
+    std::shared_ptr<ManualSignInKit> kit;
+    // The silent sign-in of a start ends signed in with a blank player id, or signed out.
+    for (const bool isSignedIn : {true, false}) {
+        Launch();
+        kit = std::make_shared<ManualSignInKit>();
+        Services::Provide<SignInKit>(kit);
+        ASSERT_TRUE(game->WaitUntil([&] { return kit->requests == 1; }, 10));
+        kit->id = isSignedIn ? " " : "";
+        kit->signedInChanged(kit->isSignedIn = isSignedIn);
+        Tap("Skip");
+        ASSERT_TRUE(Reaches(kMainMenuScene));
+    }
     kit->signedInChanged(false);
     Wait(1);
     EXPECT_FALSE(observe::ShowsText("Skip")) << "a notice that answers nothing brought the prompt up";
