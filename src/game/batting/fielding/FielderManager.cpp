@@ -94,9 +94,12 @@ void FielderManager::Callback_Ball2_Contact_With_Bat() {
 }
 
 Routine FielderManager::Chase() {
+    // After a ball to the boundary the speed-ups come a frame late.
+    const bool followsBoundary = std::exchange(fielderMovementPause, false);
     fielderMovementSpeed = initialFielderMovementSpeed;
     co_await Seconds(fieldingSimuationWaitTime);
     if (canStartFielderSimulation) canLookAtBall3 = true;
+    if (followsBoundary) co_await NextFrame();
     for (const double wait : waitTimeToUpdateFielderMovementSpeed) {
         co_await Seconds(wait);
         fielderMovementSpeed += offsetSpeedForFielderMovement;
@@ -115,7 +118,7 @@ void FielderManager::OnUpdate() {
             }
         }
     }
-    if (currentNearestFielder) FieldingSimulation();
+    if (currentNearestFielder && !fielderMovementPause) FieldingSimulation();
     NearestNeighbourFielderRunCheck();
 }
 
@@ -194,6 +197,8 @@ void FielderManager::Callback_Outcome_Update(const Payload& ball) {
     if (outcome == kOutcomeFour || outcome == kOutcomeSix) {
         if (previousNearestFielder) previousNearestFielder->ResetRunAnimation();
         currentNearestFielder->PlayRunToStopAnimation();
+        fielderMovementSpeed = 0;
+        fielderMovementPause = true;
     } else if (outcome == kOutcomeWicket && !ScoreTracker::isWicketOut && isThreeRunMarkCrossed) {
         NearestNeighbourRunLogic();
     }

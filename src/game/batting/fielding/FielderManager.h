@@ -89,6 +89,8 @@ private:
     /// The chase is on.
     bool canLookAtBall3 = false;
     bool isWaitingAtBoundary = false;
+    /// The last ball went to the boundary: the chaser stays put until the next hit.
+    bool fielderMovementPause = false;
     bool pauseUpdateFielderLookAt = false;
     bool IsAboutToHitFourTriggered = false;
     bool isThreeRunMarkCrossed = false;
