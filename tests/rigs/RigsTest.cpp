@@ -8,6 +8,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderQueue.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "support/EngineTest.h"
 
@@ -161,8 +162,32 @@ TEST_F(RigsTest, AFielderMirroredForALeftDiveIsNotInsideOut) {
     }
 }
 
-TEST_F(RigsTest, EveryJerseyHasATexture) {
-    for (int id = 0; id < Rigs::kJerseyCount; ++id) EXPECT_TRUE(Assets::Exists(Rigs::JerseyTexture(id).File())) << id;
+TEST_F(RigsTest, AMirroredFielderWearsTheTwinOfHisJerseyUntilHeIsPutRight) {
+    const FielderRig rig = Rigs::AddFielder(nullptr, 0);
+    const auto worn = [&] { return rig.figure.outfit->SharedMaterial().texture.key; };
+    rig.figure.outfit->SharedMaterial().texture = Rigs::JerseyTexture(4);
+    Step();
+    EXPECT_EQ(worn(), "jersey_4");
+
+    rig.figure.object->SetLocalScale({-1, 1, 1});
+    Step();
+    EXPECT_EQ(worn(), "jersey_4_mirrored");
+    // A jersey put on while he lies mirrored gets its twin too.
+    rig.figure.outfit->SharedMaterial().texture = Rigs::JerseyTexture(9);
+    Step();
+    EXPECT_EQ(worn(), "jersey_9_mirrored");
+
+    rig.figure.object->SetLocalScale(Vector3::One());
+    Step();
+    EXPECT_EQ(worn(), "jersey_9");
+}
+
+TEST_F(RigsTest, EveryJerseyAndItsMirroredTwinHaveATexture) {
+    for (int id = 0; id < Rigs::kJerseyCount; ++id) {
+        const Texture jersey = Rigs::JerseyTexture(id);
+        EXPECT_TRUE(Assets::Exists(jersey.File())) << id;
+        EXPECT_TRUE(Assets::Exists(Texture{jersey.key + Rigs::kMirroredJerseySuffix}.File())) << id;
+    }
 }
 
 }  // namespace

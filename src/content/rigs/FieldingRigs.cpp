@@ -6,6 +6,7 @@
 #include "content/rigs/StateMachine.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Model.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/scene/GameObject.h"
 
 namespace brix::Rigs {
@@ -26,6 +27,31 @@ constexpr float kCut = 0;
 constexpr float kSnap = 0.06F;
 constexpr float kBrisk = 0.15F;
 constexpr float kEasy = 0.35F;
+
+/// Keeps a fielder's lettering readable. His left-hand dives and slides play the right-hand clips on a body mirrored in
+/// x, which would print his number backwards, so meanwhile he wears the jersey's twin that is drawn for that body.
+class ReadablePrint final : public Component {
+public:
+    Ref<SkinnedMeshRenderer> outfit;
+
+    // Late, so that the frame's dive or stand-up has set his scale; the jersey may change under it at any time.
+    void OnLateUpdate() override {
+        if (!outfit) return;
+        std::string& key = outfit->SharedMaterial().texture.key;
+        if (!key.starts_with(kJerseyPrefix)) return;
+        const Matrix world = outfit->gameObject->WorldMatrix();
+        const bool isMirrored = Dot(Cross(world.x, world.y), world.z) < 0;
+        if (isMirrored == key.ends_with(kMirroredJerseySuffix)) return;
+        if (isMirrored) {
+            key += kMirroredJerseySuffix;
+        } else {
+            key.resize(key.size() - std::string_view(kMirroredJerseySuffix).size());
+        }
+    }
+
+private:
+    static constexpr char kJerseyPrefix[] = "jersey_";
+};
 
 ControllerPtr BowlerController(const Model& model, const AnimationClip& runUp) {
     auto slot = std::make_shared<AnimationClip>(runUp);
@@ -114,6 +140,7 @@ FielderRig AddFielder(GameObject* parent, int number) {
     const auto model = Model::Load("models/fielder.glb");
     const ControllerPtr controller = FielderController(*model, 1 + kIdleSpeedStep * static_cast<float>(number));
     const Figure figure = AddFigure(parent, *model, fmt::format("Fielder{}", number), controller, number);
+    figure.object->Add<ReadablePrint>().outfit = figure.outfit;
     return {figure, Node(*figure.object, "RightIndex")};
 }
 

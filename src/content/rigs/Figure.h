@@ -29,6 +29,8 @@ namespace Rigs {
 
 inline constexpr char kOutfitNode[] = "Body";
 inline constexpr int kJerseyCount = 26;
+/// Ends the name of a jersey's twin, drawn to be worn by a figure that is mirrored in x.
+inline constexpr char kMirroredJerseySuffix[] = "_mirrored";
 
 Texture JerseyTexture(int jerseyId);
 

@@ -9,7 +9,7 @@ from pathlib import Path
 import figures
 import props
 from gltf import Writer
-from jerseys import JERSEYS, jersey_texture
+from jerseys import JERSEYS, jersey_texture, mirrored
 from stadium import stadium
 
 ASSETS = Path(__file__).resolve().parents[3] / "assets"
@@ -27,7 +27,9 @@ def write_model(name):
 
 def write_jerseys():
     for jersey_id, jersey in enumerate(JERSEYS):
-        jersey_texture(jersey).save(ASSETS / "textures" / f"jersey_{jersey_id}.png", optimize=True)
+        texture = jersey_texture(jersey)
+        texture.save(ASSETS / "textures" / f"jersey_{jersey_id}.png", optimize=True)
+        mirrored(texture).save(ASSETS / "textures" / f"jersey_{jersey_id}_mirrored.png", optimize=True)
 
 
 def main(names):

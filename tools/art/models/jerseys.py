@@ -2,6 +2,7 @@
 from collections import namedtuple
 
 import numpy as np
+from PIL import Image
 
 import atlas
 from paint import Sheet, tint
@@ -131,6 +132,20 @@ def jersey_texture(j):
     for i, name in enumerate(atlas.SWATCHES):
         sheet.box(i / len(atlas.SWATCHES), atlas.SWATCH_TOP, 1, 1, colours[name])
     return sheet.finish()
+
+
+def mirrored(texture):
+    """The jersey for a figure mirrored in x, on which the plain one would print its lettering backwards.
+
+    The shirt goes round the body with its front at a quarter of the way across and its back at three quarters, so the
+    mirror takes a point at u to one at 0.5 - u. Drawing each column there puts the lettering back the right way round.
+    """
+    pixels = np.array(texture)
+    height, width = pixels.shape[:2]
+    rows = slice(round(atlas.SHIRT[1] * height), round(atlas.SHIRT[3] * height))
+    columns = (width // 2 - 1 - np.arange(width)) % width
+    pixels[rows] = pixels[rows][:, columns]
+    return Image.fromarray(pixels)
 
 
 def face_texture():
