@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <initializer_list>
 #include <iterator>
 
 #include "content/screens/ScreenCatalogue.h"
@@ -111,6 +112,17 @@ protected:
         return {std::istreambuf_iterator<char>(file), {}};
     }
 
+    /// Lines of one sink that hold every one of `parts`.
+    int CountEvents(std::initializer_list<const char*> parts) const {
+        std::ifstream file(dataFolder.Path() + "/analytics.jsonl");
+        int count = 0;
+        for (std::string line; std::getline(file, line);) {
+            const auto holds = [&line](const char* part) { return line.find(part) != std::string::npos; };
+            count += holds(R"("sink":"mixpanel")") && std::all_of(parts.begin(), parts.end(), holds);
+        }
+        return count;
+    }
+
     TempFolder dataFolder;
     Playtest game{{.dataDir = dataFolder.Path(), .offline = true}};
     std::vector<std::string> bowled;
@@ -137,6 +149,8 @@ TEST_F(BowlingTutorialTest, ThreeWicketsWinThreeStarsAndPayOnlyOnTheHighestLevel
         EXPECT_FALSE(observe::ShowsText("DRAG UP")) << "the last ball called the next during the celebration";
         EXPECT_EQ(observe::CurrentProgress().stars[kLevel], 3);
         EXPECT_EQ(observe::CurrentProgress().coins > coins, !isReplay);
+        EXPECT_EQ(CountEvents({R"("event":"source_free_coins")", R"("source":"match")"}), 1)
+            << "the coins that the first win pays are reported, and only they";
         Scenes::Unload(kBowlingTutorialScene);
         game.Wait(0.5);
     }

@@ -43,7 +43,10 @@ void TutorialGameOverUi::SaveResult() {
 
     // Stars and coins reach the disk in one write: the coins are due only as long as the level is not won.
     stats.UpdateObjectiveStatus(starCount);
-    if (isFirstWin) StoreManager::Give(StoreManager::COINS_ITEM_ID, coinReward);
+    if (isFirstWin) {
+        StoreManager::Give(StoreManager::COINS_ITEM_ID, coinReward);
+        AllAnalyticsManager::RecordSourceCoinsEconomyEvent("match", coinReward);
+    }
     if (isBetter) data->SaveLevelProgressionData();
     reward->SetActive(isFirstWin);
     rewardText->text = "+" + std::to_string(coinReward);
