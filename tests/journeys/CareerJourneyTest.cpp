@@ -1,6 +1,8 @@
 #include <fmt/core.h>
 
 #include <set>
+#include <sstream>
+#include <string>
 
 #include "EarlierRun.h"
 #include "Journey.h"
@@ -185,6 +187,41 @@ TEST_P(InterruptedCareer, QuittingAtEveryScreenLosesNothingAndPaysNothingTwice) 
     EXPECT_GT(observe::CurrentProgress().stars[kLastLevel - 1], 0);
     EXPECT_EQ(State("coins"), CoinsDue());
     EXPECT_EQ(State("lives"), 10);
+}
+
+TEST_P(InterruptedCareer, QuittingAMatchForfeitsItAndTheLifeItCost) {
+    options.offline = GetParam();
+    const Json quit = PlayEarlierRun(options, [offline = options.offline](Playtest& game, const auto& kill) {
+        const auto run = [&game](std::string_view script) {
+            std::istringstream lines{std::string(script)};
+            for (std::string line; std::getline(lines >> std::ws, line);) game.Run(line);
+        };
+        run("career 8");
+        // With a server the multiplayer coach comes first, and the way back from it ends on the map.
+        if (!offline) {
+            run(R"(until text "real rivals" 1
+                   wait 0.5
+                   network off
+                   tap TryMultiplayer
+                   until text "Play Career"
+                   wait 0.5
+                   tap "Play Career"
+                   until screen Home
+                   wait 3
+                   tap Level9)");
+        }
+        run("until screen Match_Details 2\nwait 0.5\ntap Play\nuntil scene 3_CricketSim\nautoplay expert\nwait 20");
+        kill();
+    });
+    ASSERT_EQ(quit["scene"].String(), "3_CricketSim");
+    ASSERT_GT(quit["balls"].Int(), 0);
+    ASSERT_EQ(quit["lives"].Int(), 9);
+
+    Do("career 8");
+    EXPECT_EQ(observe::CurrentProgress().stars[8], 0);
+    EXPECT_EQ(State("coins"), CoinsDue());
+    EXPECT_EQ(State("lives"), 9);
+    Do("career 9");
 }
 
 INSTANTIATE_TEST_SUITE_P(, InterruptedCareer, ::testing::Bool(),
