@@ -10,6 +10,7 @@
 #include "game/frame/storage/PlayerPrefWrapper.h"
 #include "game/tutorial/batting/BattingStages.h"
 #include "game/tutorial/batting/TutorialController.h"
+#include "game/tutorial/batting/world/TutorialBatsmanMovementGuides.h"
 
 namespace brix {
 namespace {
@@ -156,6 +157,32 @@ TEST_F(BattingTutorial, OneUnbrokenDragWalksToBothMarks) {
     ASSERT_TRUE(Reaches(kSecondWalk, 3));
     Game().Move(0, kMovementStick + Vector2{-130, 130});
     EXPECT_TRUE(Reaches(kFirstDrive, 3));
+}
+
+TEST_F(BattingTutorial, WalkingOntoEachMarkEndsItsWalkThere) {
+    Arrive();
+    Do("until text \"Drag and HOLD to walk\"\n wait 0.5");
+    const auto& guides = *GameObject::Find("Onboarding")->Get<TutorialBatsmanMovementGuides>();
+    const GameObject& figure = *GameObject::Find("Footing/Batsman");
+    for (const auto& [mark, next] :
+         {std::pair{guides.movementAids[0], kSecondWalk}, {guides.movementAids[1], kFirstDrive}}) {
+        // A player who steers straight at the middle of the mark, as one would with a finger.
+        const auto way = [&] {
+            const Vector3 gap = mark->Position() - figure.Position();
+            return Vector2{-gap.x, -gap.z};
+        };
+        Game().Down(0, kMovementStick);
+        const bool isDone = Game().WaitUntil(
+            [&] {
+                Game().Move(0, kMovementStick + way().Normalized() * 120);
+                return TutorialController::currentStage == next;
+            },
+            6);
+        Game().Up(0);
+        ASSERT_TRUE(isDone) << "stuck at stage " << TutorialController::currentStage;
+        EXPECT_LT(way().Length(), 0.25F) << "the walk ended off its mark";
+        Game().Wait(0.5);
+    }
 }
 
 TEST_F(BattingTutorial, CoachCountsMissesAndNothingIsHitWithoutASwing) {

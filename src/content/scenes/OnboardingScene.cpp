@@ -250,7 +250,9 @@ void BuildOnboardingScene() {
 
     auto& guides = root.Add<TutorialBatsmanMovementGuides>();
     guides.batsmanParent = rig.batsmanParent;
-    guides.movementAids = {AddMark(root, {-1.1F, 0.03F, 1.45F}), AddMark(root, {0.55F, 0.03F, 0.3F})};
+    // Each mark lies under the figure when its carrier stands in the middle of the part of the walk's target that
+    // the walking box lets him reach, so that stepping onto the mark ends the walk.
+    guides.movementAids = {AddMark(root, {-0.8F, 0.03F, 1.4F}), AddMark(root, {0.5F, 0.03F, 0.55F})};
     guides.arrow = AddArrow(root);
 
     auto& movement = root.Add<TutorialBatsmanMovement>();
