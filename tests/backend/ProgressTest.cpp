@@ -120,6 +120,11 @@ TEST_F(Progress, AnIncompleteFileIsFilledUpAndAnUnreadableOneSetAside) {
                  {0, 0, 0, 0},
                  true},
             Case{R"({"levelStats":[{"objec)", {0, 0, 0, 0}, true},
+            Case{R"({"currentBatId":3.4e38,"levelStats":[{"objectivesCompleted":[true]}]})", {0, 0, 0, 0}, true},
+            Case{R"({"StoreInventory":{"x":{"$type":"Upgradable","UPGRADE_VALUE_LEVEL":[1,2,3,4,5,6,7,-1e300]}}})",
+                 {0, 0, 0, 0},
+                 true},
+            Case{R"({"currentBatId":2.0,"levelStats":[{"objectivesCompleted":[true]}]})", {1, 0, 0, 0}, false},
         }) {
         SCOPED_TRACE(sample.text);
         const std::string setAside = Files::InDataFolder("PlayerData.dat.damaged");
