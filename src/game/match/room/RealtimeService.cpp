@@ -6,6 +6,7 @@
 #include "engine/core/Services.h"
 #include "engine/core/Time.h"
 #include "engine/net/Network.h"
+#include "game/frame/util/HalvaneUtils.h"
 #include "game/match/room/StreamObserver.h"
 
 namespace brix {
@@ -31,6 +32,7 @@ void RealtimeService::Disconnect() {
     if (InRoom()) Send(room::Leave{});
     socket.reset();
     connected = false;
+    isJoining = false;
     localPlayer = otherPlayer = master = room::kNobody;
     roundTripMs = 0;
 }
@@ -38,6 +40,7 @@ void RealtimeService::Disconnect() {
 void RealtimeService::JoinOrCreateRoom(const std::string& name) {
     if (InRoom()) Send(room::Leave{});
     localPlayer = otherPlayer = master = room::kNobody;
+    isJoining = true;
     Send(room::Join{name});
 }
 
@@ -115,6 +118,10 @@ void RealtimeService::Handle(const room::Connected&) {
 }
 
 void RealtimeService::Handle(const room::Joined& message) {
+    // Only the answer to a join places this phone in a room: another would lose the room that it is in, and with it
+    // the news that the other player has left.
+    if (!isJoining || message.self == room::kNobody) return HalvaneUtils::Log("Dropped a Joined that answers no join");
+    isJoining = false;
     localPlayer = message.self;
     otherPlayer = message.other;
     master = message.master;

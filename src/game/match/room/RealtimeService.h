@@ -87,6 +87,7 @@ private:
     std::unique_ptr<WebSocket> socket;
     std::vector<Ref<StreamObserver>> observers;
     bool connected = false;
+    bool isJoining = false;
     RoomPlayer localPlayer = proto::room::kNobody;
     RoomPlayer otherPlayer = proto::room::kNobody;
     RoomPlayer master = proto::room::kNobody;
