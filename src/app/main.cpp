@@ -1,10 +1,12 @@
-#include <fmt/core.h>
 #include <CLI/CLI.hpp>
+#include <cstdio>
 #include <random>
 
 #include "app/WindowedGame.h"
 
-int main(int argc, char** argv) {
+namespace {
+
+int Run(int argc, char** argv) {
     brix::SessionOptions options;
     CLI::App app(brix::kGameTitle, "play");
     app.add_option("--profile", options.profile, "Play as another player, with saves of their own")->type_name("NAME");
@@ -18,8 +20,16 @@ int main(int argc, char** argv) {
         return brix::RunWindowedGame(options) ? 0 : 1;
     } catch (const CLI::Success& help) {
         return app.exit(help);
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    try {
+        return Run(argc, argv);
     } catch (const std::exception& error) {
-        fmt::print(stderr, "brix: {}\n", error.what());
+        std::fprintf(stderr, "brix: %s\n", error.what());
         return 1;
     }
 }

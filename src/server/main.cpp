@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 
@@ -20,7 +21,7 @@ fs::path DefaultDataDir() {
 }
 
 fs::path FindQuestTable() {
-    const fs::path table = "assets/quests.json";
+    fs::path table = "assets/quests.json";
     std::error_code ignored;
     for (fs::path folder = fs::read_symlink("/proc/self/exe", ignored); folder.has_relative_path();) {
         folder = folder.parent_path();
@@ -37,9 +38,7 @@ void SetAddress(ServerOptions& options, const std::string& address) {
     options.host = address.substr(0, colon);
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int Run(int argc, char** argv) {
     ServerOptions options{.dataDir = DefaultDataDir(), .questTable = FindQuestTable()};
     CLI::App app(
         "The gateway and room relay of Brix Pro 2. It checks no credentials: use it on trusted networks only.");
@@ -60,15 +59,21 @@ int main(int argc, char** argv) {
     sigaddset(&stopSignals, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
+    const brix::server::ServerThread server(options);
+    fmt::print("Listening on {}:{}\n", options.host, server.Port());
+    std::fflush(stdout);
+    int received = 0;
+    sigwait(&stopSignals, &received);
+    return EXIT_SUCCESS;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
     try {
-        const brix::server::ServerThread server(options);
-        fmt::print("Listening on {}:{}\n", options.host, server.Port());
-        std::fflush(stdout);
-        int received = 0;
-        sigwait(&stopSignals, &received);
+        return Run(argc, argv);
     } catch (const std::exception& error) {
-        fmt::print(stderr, "brix-server: {}\n", error.what());
+        std::fprintf(stderr, "brix-server: %s\n", error.what());
         return EXIT_FAILURE;
     }
-    return EXIT_SUCCESS;
 }

@@ -60,7 +60,7 @@ std::vector<Ref<GameObject>> AddFieldSlots(GameObject& parent) {
 }  // namespace
 
 BowlerRig AddBowlerFigure(BowlerRunUp& bowler) {
-    const BowlerRig rig = Rigs::AddBowler(bowler.gameObject.Get());
+    BowlerRig rig = Rigs::AddBowler(bowler.gameObject.Get());
     bowler.bowler = rig.bowler;
     bowler.bowlerRightHandFinger = rig.releasingFinger;
     bowler.animator = rig.figure.animator;

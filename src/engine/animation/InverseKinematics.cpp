@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ranges>
 
 #include "engine/scene/GameObject.h"
 
@@ -58,8 +59,8 @@ void InverseKinematics::Solve(float deltaTime) {
 }
 
 void InverseKinematics::Undo() {
-    for (auto saved = animatedRotations.rbegin(); saved != animatedRotations.rend(); ++saved) {
-        if (saved->first) saved->first->SetLocalRotation(saved->second);
+    for (const auto& [node, rotation] : std::views::reverse(animatedRotations)) {
+        if (node) node->SetLocalRotation(rotation);
     }
     animatedRotations.clear();
 }

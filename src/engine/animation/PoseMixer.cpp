@@ -48,6 +48,7 @@ const PoseMixer::Binding& PoseMixer::Bind(const ClipPtr& clip) {
     const auto [entry, isNew] = bindings.try_emplace(clip);
     const auto bind = [this](const auto& tracks) {
         std::vector<int> indexes;
+        indexes.reserve(tracks.size());
         for (const auto& track : tracks) {
             indexes.push_back(track.function || !track.values.empty() ? NodeIndex(track.node) : kNoNode);
         }

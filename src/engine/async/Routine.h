@@ -20,7 +20,7 @@ struct PromiseBase {
 };
 
 template <class First = void, class... Rest>
-inline constexpr bool kTakesValuesOnly = !(std::is_reference_v<Rest> || ...);
+inline constexpr bool kTakesValuesOnly = !(std::is_reference_v<Rest> || ...);  // NOLINT(misc-redundant-expression)
 
 }  // namespace detail
 

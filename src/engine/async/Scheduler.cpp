@@ -148,7 +148,7 @@ bool Scheduler::IsDue(const Waiter& waiter) {
 
 void Scheduler::ResumeFrom(std::vector<Waiter>& list) {
     // By index, because resuming appends to the list.
-    for (std::size_t i = 0, count = list.size(); i < count; ++i) {
+    for (std::size_t i = 0, count = list.size(); i < count; ++i) {  // NOLINT(modernize-loop-convert)
         detail::Fiber& fiber = *list[i].fiber;
         bool isDue = false;
         try {

@@ -69,6 +69,7 @@ GameObject& Model::Instantiate(GameObject* parent, const std::vector<MaterialPtr
 
 std::vector<MaterialPtr> Model::CopyMaterials() const {
     std::vector<MaterialPtr> copies;
+    copies.reserve(materials.size());
     for (const Material& material : materials) copies.push_back(std::make_shared<Material>(material));
     return copies;
 }

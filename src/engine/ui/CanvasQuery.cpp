@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 #include <algorithm>
 #include <cctype>
+#include <ranges>
 #include <span>
 
 #include "engine/device/Display.h"
@@ -92,16 +93,16 @@ TapPoint FindTapPoint(std::string_view nameOrLabel) {
     const auto graphics = PlaceGraphics(PressFeedback::Ignored);
     const auto nodes = ListNodes(graphics);
     TapPoint result{.error = fmt::format("no visible control \"{}\"", nameOrLabel)};
-    for (auto node = nodes.rbegin(); node != nodes.rend(); ++node) {
-        const bool matches = (node->control && node->name == nameOrLabel) || SameButForCase(node->text, nameOrLabel);
-        const GameObject* target = matches ? PressTarget(node->object.Get()) : nullptr;
+    for (const auto& node : std::views::reverse(nodes)) {
+        const bool matches = (node.control && node.name == nameOrLabel) || SameButForCase(node.text, nameOrLabel);
+        const GameObject* target = matches ? PressTarget(node.object.Get()) : nullptr;
         if (!target) continue;
 
-        const Vector2 centre = node->rect.Center();
+        const Vector2 centre = node.rect.Center();
         GameObject* hit = FrontmostAt(graphics, centre);
         if (PressTarget(hit) == target) {
             // A heading on a panel that takes touches may read the same as the button that is meant.
-            if (node->control) return {centre};
+            if (node.control) return {centre};
             if (!result.point) result = {centre};
         } else if (hit && !result.point) {
             result.error = fmt::format("\"{}\" is covered by {}", nameOrLabel, hit->Path());

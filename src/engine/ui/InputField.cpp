@@ -16,7 +16,7 @@ Ref<InputField> focused;
 
 }  // namespace
 
-void InputField::SetText(std::string value) {
+void InputField::SetText(const std::string& value) {
     if (value == text) return;
     text = value;
     Show();

@@ -28,7 +28,7 @@ public:
     Signal<const std::string&> onEndEdit;
 
     const std::string& GetText() const { return text; }
-    void SetText(std::string value);
+    void SetText(const std::string& value);
 
     /// The field that has the keyboard, if any.
     static Ref<InputField> Focused();

@@ -110,7 +110,7 @@ class LocalSocial final : public SocialKit {
     bool isInitialized = false;
 };
 
-class LocalNotifications final : public NotificationKit {
+class LocalNotifications final : public NotificationKit {  // NOLINT(bugprone-exception-escape)
     void Initialize(const std::vector<NotificationChannel>& channels) override {
         isInitialized = true;
         for (const NotificationChannel& channel : channels) {

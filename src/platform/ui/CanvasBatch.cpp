@@ -10,11 +10,12 @@ namespace brix::platform {
 namespace {
 
 std::uint8_t ToByte(float channel) {
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative, so adding a half rounds.
     return static_cast<std::uint8_t>(std::clamp(channel, 0.0F, 1.0F) * 255 + 0.5F);
 }
 
 const void* BufferOffset(size_t bytes) {
-    return reinterpret_cast<const void*>(bytes);
+    return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr): how GL takes an offset
 }
 
 }  // namespace

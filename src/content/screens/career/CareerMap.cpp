@@ -87,7 +87,7 @@ void AddLandscape(GameObject& root, CareerMapUi& map) {
     GameObject& content = *map.scrollSnap->content->gameObject;
 
     // Each picture reaches a little under the next, or a hairline would show between them.
-    const auto addPicture = [&](int page, std::string key) {
+    const auto addPicture = [&](int page, const std::string& key) {
         Image& picture = AddPicture(content, Center(size.x * static_cast<float>(page), 0, size.x + 2, size.y), key);
         picture.fit = ImageFit::Stretch;
         picture.gameObject->SetSiblingIndex(0);

@@ -140,7 +140,7 @@ void HalvaneClientNetworkManager::OnBinaryMessageReceived(const std::string& fra
 }
 
 void HalvaneClientNetworkManager::OnClosed(Link& closed, const std::string& reason) {
-    const std::string text = reason;  // The socket may own `reason`.
+    const std::string text = reason;  // NOLINT(performance-unnecessary-copy-initialization): the socket may own it.
     const bool hadOpened = closed.hasOpened;
     const bool wasForced = std::erase_if(closingLinks, [&](const auto& old) { return old.get() == &closed; }) > 0;
     if (!wasForced) link.reset();

@@ -13,7 +13,8 @@ constexpr int kTimeoutMargin = 1;  // Seconds.
 
 std::optional<proto::GatewayResponse> MessageHandler::InvokeMessageReceived(const std::string& frame) {
     auto response = HalvNetSerializer::GetProtoBufStruct<proto::GatewayResponse>(frame);
-    const auto request = response ? ApiConfig::TakePendingRequest(response->requestid()) : std::nullopt;
+    if (!response) return std::nullopt;
+    const auto request = ApiConfig::TakePendingRequest(response->requestid());
     if (!request) return std::nullopt;
     const bool wantsText = request->kind == ResponseMessageType::STRING;
     request->handler({response->status(), wantsText ? response->messagestring() : response->message(), ErrorType::NONE,

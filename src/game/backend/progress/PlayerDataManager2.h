@@ -20,7 +20,7 @@ public:
     LevelDataHolder _levelDataHolder;
     LevelRewardDataHolder _levelRewardDataHolder;
     LevelObjectiveDataHolder _levelObjectiveDataHolder;
-    std::optional<MultiplayerMatchData> _MultiplayerMatchData;
+    std::optional<MultiplayerMatchData> _MultiplayerMatchData;  // NOLINT(bugprone-reserved-identifier)
 
     /// A write that fails is reported once and leaves the old file; play goes on, and it is tried until it succeeds.
     void SaveData();

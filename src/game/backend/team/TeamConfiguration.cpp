@@ -1,5 +1,7 @@
 #include "game/backend/team/TeamConfiguration.h"
 
+#include <ranges>
+
 #include "game/backend/records/JsonRecord.h"
 #include "proto/team.pb.h"
 
@@ -46,8 +48,8 @@ void TeamConfiguration::SetBowlingOrder(int index, int id) {
     std::vector<int> order = GetCompleteBowlingOrder();
     order.at(index) = id;
     auto next = order.begin();
-    for (auto character = tmChar.rbegin(); character != tmChar.rend(); ++character) {
-        if (*character != wkpId) *character = *next++;
+    for (int& character : std::views::reverse(tmChar)) {
+        if (character != wkpId) character = *next++;
     }
 }
 

@@ -175,9 +175,10 @@ void FielderController::PlayRunAnimation(float blendTime) {
 }
 
 Routine FielderController::RunBlendTreeValues(float duration) {
-    for (float elapsed = 0; elapsed < duration; elapsed += Time::Delta()) {
+    for (float elapsed = 0; elapsed < duration;) {
         animator->SetFloat(RunBlendTree, startRunBlendBool ? elapsed / duration : 0);
         co_await NextFrame();
+        elapsed += Time::Delta();
     }
 }
 

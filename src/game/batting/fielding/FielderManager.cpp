@@ -234,6 +234,7 @@ void FielderManager::NearestNeighbourFielderRunCheck() {
 void FielderManager::Callback_Celebration() {
     if (!currentNearestFielder) return;
     for (const auto& fielder : fieldersController) {
+        // NOLINTNEXTLINE(clang-analyzer-core.CallAndMessage): a live Ref is never null.
         fielder->PlayFielderCelebrationAnimation(fielder == currentNearestFielder ? FielderController::kJump
                                                                                   : FielderController::kClap);
     }

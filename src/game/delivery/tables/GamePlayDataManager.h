@@ -9,13 +9,13 @@
 
 namespace brix {
 
-struct _DeliveryData {
+struct _DeliveryData {  // NOLINT(bugprone-reserved-identifier)
     std::vector<DeliveryLogicAsset2> allDeliveriesFile;
     /// Built: the records by bounce-point key.
     std::unordered_map<std::string, DeliveryLogicAsset2> deliveryDataDict;
 };
 
-struct _Ball2Data {
+struct _Ball2Data {  // NOLINT(bugprone-reserved-identifier)
     /// The clip keys, in the order of the clips in the `DelivAnimHolder`.
     std::vector<std::string> animList;
     std::vector<int> bowlerCharacterAnimList;

@@ -10,14 +10,14 @@ namespace {
 using Answer = AdressableAssetLoader::Answer;
 
 void AnswerWhenDone(const AssetHandle& request, Answer answer) {
-    request.OnDone(Unowned([answer](const AssetHandle& handle) {
+    request.OnDone(Unowned([answer = std::move(answer)](const AssetHandle& handle) {
         answer(handle.Succeeded(), handle.Succeeded() ? handle : AssetHandle());
     }));
 }
 
 template <class Picture>
-void LoadPicture(AssetReference<Picture>& reference, const Answer& answer) {
-    if (reference.RuntimeKeyIsValid()) return AnswerWhenDone(reference.LoadAssetAsync(), answer);
+void LoadPicture(AssetReference<Picture>& reference, Answer answer) {
+    if (reference.RuntimeKeyIsValid()) return AnswerWhenDone(reference.LoadAssetAsync(), std::move(answer));
     EngineLog::Info("Loading texture Key not valid key");
     answer(false, {});
 }
@@ -33,11 +33,11 @@ void PlaceInWorld(const AssetHandle& handle) {
 }  // namespace
 
 void AdressableAssetLoader::LoadTexture(AssetReference<Texture>& reference, Answer answer) {
-    LoadPicture(reference, answer);
+    LoadPicture(reference, std::move(answer));
 }
 
 void AdressableAssetLoader::LoadSprite(AssetReference<Sprite>& reference, Answer answer) {
-    LoadPicture(reference, answer);
+    LoadPicture(reference, std::move(answer));
 }
 
 AssetHandle AdressableAssetLoader::Instantiate(const std::string& templateKey, GameObject* parent,
@@ -47,7 +47,7 @@ AssetHandle AdressableAssetLoader::Instantiate(const std::string& templateKey, G
         answer(false, {});
         return {};
     }
-    const AssetHandle request = Assets::Instantiate(templateKey, parent);
+    AssetHandle request = Assets::Instantiate(templateKey, parent);
     if (instantiateInWorldSpace) request.OnDone(&PlaceInWorld);
     AnswerWhenDone(request, std::move(answer));
     return request;
@@ -92,7 +92,7 @@ void AdressableAssetLoader::InstantiateByKey(const std::string& key, GameObject*
     const ResourceLocation* location = GetAssetLocation(key);
     if (!location) return answer(nullptr);
     Instantiate(location->assetKey, parent, instantiateInWorldSpace,
-                Unowned([answer](bool, const AssetHandle& handle) { answer(handle.Instance()); }));
+                Unowned([answer = std::move(answer)](bool, const AssetHandle& handle) { answer(handle.Instance()); }));
 }
 
 void AdressableAssetLoader::ReleaseInstance(const std::string& key, Ref<GameObject> instance) const {

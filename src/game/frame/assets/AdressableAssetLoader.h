@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "engine/assets/Assets.h"
 #include "game/frame/assets/AdressableAssetLocationsLoader.h"
 #include "game/frame/assets/AssetReference.h"
@@ -20,7 +22,7 @@ public:
     /// Loads the `T` registered under `key`; read it with `handle.Asset<T>()`.
     template <class T>
     void LoadAssetAsync(const std::string& key, Answer answer) {
-        Assets::LoadAny(key).OnDone(Unowned([answer](const AssetHandle& handle) {
+        Assets::LoadAny(key).OnDone(Unowned([answer = std::move(answer)](const AssetHandle& handle) {
             const bool success = handle.Succeeded() && handle.Asset<T>();
             answer(success, success ? handle : AssetHandle());
         }));

@@ -5,7 +5,7 @@
 namespace brix {
 
 void HalvAddressableGameObject::Instantiate(GameObject* parent, bool instantiateInWorldSpace, Action<> onInstantiated) {
-    const auto arrive = [this, onInstantiated](bool success, const AssetHandle& handle) {
+    const auto arrive = [this, onInstantiated = std::move(onInstantiated)](bool success, const AssetHandle& handle) {
         if (!success) return;
         asyncObj = handle;
         gameObject = handle.Instance();

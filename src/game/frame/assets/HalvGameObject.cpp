@@ -9,7 +9,8 @@ void HalvGameObject::Instantiate(GameObject* parent, bool instantiateInWorldSpac
         OnComplete(!IsObjectinstantiating);
         return;
     }
-    const auto arrive = [this, OnComplete, releasesAtRequest = releaseCount](bool success, const AssetHandle& handle) {
+    const auto arrive = [this, OnComplete = std::move(OnComplete), releasesAtRequest = releaseCount](
+                            bool success, const AssetHandle& handle) {
         if (releaseCount != releasesAtRequest) return;
         IsObjectinstantiating = false;
         gameObject = handle.Instance();

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <utility>
 
 #include "engine/async/Routine.h"
 #include "game/frame/assets/AssetReference.h"
@@ -23,9 +24,9 @@ public:
     /// or failed, is dropped.
     void GetAudioClip(HalvAudioClip id, Completion completion);
 
-    void LoadCommonDependency(Action<> completion = {}) { Preload(&commonAudioClips, completion); }
-    void LoadGameDependency(Action<> completion = {}) { Preload(&gamePlayAudioClips, completion); }
-    void LoadMainMenuDependency(Action<> completion = {}) { Preload(&mainMenuAudioClips, completion); }
+    void LoadCommonDependency(Action<> completion = {}) { Preload(&commonAudioClips, std::move(completion)); }
+    void LoadGameDependency(Action<> completion = {}) { Preload(&gamePlayAudioClips, std::move(completion)); }
+    void LoadMainMenuDependency(Action<> completion = {}) { Preload(&mainMenuAudioClips, std::move(completion)); }
     void ReleaseCommonDependency() { ReleaseGroup(commonAudioClips); }
     void ReleaseMainMenuDependency() { ReleaseGroup(mainMenuAudioClips); }
     void ReleaseGameDependency();

@@ -33,7 +33,8 @@ void ScreenTransition::ReverseScreenTransition() {
 
 void ScreenTransition::SwapScreens(bool isAnimationNeeded, ActivateDelegate activateDelegate, bool activate1,
                                    DeactivateDelegate deactivateDelegate, bool activate2) {
-    const Action<> swap = Unowned([=] {
+    const Action<> swap = Unowned([activateDelegate = std::move(activateDelegate), activate1,
+                                   deactivateDelegate = std::move(deactivateDelegate), activate2] {
         activateDelegate(activate1);
         deactivateDelegate(activate2);
     });

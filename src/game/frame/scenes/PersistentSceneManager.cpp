@@ -40,7 +40,7 @@ void PersistentSceneManager::OnEnable() {
 }
 
 std::shared_ptr<SceneOperation> PersistentSceneManager::LoadSceneAdditiveAsync(const std::string& sceneName) {
-    const auto load = Scenes::Load(sceneName);
+    auto load = Scenes::Load(sceneName);
     if (load) Scenes::Cancel(std::exchange(latestLoad, load));
     return load;
 }

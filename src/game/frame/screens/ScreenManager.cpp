@@ -90,7 +90,7 @@ Task ScreenManager::OpenAdditive(Screen screen, bool enableDelay, Action<> onSho
 
 void ScreenManager::InstantiateScreen(Screen screen, Action<> onShown) {
     if (hadCanvasParent && !m_CanvasParent) m_CanvasParent = GetCanvasTransform();
-    m_Screens.at(screen).Instantiate(m_CanvasParent.Get(), false, Unowned([onShown](bool success) {
+    m_Screens.at(screen).Instantiate(m_CanvasParent.Get(), false, Unowned([onShown = std::move(onShown)](bool success) {
                                          if (success) onShown();
                                      }));
 }

@@ -105,21 +105,21 @@ HalvThirdPartySdkKeys ReadKitKeys(const Field& kits, ProjectBranch branch) {
 
 ProjectSettingAssets ReadProject(const Field& root) {
     const auto branch = static_cast<ProjectBranch>(root["branch"].OneOf(kProjectBranchNames));
-    const ProjectSettingAssets project{.CurrentProjectBranch = branch,
-                                       .ENABLE_REPORTER = root["flags"]["reporter"].Flag(),
-                                       .ENABLE_DEBUG_DEFINE = root["flags"]["debug"].Flag(),
-                                       .ENABLE_LOG_WRITE = root["flags"]["logWrite"].Flag(),
-                                       .ENABLE_GAMEPLAY_TESTING = root["flags"]["gameplayTesting"].Flag(),
-                                       .BundleVersionCode = root["bundleVersionCode"].Text(),
-                                       .Version = root["version"].Text(),
-                                       .halvThirdPartySdkKeys = ReadKitKeys(root["kits"], branch)};
+    ProjectSettingAssets project{.CurrentProjectBranch = branch,
+                                 .ENABLE_REPORTER = root["flags"]["reporter"].Flag(),
+                                 .ENABLE_DEBUG_DEFINE = root["flags"]["debug"].Flag(),
+                                 .ENABLE_LOG_WRITE = root["flags"]["logWrite"].Flag(),
+                                 .ENABLE_GAMEPLAY_TESTING = root["flags"]["gameplayTesting"].Flag(),
+                                 .BundleVersionCode = root["bundleVersionCode"].Text(),
+                                 .Version = root["version"].Text(),
+                                 .halvThirdPartySdkKeys = ReadKitKeys(root["kits"], branch)};
     root["bundleVersionCode"].Verify([&] { project.GetBundleVersionCode(); });
     return project;
 }
 
 AssetSecurity ReadCipher(const Field& field) {
-    const AssetSecurity cipher{field["IV"].Text(), field["KEY"].Text(), field["IV_SIZE"].Number(),
-                               field["KEY_SIZE"].Number()};
+    AssetSecurity cipher{field["IV"].Text(), field["KEY"].Text(), field["IV_SIZE"].Number(),
+                         field["KEY_SIZE"].Number()};
     field.Verify([&] { AesEncDec(cipher.IV, cipher.KEY, cipher.IV_SIZE, cipher.KEY_SIZE).Init(); });
     return cipher;
 }

@@ -85,7 +85,7 @@ std::string FromUtf16(std::string_view bytes) {
         const char32_t unit = unitAt(i);
         if ((unit & kSurrogateMask) == kHighSurrogate && (unitAt(i + 2) & kSurrogateMask) == kLowSurrogate) {
             i += 2;
-            characters += kSupplementary + ((unit & 0x3FF) << 10 | (unitAt(i) & 0x3FF));
+            characters += static_cast<char32_t>(kSupplementary + ((unit & 0x3FF) << 10 | (unitAt(i) & 0x3FF)));
         } else {
             characters += IsSurrogate(unit) ? kReplacement : unit;
         }

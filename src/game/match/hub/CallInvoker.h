@@ -23,7 +23,7 @@ using Completion = Action<const Result<T>&>;
 /// A completion for encoded results, which decodes them for `done`.
 template <class T>
 Completion<Bytes> Decoding(Completion<T> done, MessagePackOptions options) {
-    return Unowned([done, options](const Result<Bytes>& encoded) {
+    return Unowned([done = std::move(done), options](const Result<Bytes>& encoded) {
         Result<T> result{std::nullopt, encoded.error};
         try {
             if (encoded.value) result.value = MPKSerializer::Deseralize<T>(*encoded.value, options);

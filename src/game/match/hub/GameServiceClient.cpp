@@ -33,7 +33,7 @@ GameServiceClient GameServiceClient::WithHost(std::string name) const {
 void GameServiceClient::Call(const std::string& operation, const Text& message, Completion<Nil> done) const {
     CallInvoker::Call call{"IGameService/" + operation, host, options};
     for (const ClientFilter& filter : filters) filter(call);
-    invoker->Unary(call, MPKSerializer::Serialize(message), Decoding<Nil>(done, serializerOptions));
+    invoker->Unary(call, MPKSerializer::Serialize(message), Decoding<Nil>(std::move(done), serializerOptions));
 }
 
 }  // namespace brix::hub

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "game/match/hub/CallInvoker.h"
 
 namespace brix::hub {
@@ -12,23 +14,25 @@ public:
 
     virtual ~IGameHub() = default;
 
-    void JoinAsyncTest(Request request, Completion<MessageTest> done = {}) { Call(__func__, request, done); }
-    void JoinAsync(Request request, Completion<MessageResponse> done = {}) { Call(__func__, request, done); }
-    void FirstTimeJoinAsync(Request request, Completion<MessageResponse> done = {}) { Call(__func__, request, done); }
-    void LeaveAsync(Request request, Done done = {}) { Call(__func__, request, done); }
-    void SendMessageAsync(Request request, Done done = {}) { Call(__func__, request, done); }
-    void SendMessageReadyDeliveryAsync(Request request, Done done = {}) { Call(__func__, request, done); }
-    void SendMessageDeliveryOutComeAsync(Request request, Done done = {}) { Call(__func__, request, done); }
-    void SendGameStateAsync(Request request, Done done = {}) { Call(__func__, request, done); }
-    void SendChatMessageAsync(Text message, Done done = {}) { Call(__func__, message, done); }
-    void GenerateException(Text message, Done done = {}) { Call(__func__, message, done); }
-    void SendMessageDeliverySlected(Request request, Done done = {}) { Call(__func__, request, done); }
-    void SendMessageShotSelected(Request request, Done done = {}) { Call(__func__, request, done); }
-    void SendGameCompleteSpecial(Request request, Done done = {}) { Call(__func__, request, done); }
-    void SendMessagePlayRematch(Request request, Done done = {}) { Call(__func__, request, done); }
-    void SendMessageRematchConfomation(Request request, Done done = {}) { Call(__func__, request, done); }
-    void SendMessageRejectReMatch(Request request, Done done = {}) { Call(__func__, request, done); }
-    void SendMessageConnectReMatch(Request request, Done done = {}) { Call(__func__, request, done); }
+    void JoinAsyncTest(Request request, Completion<MessageTest> done = {}) { Call(__func__, request, std::move(done)); }
+    void JoinAsync(Request request, Completion<MessageResponse> done = {}) { Call(__func__, request, std::move(done)); }
+    void FirstTimeJoinAsync(Request request, Completion<MessageResponse> done = {}) {
+        Call(__func__, request, std::move(done));
+    }
+    void LeaveAsync(Request request, Done done = {}) { Call(__func__, request, std::move(done)); }
+    void SendMessageAsync(Request request, Done done = {}) { Call(__func__, request, std::move(done)); }
+    void SendMessageReadyDeliveryAsync(Request request, Done done = {}) { Call(__func__, request, std::move(done)); }
+    void SendMessageDeliveryOutComeAsync(Request request, Done done = {}) { Call(__func__, request, std::move(done)); }
+    void SendGameStateAsync(Request request, Done done = {}) { Call(__func__, request, std::move(done)); }
+    void SendChatMessageAsync(const Text& message, Done done = {}) { Call(__func__, message, std::move(done)); }
+    void GenerateException(const Text& message, Done done = {}) { Call(__func__, message, std::move(done)); }
+    void SendMessageDeliverySlected(Request request, Done done = {}) { Call(__func__, request, std::move(done)); }
+    void SendMessageShotSelected(Request request, Done done = {}) { Call(__func__, request, std::move(done)); }
+    void SendGameCompleteSpecial(Request request, Done done = {}) { Call(__func__, request, std::move(done)); }
+    void SendMessagePlayRematch(Request request, Done done = {}) { Call(__func__, request, std::move(done)); }
+    void SendMessageRematchConfomation(Request request, Done done = {}) { Call(__func__, request, std::move(done)); }
+    void SendMessageRejectReMatch(Request request, Done done = {}) { Call(__func__, request, std::move(done)); }
+    void SendMessageConnectReMatch(Request request, Done done = {}) { Call(__func__, request, std::move(done)); }
 
     /// The same operations, sent without waiting for an answer: their completions are never called. On that view, this
     /// and the two below throw std::logic_error.
@@ -46,7 +50,8 @@ private:
 
     template <class Argument, class Value>
     void Call(std::string_view operation, const Argument& argument, Completion<Value> done) {
-        Send(MethodId(operation), MPKSerializer::Serialize(argument), Decoding<Value>(done, serializerOptions));
+        Send(MethodId(operation), MPKSerializer::Serialize(argument),
+             Decoding<Value>(std::move(done), serializerOptions));
     }
 };
 

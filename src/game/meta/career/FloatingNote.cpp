@@ -18,11 +18,11 @@ Sequence PlayFloatingNote(CanvasGroup& note, float fadeAt) {
     GameObject& object = *note.gameObject;
     Tweens::Kill(note);
     object.SetActive(true);
-    const Sequence sequence = Sequence(note)
-                                  .Append(Tweens::Fade(note, 1, kAppearSeconds))
-                                  .Join(Tweens::Scale(object, 1, kAppearSeconds))
-                                  .Insert(fadeAt, Tweens::Scale(object, kVanishedScale, kVanishSeconds))
-                                  .Insert(fadeAt, Tweens::Fade(note, 0, kVanishSeconds));
+    Sequence sequence = Sequence(note)
+                            .Append(Tweens::Fade(note, 1, kAppearSeconds))
+                            .Join(Tweens::Scale(object, 1, kAppearSeconds))
+                            .Insert(fadeAt, Tweens::Scale(object, kVanishedScale, kVanishSeconds))
+                            .Insert(fadeAt, Tweens::Fade(note, 0, kVanishSeconds));
     sequence.OnComplete({&object, [&object] { object.SetActive(false); }});
     return sequence;
 }

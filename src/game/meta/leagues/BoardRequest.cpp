@@ -9,7 +9,7 @@ namespace brix::BoardRequest {
 
 void FetchLeague(LeaderboardLeague league, bool isMyLeague, Action<> onStored) {
     const Ref<HalvServerDataCache> cache = HalvServerDataCache::Insatnce;
-    const auto store = [=](const Reply& reply) {
+    const auto store = [cache, league, isMyLeague, onStored = std::move(onStored)](const Reply& reply) {
         const auto board = reply.Decode<proto::ProtoBigLeaderboardInfo>();
         if (!board) return HalvaneUtils::Log("RequestLeaderboard Message Received failure ");
         cache->leaderBoardDataContainer.SetLeagueLeaderboard(*board, league, isMyLeague);
@@ -21,7 +21,7 @@ void FetchLeague(LeaderboardLeague league, bool isMyLeague, Action<> onStored) {
 
 void FetchTop10(Action<> onStored) {
     const Ref<HalvServerDataCache> cache = HalvServerDataCache::Insatnce;
-    const auto store = [=](const Reply& reply) {
+    const auto store = [cache, onStored = std::move(onStored)](const Reply& reply) {
         const auto top = reply.Decode<proto::Top10LeaderboardProto>();
         if (!top) return HalvaneUtils::Log("GetTop10LeaderboardDataFromServer Message Received failure ");
         cache->leaderBoardDataContainer.SetTop10Leaderboard(*top);

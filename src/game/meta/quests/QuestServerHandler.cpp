@@ -37,12 +37,13 @@ void QuestServerHandler::RequestClaimQuest(bool isWeeklyQuest, int questNumber, 
                                            int rewardedTrophies, Action<int> onGranted, Action<> onRefused) {
     HalvaneApiWrapper::API.Quest
         .RequestClaimQuestInfo(isWeeklyQuest, questNumber, targetCount, currentCount, rewardedTrophies)
-        .OnReceiveByteResponse(Unowned([=](const Reply& reply) {
-            const auto response = reply.Decode<proto::ResponseClaimQuest>();
-            if (response && response->isclaimquestsuccessfull()) return onGranted(rewardedTrophies);
-            HalvaneUtils::Log("RequestClaimQuest Message Received failure");
-            if (reply.errorType != ErrorType::CLIENT) onRefused();
-        }));
+        .OnReceiveByteResponse(Unowned(
+            [rewardedTrophies, onGranted = std::move(onGranted), onRefused = std::move(onRefused)](const Reply& reply) {
+                const auto response = reply.Decode<proto::ResponseClaimQuest>();
+                if (response && response->isclaimquestsuccessfull()) return onGranted(rewardedTrophies);
+                HalvaneUtils::Log("RequestClaimQuest Message Received failure");
+                if (reply.errorType != ErrorType::CLIENT) onRefused();
+            }));
 }
 
 void QuestServerHandler::RequestGameOver() {
