@@ -14,7 +14,7 @@ std::string KeyOf(Screen screen) {
 }  // namespace
 
 void RegisterScreen(Screen screen, Action<GameObject&> build, std::string name) {
-    const auto buildOnCanvas = [build](GameObject& root) {
+    const auto buildOnCanvas = [build = std::move(build)](GameObject& root) {
         RectTransform::Of(root);
         build(root);
     };

@@ -70,7 +70,7 @@ GameObject& AddViewport(Node parent, std::string name, Place place) {
 
 }  // namespace
 
-Button& AddButton(Node parent, Place place, std::string label, ButtonKind kind, std::string icon) {
+Button& AddButton(Node parent, Place place, std::string label, ButtonKind kind, const std::string& icon) {
     Button& button = AddButtonFace(parent, label, place, kind);
     const float height = HeightOf(place);
     const float size = std::clamp(height * kLabelShare, kLeastTextSize, kLargestLabel);
@@ -92,7 +92,7 @@ Button& AddButton(Node parent, Place place, std::string label, ButtonKind kind, 
     return button;
 }
 
-Button& AddIconButton(Node parent, std::string name, Place place, std::string icon, ButtonKind kind) {
+Button& AddIconButton(Node parent, std::string name, Place place, const std::string& icon, ButtonKind kind) {
     Button& button = AddButtonFace(parent, std::move(name), place, kind);
     Named("Icon", AddPicture(button, Fill(HeightOf(place) * 0.2F), icon, IconTint(icon, kind)));
     return button;

@@ -14,8 +14,8 @@ namespace brix::ui {
 
 /// Named after its label. About 120 high suits it; `icon` stands before the label.
 Button& AddButton(Node parent, Place place, std::string label, ButtonKind kind = ButtonKind::Main,
-                  std::string icon = "");
-Button& AddIconButton(Node parent, std::string name, Place place, std::string icon,
+                  const std::string& icon = "");
+Button& AddIconButton(Node parent, std::string name, Place place, const std::string& icon,
                       ButtonKind kind = ButtonKind::Quiet);
 /// Only words, such as "Skip" or a link.
 Button& AddTextButton(Node parent, Place place, std::string label);

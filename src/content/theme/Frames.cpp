@@ -71,7 +71,7 @@ Header AddHeader(Node parent, std::string title) {
             Named("Title", AddLabel(parent, TopLeft(182, 26, 760, 110), std::move(title), kTitle.Left()))};
 }
 
-Coach AddCoach(Node parent, std::string speech, std::string pose, Side side, float bubbleWidth) {
+Coach AddCoach(Node parent, std::string speech, const std::string& pose, Side side, float bubbleWidth) {
     const bool left = side == Side::Left;
     const auto corner = left ? BottomLeft : BottomRight;
     GameObject& root = AddNode(parent, "Coach");

@@ -45,7 +45,7 @@ struct Coach {
 enum class Side { Left, Right };
 
 /// The coach stands in a bottom corner of the parent and speaks. `pose` is a picture in coach/. Touches pass through.
-Coach AddCoach(Node parent, std::string speech, std::string pose = "explain", Side side = Side::Left,
+Coach AddCoach(Node parent, std::string speech, const std::string& pose = "explain", Side side = Side::Left,
                float bubbleWidth = 820);
 
 /// Shows a short message over everything for a moment, in place of the last one. It needs no screen.

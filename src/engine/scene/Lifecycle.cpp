@@ -32,7 +32,7 @@ void Lifecycle::Call(Component& component, void (Component::*hook)(Parameters...
 template <class Hook, class... Arguments>
 void Lifecycle::CallOnObject(const GameObject& object, Hook hook, Arguments&... arguments) {
     // By index, because a hook may add components.
-    for (std::size_t i = 0; i < object.components.size(); ++i) {
+    for (std::size_t i = 0; i < object.components.size(); ++i) {  // NOLINT(modernize-loop-convert)
         if (object.components[i]->created) Call(*object.components[i], hook, arguments...);
     }
 }
@@ -122,7 +122,8 @@ void Lifecycle::Enlist(Component& component) {
 }
 
 void Lifecycle::RunStarts() {
-    for (std::size_t i = 0; i < starting.size(); ++i) {
+    // By index, because a start may start others.
+    for (std::size_t i = 0; i < starting.size(); ++i) {  // NOLINT(modernize-loop-convert)
         Component* component = starting[i].Get();
         if (!component || !component->running || std::exchange(component->started, true)) continue;
         Enlist(*component);
@@ -135,7 +136,8 @@ void Lifecycle::Run(Phase phase) {
     static constexpr std::array kHooks{&Component::OnPhysicsStep, &Component::OnUpdate, &Component::OnLateUpdate};
     const auto index = static_cast<std::size_t>(phase);
     auto& list = phaseLists[index];
-    for (std::size_t i = 0, count = list.size(); i < count; ++i) {
+    // By index, and only those enlisted before the phase began: a hook may enlist others.
+    for (std::size_t i = 0, count = list.size(); i < count; ++i) {  // NOLINT(modernize-loop-convert)
         Component* component = list[i].Get();
         if (component && component->running) Call(*component, kHooks[index]);
     }

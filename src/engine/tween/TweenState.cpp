@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <ranges>
 #include <utility>
 
 #include "engine/core/Diagnostics.h"
@@ -25,7 +26,8 @@ bool Covers(std::string_view property, std::string_view other) {
 
 void phases::AdvanceTweens() {
     auto& all = TweenState::All();
-    for (std::size_t i = 0, count = all.size(); i < count; ++i) {
+    // By index, and only those made before this frame: a tween's callback may make others.
+    for (std::size_t i = 0, count = all.size(); i < count; ++i) {  // NOLINT(modernize-loop-convert)
         TweenState& tween = *all[i];
         const float seconds = tween.usesRealTime ? Time::RealDelta() : Time::Delta();
         if (!tween.IsAlive() || !tween.isPlaying || tween.isInSequence || seconds <= 0) continue;
@@ -153,8 +155,8 @@ void TweenState::Reset() {
 
 void TweenState::ResetSteps() {
     stepsTime = 0;
-    for (auto step = steps.rbegin(); step != steps.rend(); ++step) {
-        if (step->tween->IsAlive() && step->tween->hasStarted) step->tween->Reset();
+    for (const auto& step : std::views::reverse(steps)) {
+        if (step.tween->IsAlive() && step.tween->hasStarted) step.tween->Reset();
     }
 }
 

@@ -47,7 +47,7 @@ void InputField::Type(std::string_view typed) {
         const bool allowed = digitsOnly ? code >= U'0' && code <= U'9' : code >= U' ' && code != kDelete;
         if (allowed && length++ < characterLimit) longer += EncodeUtf8(code);
     }
-    SetText(std::move(longer));
+    SetText(longer);
 }
 
 void InputField::PressKey(std::string_view key) {

@@ -14,7 +14,7 @@ void DescribeVertex() {
     const auto attribute = [&location](GLint size, GLenum type, std::size_t offset) {
         glEnableVertexAttribArray(location);
         glVertexAttribPointer(location++, size, type, type != GL_FLOAT, sizeof(Vertex),
-                              reinterpret_cast<void*>(offset));
+                              reinterpret_cast<void*>(offset));  // NOLINT(performance-no-int-to-ptr)
     };
     attribute(3, GL_FLOAT, offsetof(Vertex, position));
     attribute(3, GL_FLOAT, offsetof(Vertex, normal));

@@ -158,8 +158,9 @@ void SceneRenderer::DrawBlended(const RenderQueue& view) {
 
 void SceneRenderer::DrawTriangles(const RenderQueue::Item& item) {
     cache.Bind(item.mesh);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(item.indexCount), GL_UNSIGNED_INT,
-                   reinterpret_cast<void*>(item.firstIndex * sizeof(std::uint32_t)));
+    glDrawElements(
+        GL_TRIANGLES, static_cast<GLsizei>(item.indexCount), GL_UNSIGNED_INT,
+        reinterpret_cast<void*>(item.firstIndex * sizeof(std::uint32_t)));  // NOLINT(performance-no-int-to-ptr)
     ++counts.calls;
     counts.triangles += static_cast<int>(item.indexCount / 3);
 }

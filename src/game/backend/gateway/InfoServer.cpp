@@ -17,10 +17,11 @@ BRIX_JSON_RECORD(RespInfoServer, ip, country, city)
 }  // namespace
 
 void InfoServer::GetCountry(Action<const std::string&, bool> callback) {
-    NetworkManager.GetHttpRequest(ProjectSetting::GetCountryUrl(), [callback](const std::optional<std::string>& body) {
-        const auto answer = HalvNetSerializer::GetJsonStruct<RespInfoServer>(body.value_or(""));
-        callback(answer ? answer->country : "", answer.has_value());
-    });
+    NetworkManager.GetHttpRequest(
+        ProjectSetting::GetCountryUrl(), [callback = std::move(callback)](const std::optional<std::string>& body) {
+            const auto answer = HalvNetSerializer::GetJsonStruct<RespInfoServer>(body.value_or(""));
+            callback(answer ? answer->country : "", answer.has_value());
+        });
 }
 
 }  // namespace brix

@@ -71,9 +71,10 @@ Routine WicketKeeperController::BlendToStance() {
     constexpr double kDelay = 2;
     constexpr float time = 1;
     co_await Seconds(kDelay);
-    for (float elapsed = 0; elapsed < time; elapsed += Time::Delta()) {
+    for (float elapsed = 0; elapsed < time;) {
         animator->SetFloat(kStanceBlend, elapsed / time);
         co_await NextFrame();
+        elapsed += Time::Delta();
     }
 }
 

@@ -9,15 +9,15 @@ namespace {
 
 using Answer = AdressableAssetLoader::Answer;
 
-void AnswerWhenDone(const AssetHandle& request, Answer answer) {
-    request.OnDone(Unowned([answer = std::move(answer)](const AssetHandle& handle) {
+void AnswerWhenDone(const AssetHandle& request, const Answer& answer) {
+    request.OnDone(Unowned([answer](const AssetHandle& handle) {
         answer(handle.Succeeded(), handle.Succeeded() ? handle : AssetHandle());
     }));
 }
 
 template <class Picture>
-void LoadPicture(AssetReference<Picture>& reference, Answer answer) {
-    if (reference.RuntimeKeyIsValid()) return AnswerWhenDone(reference.LoadAssetAsync(), std::move(answer));
+void LoadPicture(AssetReference<Picture>& reference, const Answer& answer) {
+    if (reference.RuntimeKeyIsValid()) return AnswerWhenDone(reference.LoadAssetAsync(), answer);
     EngineLog::Info("Loading texture Key not valid key");
     answer(false, {});
 }
@@ -32,16 +32,16 @@ void PlaceInWorld(const AssetHandle& handle) {
 
 }  // namespace
 
-void AdressableAssetLoader::LoadTexture(AssetReference<Texture>& reference, Answer answer) {
-    LoadPicture(reference, std::move(answer));
+void AdressableAssetLoader::LoadTexture(AssetReference<Texture>& reference, const Answer& answer) {
+    LoadPicture(reference, answer);
 }
 
-void AdressableAssetLoader::LoadSprite(AssetReference<Sprite>& reference, Answer answer) {
-    LoadPicture(reference, std::move(answer));
+void AdressableAssetLoader::LoadSprite(AssetReference<Sprite>& reference, const Answer& answer) {
+    LoadPicture(reference, answer);
 }
 
 AssetHandle AdressableAssetLoader::Instantiate(const std::string& templateKey, GameObject* parent,
-                                               bool instantiateInWorldSpace, Answer answer) {
+                                               bool instantiateInWorldSpace, const Answer& answer) {
     if (templateKey.empty()) {
         EngineLog::Info("Instantiate not valid key");
         answer(false, {});
@@ -49,7 +49,7 @@ AssetHandle AdressableAssetLoader::Instantiate(const std::string& templateKey, G
     }
     AssetHandle request = Assets::Instantiate(templateKey, parent);
     if (instantiateInWorldSpace) request.OnDone(&PlaceInWorld);
-    AnswerWhenDone(request, std::move(answer));
+    AnswerWhenDone(request, answer);
     return request;
 }
 

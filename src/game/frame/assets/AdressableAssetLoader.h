@@ -1,7 +1,5 @@
 #pragma once
 
-#include <utility>
-
 #include "engine/assets/Assets.h"
 #include "game/frame/assets/AdressableAssetLocationsLoader.h"
 #include "game/frame/assets/AssetReference.h"
@@ -21,8 +19,8 @@ public:
 
     /// Loads the `T` registered under `key`; read it with `handle.Asset<T>()`.
     template <class T>
-    void LoadAssetAsync(const std::string& key, Answer answer) {
-        Assets::LoadAny(key).OnDone(Unowned([answer = std::move(answer)](const AssetHandle& handle) {
+    void LoadAssetAsync(const std::string& key, const Answer& answer) {
+        Assets::LoadAny(key).OnDone(Unowned([answer](const AssetHandle& handle) {
             const bool success = handle.Succeeded() && handle.Asset<T>();
             answer(success, success ? handle : AssetHandle());
         }));
@@ -32,11 +30,11 @@ public:
     void LoadAsset(const std::string& key, Action<const T*> answer) {
         LoadAssetAsync<T>(key, Unowned([answer](bool, const AssetHandle& handle) { answer(handle.Asset<T>()); }));
     }
-    void LoadTexture(AssetReference<Texture>& reference, Answer answer);
-    void LoadSprite(AssetReference<Sprite>& reference, Answer answer);
+    void LoadTexture(AssetReference<Texture>& reference, const Answer& answer);
+    void LoadSprite(AssetReference<Sprite>& reference, const Answer& answer);
     /// Returns the running request, which can be released before it ends.
     AssetHandle Instantiate(const std::string& templateKey, GameObject* parent, bool instantiateInWorldSpace,
-                            Answer answer);
+                            const Answer& answer);
 
     /// Destroys the instance, if the handle has one. An empty or stale handle is ignored.
     static void Release(const AssetHandle& handle);

@@ -35,11 +35,11 @@ void AudioClipAsset::OnSceneUnloaded(const std::string& sceneName) {
     if (IsMatchOrTutorial(sceneName)) ReleaseGameDependency();
 }
 
-void AudioClipAsset::GetAudioClip(HalvAudioClip id, Completion completion) {
+void AudioClipAsset::GetAudioClip(HalvAudioClip id, const Completion& completion) {
     if (const auto cached = audioClipListDisctionary.find(id); cached != audioClipListDisctionary.end()) {
         completion(cached->second);
     } else if (auto* reference = FindReference(id)) {
-        LoadAudioAsset(id, *reference, std::move(completion));
+        LoadAudioAsset(id, *reference, completion);
     }
 }
 
@@ -51,7 +51,8 @@ AssetReference<AudioClip>* AudioClipAsset::FindReference(HalvAudioClip id) {
     return nullptr;
 }
 
-void AudioClipAsset::LoadAudioAsset(HalvAudioClip id, AssetReference<AudioClip>& reference, Completion completion) {
+void AudioClipAsset::LoadAudioAsset(HalvAudioClip id, AssetReference<AudioClip>& reference,
+                                    const Completion& completion) {
     if (reference.handle.IsValid()) return;
     const auto arrive = [this, id, clip = reference.asset, completion](const AssetHandle& handle) {
         if (!handle.Succeeded()) return;

@@ -22,7 +22,7 @@ public:
 
     /// Completes at once for a cached clip, else when its load succeeds. A request that finds the load still running,
     /// or failed, is dropped.
-    void GetAudioClip(HalvAudioClip id, Completion completion);
+    void GetAudioClip(HalvAudioClip id, const Completion& completion);
 
     void LoadCommonDependency(Action<> completion = {}) { Preload(&commonAudioClips, std::move(completion)); }
     void LoadGameDependency(Action<> completion = {}) { Preload(&gamePlayAudioClips, std::move(completion)); }
@@ -40,7 +40,7 @@ private:
     void OnSceneLoaded(const std::string& sceneName);
     void OnSceneUnloaded(const std::string& sceneName);
     AssetReference<AudioClip>* FindReference(HalvAudioClip id);
-    void LoadAudioAsset(HalvAudioClip id, AssetReference<AudioClip>& reference, Completion completion);
+    void LoadAudioAsset(HalvAudioClip id, AssetReference<AudioClip>& reference, const Completion& completion);
     Task Preload(AudioClipDictionary* group, Action<> completion);
     void ReleaseGroup(AudioClipDictionary& group);
     void ReleaseAsset(HalvAudioClip id, AssetReference<AudioClip>& reference);

@@ -88,9 +88,9 @@ Task ScreenManager::OpenAdditive(Screen screen, bool enableDelay, Action<> onSho
     if (!IsOnStack(screen)) m_AdditiveScreenStack.push_back(screen);
 }
 
-void ScreenManager::InstantiateScreen(Screen screen, Action<> onShown) {
+void ScreenManager::InstantiateScreen(Screen screen, const Action<>& onShown) {
     if (hadCanvasParent && !m_CanvasParent) m_CanvasParent = GetCanvasTransform();
-    m_Screens.at(screen).Instantiate(m_CanvasParent.Get(), false, Unowned([onShown = std::move(onShown)](bool success) {
+    m_Screens.at(screen).Instantiate(m_CanvasParent.Get(), false, Unowned([onShown](bool success) {
                                          if (success) onShown();
                                      }));
 }

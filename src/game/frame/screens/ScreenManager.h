@@ -54,7 +54,7 @@ private:
     void OpenReplace(Screen screen);
     void OpenHiding(Screen screen, bool enableDelay);
     Task OpenAdditive(Screen screen, bool enableDelay, Action<> onShown);
-    void InstantiateScreen(Screen screen, Action<> onShown);
+    void InstantiateScreen(Screen screen, const Action<>& onShown);
     void SetShown(Screen screen, bool shown);
     void Release(Screen screen);
     bool IsOnStack(Screen screen) const;

@@ -73,7 +73,7 @@ Task HalvEncryptionManager::FileReadAsync(std::string fileName, FileCallback act
 }
 
 void HalvEncryptionManager::FileReadSecureAsync(const std::string& fileName, FileCallback action) const {
-    FileReadAsync(fileName, Unowned([cipher = *this, action](FileResult result) {
+    FileReadAsync(fileName, Unowned([cipher = *this, action = std::move(action)](FileResult result) {
                       if (result.success && result.fileExists) {
                           result.text = cipher.TryDecryptString(result.text, result.error);
                           result.success = result.error.empty();
