@@ -6,6 +6,7 @@
 
 #include "content/match/MatchCameras.h"
 #include "content/screens/ScreenCatalogue.h"
+#include "content/screens/loading/TransitionOverlays.h"
 #include "engine/core/Diagnostics.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/CanvasQuery.h"
@@ -36,7 +37,10 @@ void BuildEmptyMatch() {
 
 MatchScreensTest::MatchScreensTest() {
     Scenes::Register(kCricketSimScene, &BuildEmptyMatch<GameCycleManagerSinglePlayer, AddCareerCamera>);
-    Scenes::Register(kMultiplayerMatchScene, &BuildEmptyMatch<GameCycleManagerMultiplayer, AddTwoPlayerCamera>);
+    Scenes::Register(kMultiplayerMatchScene, [] {
+        BuildEmptyMatch<GameCycleManagerMultiplayer, AddTwoPlayerCamera>();
+        AddBallTransition();
+    });
     Scenes::Register(kOnboardingScene, [] {});
     for (const Screen menu : {Screen::Home, Screen::DashboardUi}) RegisterScreen(menu, [] {});
     for (const char* button : {"Skip", "Accept"}) {

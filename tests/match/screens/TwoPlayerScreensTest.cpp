@@ -2,6 +2,7 @@
 #include "MatchScreensTest.h"
 #include "engine/core/Services.h"
 #include "engine/net/Network.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Scenes.h"
 #include "game/backend/model/HalvServerDataCache.h"
 #include "game/frame/events/HalvEventHandler.h"
@@ -185,6 +186,31 @@ TEST_F(TwoPlayerScreensTest, ALateChoiceOfBowlerStandsAndTheResultReportsTheMatc
 
     game.Tap("CONTINUE");
     EXPECT_TRUE(Reaches(Screen::DashboardUi, 1));
+}
+
+// The panels close over the field between the balls, and no handshake will open them if the opponent has gone.
+TEST_F(TwoPlayerScreensTest, AMatchForfeitedBetweenTheBallsShowsItsResultUncovered) {
+    for (const bool bats : {true, false}) {
+        SCOPED_TRACE(bats ? "batting" : "bowling");
+        StartMatch(bats);
+        game.Wait(1);
+        Bowl({0});
+        const Ref<GameObject> panels = GameObject::Find("TransitionScreen");
+        ASSERT_TRUE(panels && panels->IsActiveSelf());
+        opponent.Say(proto::room::Leave{});
+        ASSERT_TRUE(Reaches(Screen::GameOver, 6));
+        game.Wait(4);
+        EXPECT_FALSE(panels->IsActiveSelf());
+        EXPECT_THAT(Texts(), Contains("CONTINUE"));
+        game.Tap("CONTINUE");
+        ASSERT_TRUE(Reaches(Screen::DashboardUi, 3));
+
+        OpenMenu(kDashboardScene);
+        Room().StartMultiplayerGame();
+        game.Wait(0.2);
+        opponent.socket = Services::Get<Network>().Connect("ws://relay/room", opponent, 1);
+        game.Wait(0.2);
+    }
 }
 
 TEST_F(TwoPlayerScreensTest, NoChoiceOfBowlerMeansFastAndALevelScoreIsADraw) {

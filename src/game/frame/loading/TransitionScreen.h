@@ -5,7 +5,7 @@
 namespace brix {
 
 /// The overlay between the balls of a two-player match. It closes and opens on bus events, which it also hears while
-/// hidden, and raises EVENT_TRANSITION_SCREEN_DISABLE once it has gone.
+/// hidden, opens at the end of the match, and raises EVENT_TRANSITION_SCREEN_DISABLE once it has gone.
 class TransitionScreen : public PanelOverlay {
 public:
     /// For the last panel to clear.

@@ -134,6 +134,8 @@ void MultiplayerMatchHandler::SendReadyDelivery(bool changeMaster) {
 Task MultiplayerMatchHandler::SignalReady() {
     if (!ScoreTracker::IsFirstballFirstInnings()) {
         co_await RealSeconds(kPauseBeforeTransition);
+        // A match forfeited meanwhile shows its result, which the panels would cover for good.
+        if (!IsGameStarted) co_return;
         HalvEventHandler::TriggerEvent(EventID::EVENT_TRANSITION_SCREEN_CLOSE);
         co_await RealSeconds(HalvaneConfig::READY_TRASITION_SCREEN_DELAY * kMillisecond);
     }
