@@ -1,14 +1,18 @@
+#include <algorithm>
+
 #include "../room/Opponent.h"
 #include "MatchScreensTest.h"
 #include "engine/core/Services.h"
 #include "engine/net/Network.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/RectTransform.h"
 #include "game/backend/model/HalvServerDataCache.h"
 #include "game/frame/events/HalvEventHandler.h"
 #include "game/frame/scenes/SceneNames.h"
 #include "game/frame/screens/ScreenManager.h"
 #include "game/frame/state/BallOutcome.h"
+#include "game/match/cycle/GameOverTracker.h"
 #include "game/match/cycle/ScoreTracker.h"
 #include "game/match/room/MultiplayerMatchHandler.h"
 #include "game/meta/economy/LivesManager.h"
@@ -188,19 +192,40 @@ TEST_F(TwoPlayerScreensTest, ALateChoiceOfBowlerStandsAndTheResultReportsTheMatc
     EXPECT_TRUE(Reaches(Screen::DashboardUi, 1));
 }
 
+/// Whether the panels between the balls hide the screen, wholly or in part.
+bool Covers(const GameObject& overlay) {
+    return overlay.IsActiveInHierarchy() && std::ranges::any_of(overlay.Children(), [](GameObject* panel) {
+               return RectTransform::Of(*panel).sizeDelta.y > 0;
+           });
+}
+
 // The panels close over the field between the balls, and no handshake will open them if the opponent has gone.
 TEST_F(TwoPlayerScreensTest, AMatchForfeitedBetweenTheBallsShowsItsResultUncovered) {
-    for (const bool bats : {true, false}) {
-        SCOPED_TRACE(bats ? "batting" : "bowling");
+    const struct {
+        const char* name;
+        bool bats;
+        bool isInPause;  ///< ended before the panels begin to close
+    } cases[] = {{"batting", true, false}, {"bowling", false, false}, {"in the pause", true, true}};
+    for (const auto& [name, bats, isInPause] : cases) {
+        SCOPED_TRACE(name);
         StartMatch(bats);
         game.Wait(1);
-        Bowl({0});
         const Ref<GameObject> panels = GameObject::Find("TransitionScreen");
-        ASSERT_TRUE(panels && panels->IsActiveSelf());
-        opponent.Say(proto::room::Leave{});
+        ASSERT_TRUE(panels);
+        if (isInPause) {
+            HalvEventHandler::TriggerEvent(EVENT_OUTCOME_UPDATE, PayloadTable{{"Outcome", 0}});
+            game.Wait(1);
+            HalvEventHandler::TriggerEvent(EVENT_END_OF_DELIVERY);
+            game.Wait(0.1);
+            GameOverTracker::Instance->ForceEndGame(GameResult::WIN);
+        } else {
+            Bowl({0});
+            EXPECT_TRUE(Covers(*panels));
+            opponent.Say(proto::room::Leave{});
+        }
         ASSERT_TRUE(Reaches(Screen::GameOver, 6));
         game.Wait(4);
-        EXPECT_FALSE(panels->IsActiveSelf());
+        EXPECT_FALSE(Covers(*panels));
         EXPECT_THAT(Texts(), Contains("CONTINUE"));
         game.Tap("CONTINUE");
         ASSERT_TRUE(Reaches(Screen::DashboardUi, 3));
