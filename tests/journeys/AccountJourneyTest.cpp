@@ -183,5 +183,32 @@ TEST_F(AccountJourney, SigningOutLeadsToTheMapWhetherOrNotTheServerAnswers) {
     EXPECT_FALSE(observe::ShowsText("No Connection"));
 }
 
+TEST_F(AccountJourney, AMatchBegunAsSoonAsTheMapShowsAfterASignOutIsLeftToBePlayed) {
+    FinishCoaching();
+    // A free level starts at once, one that costs a life a moment later.
+    for (const char* level : {"Level6", "Level9"}) {
+        SCOPED_TRACE(level);
+        Tap("Settings");
+        Tap("Sign out");
+        Await("Yes");
+        Game().Tap("Yes");
+        // Quicker than the map settles, when it would offer the signed-out player the way back in.
+        Await(level);
+        Game().Tap(level);
+        Await("Play");
+        Game().Tap("Play");
+        ASSERT_TRUE(Game().WaitUntil([] { return observe::SceneName() == kCricketSimScene; }, kPatience));
+        Game().Wait(2);
+        const bool isOffered = FindTapPoint("Skip").point.has_value();
+        if (isOffered) Game().Tap("Skip");
+        EXPECT_FALSE(isOffered) << "the way back in was offered over the match";
+        Tap("Pause");
+        Tap("LEVEL SELECT");
+        Tap(kEntry);
+        Tap("Sign in");
+        Await("Play");
+    }
+}
+
 }  // namespace
 }  // namespace brix

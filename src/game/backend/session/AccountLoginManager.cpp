@@ -100,12 +100,13 @@ void AccountLoginManager::ShowMultiplayerEntryScreen() {
 }
 
 void AccountLoginManager::CheckPlayerComingFromSetting() {
-    if (!HalvaneUtils::IsNetworkAvailable()) {
-        StopServer();
-        GlobalVariables::IsPlayerDoingSignOut = false;
-    } else if (GlobalVariables::IsPlayerDoingSignOut) {
-        OnMultiplayerButtonClick();
-    }
+    const bool isOnline = HalvaneUtils::IsNetworkAvailable();
+    if (isOnline && !GlobalVariables::IsPlayerDoingSignOut) return;
+    // Only a player still idle on the map is offered the way back in: over a match that he has set off for since, its
+    // loading screen would stay, as only a menu's arrival takes it away. His Multiplayer button offers it later.
+    if (isOnline && PlayerPlace::IsIdleOnCareerMap()) return OnMultiplayerButtonClick();
+    StopServer();
+    GlobalVariables::IsPlayerDoingSignOut = false;
 }
 
 void AccountLoginManager::OnApiFetchError() {

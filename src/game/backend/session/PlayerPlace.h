@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/frame/scenes/PersistentSceneManager.h"
+#include "game/frame/screens/ScreenManager.h"
 
 /// Where the player is, as the start-up and the sign-in ask it.
 namespace brix::PlayerPlace {
@@ -13,6 +14,11 @@ inline bool IsCareerMap() {
 }
 inline bool IsDashboard() {
     return PersistentSceneManager::Instance->IsItMainMenuScene();
+}
+/// On the career map with nothing opened on it, a level above all: a match may be on its way from there.
+inline bool IsIdleOnCareerMap() {
+    const bool isAnythingOpen = ScreenManager::Instance && ScreenManager::Instance->GetCurrentScreen() != Screen::Home;
+    return IsCareerMap() && !isAnythingOpen;
 }
 
 /// The origin that the sign-in's analytics report.
