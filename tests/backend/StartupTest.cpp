@@ -2,9 +2,12 @@
 #include "engine/core/Services.h"
 #include "engine/device/Preferences.h"
 #include "engine/kits/SignInKit.h"
+#include "engine/scene/Scenes.h"
 #include "game/backend/model/HalvServerDataCache.h"
 #include "game/backend/session/AccountLoginManager.h"
 #include "game/backend/session/MinimiseTimer.h"
+#include "game/frame/loading/LoadingScreenUi.h"
+#include "game/frame/scenes/PersistentSceneManager.h"
 #include "game/frame/scenes/SceneNames.h"
 #include "game/frame/startup/ProjectSetting.h"
 #include "game/frame/state/GlobalVariables.h"
@@ -156,6 +159,26 @@ TEST_F(Startup, MaintenanceOffersTheCareerAndAnOldVersionOffersNothing) {
     backend.onConnect = {0, LinkEvent::Kind::Opened};
     Launch();
     EXPECT_TRUE(Reaches(kMainMenuScene));
+}
+
+TEST_F(Startup, AWayInThatEndsOverACareerMatchUncoversTheMatch) {
+    LaunchAsNewPlayer(false);
+    // Skipped, or failed at the account check after the sign-in.
+    for (const std::string_view button : {"Skip", "Sign in"}) {
+        SCOPED_TRACE(button);
+        backend.faults = {{CHECK_ACOUNT_EXIST_NEW, Fault::Refuses}};
+        OpenMultiplayer();
+        ASSERT_TRUE(Shows(button));
+        Scenes::Register(kCricketSimScene, [] { GameObject::Create("Match"); });
+        PersistentSceneManager::Instance->LoadSceneAdditive(kCricketSimScene);
+        ASSERT_TRUE(game->WaitUntil([] { return observe::SceneName() == kCricketSimScene; }, 1));
+        Tap(button);
+        EXPECT_TRUE(game->WaitUntil([] { return !LoadingScreenUi::Instance->gameObject->IsActiveInHierarchy(); }, 30));
+        EXPECT_EQ(observe::SceneName(), kCricketSimScene);
+        EXPECT_FALSE(observe::ShowsText("No Connection"));
+        Scenes::Unload(kCricketSimScene);
+        ASSERT_TRUE(Reaches(kMainMenuScene));
+    }
 }
 
 /// Answers only when the test makes it.

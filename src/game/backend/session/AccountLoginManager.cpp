@@ -137,7 +137,8 @@ void AccountLoginManager::GoToCareerMap(bool useLoadingBar) {
     Progression().offlineDataSyncDone = true;
     GlobalVariables::IsPlayerInAuthPage = false;
     LoadingScreenUi& loading = *LoadingScreenUi::Instance;
-    if (PlayerPlace::IsCareerMap()) {
+    // A map that is loaded already is not loaded again, and so would never take the loading screen away.
+    if (PlayerPlace::IsOnOrOverCareerMap()) {
         loading.DisableLoadingScreen();
         StopServer();
     } else {

@@ -15,6 +15,10 @@ inline bool IsCareerMap() {
 inline bool IsDashboard() {
     return PersistentSceneManager::Instance->IsItMainMenuScene();
 }
+/// On the career map or in the career match over it, where the map stays loaded and so is never loaded again.
+inline bool IsOnOrOverCareerMap() {
+    return IsCareerMap() || PersistentSceneManager::Instance->GetCurrentSceneName() == kCricketSimScene;
+}
 /// On the career map with nothing opened on it, a level above all: a match may be on its way from there.
 inline bool IsIdleOnCareerMap() {
     const bool isAnythingOpen = ScreenManager::Instance && ScreenManager::Instance->GetCurrentScreen() != Screen::Home;
