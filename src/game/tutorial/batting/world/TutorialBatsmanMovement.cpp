@@ -12,9 +12,11 @@
 namespace brix {
 namespace {
 
-constexpr Vector3 kBoxMin{-0.7F, 0, 0.45F};
-constexpr Vector3 kBoxMax{1, 0, 2};
 constexpr float kForwardBlendPerUnit = -0.5F;
+
+constexpr Vector3 OnGround(Vector2 point) {
+    return {point.x, 0, point.y};
+}
 
 }  // namespace
 
@@ -53,8 +55,8 @@ void TutorialBatsmanMovement::EVENT_ON_MOVEMENT_JOYSTICK_UP() {
 
 void TutorialBatsmanMovement::UpdateBatsmanPosition() {
     const Vector2 stick = fixedJoyStickBatsmanMovement->Direction();
-    batsmanParent->SetPosition(
-        Footwork::Step(batsmanParent->Position(), stick, Time::Delta() * moveSpeed, kBoxMin, kBoxMax));
+    batsmanParent->SetPosition(Footwork::Step(batsmanParent->Position(), stick, Time::Delta() * moveSpeed,
+                                              OnGround(kWalkableGround.Min()), OnGround(kWalkableGround.Max())));
 }
 
 void TutorialBatsmanMovement::PlayBatsmanMovementAnimation() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/math/Rect.h"
 #include "engine/math/Vector.h"
 #include "engine/scene/Component.h"
 
@@ -11,6 +12,9 @@ class Joystick;
 /// Walks the batsman about his crease while the movement stick is held.
 class TutorialBatsmanMovement : public Component {
 public:
+    /// Where he can walk, with x and z as the rectangle's x and y.
+    static constexpr Rect kWalkableGround = Rect::Between({-0.7F, 0.45F}, {1, 2});
+
     Ref<Joystick> fixedJoyStickBatsmanMovement;
     Ref<GameObject> batsmanParent;
     Ref<Animator> animator;

@@ -6,6 +6,7 @@
 #include "engine/tween/ObjectTweens.h"
 #include "game/frame/state/GlobalVariables.h"
 #include "game/tutorial/batting/BattingStages.h"
+#include "game/tutorial/batting/world/TutorialBatsmanMovement.h"
 
 namespace brix {
 namespace {
@@ -29,6 +30,13 @@ constexpr Walk kWalks[] = {
 };
 
 }  // namespace
+
+Rect TutorialBatsmanMovementGuides::WalkEnd(std::size_t walk) {
+    const Walk& target = kWalks[walk];
+    const Vector2 middle{target.centre.x, target.centre.z};
+    const Vector2 half = Vector2{target.size, target.size} / 2;
+    return Rect::Between(middle - half, middle + half).Intersection(TutorialBatsmanMovement::kWalkableGround);
+}
 
 void TutorialBatsmanMovementGuides::OnEnable() {
     Listen(this, EventID::TUTORIAL_STAGE_START, &TutorialBatsmanMovementGuides::TutorialStageStart_X);

@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 
+#include "engine/math/Rect.h"
 #include "engine/math/Vector.h"
 #include "engine/scene/Component.h"
 
@@ -18,6 +19,10 @@ public:
     std::array<Ref<GameObject>, 2> movementAids;
     Ref<GameObject> arrow;
     Vector3 startPos5;
+
+    /// Where on the ground, with x and z as the rectangle's x and y, his carrier ends a walk: the part of its target
+    /// that he can walk to.
+    static Rect WalkEnd(std::size_t walk);
 
     void StartStage3() { PrepareForMovement(0); }
     void StartStage4() { PrepareForMovement(1); }
