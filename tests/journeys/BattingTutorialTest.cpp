@@ -3,6 +3,8 @@
 #include "Journey.h"
 #include "content/screens/tutorial/GestureLoop.h"
 #include "engine/math/Random.h"
+#include "engine/math/Rect.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/CanvasQuery.h"
 #include "game/frame/scenes/SceneNames.h"
@@ -21,6 +23,48 @@ constexpr Vector2 kMovementStick{330, 350};
 constexpr Vector2 kShotStick{1445, 377};
 const std::vector<int> kSingleStickPath{1, 2, 3, 4, 5, 9, 11, 7, 8};
 
+constexpr Vector2 OnGround(Vector3 point) {
+    return {point.x, point.z};
+}
+
+/// The ground under a mark's drawing, with x and z as the rectangle's x and y.
+Rect Drawn(const GameObject& mark) {
+    Vector2 min{1e9F, 1e9F};
+    Vector2 max = -min;
+    for (const auto& renderer : mark.GetAllInChildren<MeshRenderer>()) {
+        const Matrix place = renderer->gameObject->WorldMatrix();
+        for (const Vertex& vertex : renderer->mesh->vertices) {
+            const Vector3 at = place.Point(vertex.position);
+            min = {std::min(min.x, at.x), std::min(min.y, at.z)};
+            max = {std::max(max.x, at.x), std::max(max.y, at.z)};
+        }
+    }
+    return Rect::Between(min, max);
+}
+
+/// The middle of the ground that the figure's soles cover, as its skinned meshes are bent now.
+Vector2 SolesOf(const GameObject& figure) {
+    constexpr float kSoleHeight = 0.05F;
+    Vector2 min{1e9F, 1e9F};
+    Vector2 max = -min;
+    for (const auto& renderer : figure.GetAllInChildren<SkinnedMeshRenderer>()) {
+        if (!renderer->gameObject->IsActiveSelf()) continue;
+        for (std::size_t i = 0; i < renderer->mesh->vertices.size(); ++i) {
+            Vector3 at;
+            const Skin::Influence& influence = renderer->skin->influences[i];
+            for (std::size_t k = 0; k < influence.joints.size(); ++k) {
+                const std::uint16_t joint = influence.joints[k];
+                const Matrix bent = renderer->bones[joint]->WorldMatrix() * renderer->skin->joints[joint].meshToBone;
+                at += bent.Point(renderer->mesh->vertices[i].position) * influence.weights[k];
+            }
+            if (at.y > kSoleHeight) continue;
+            min = {std::min(min.x, at.x), std::min(min.y, at.z)};
+            max = {std::max(max.x, at.x), std::max(max.y, at.z)};
+        }
+    }
+    return Rect::Between(min, max).Center();
+}
+
 class BattingTutorial : public Journey {
 protected:
     BattingTutorial() { options.offline = true; }
@@ -38,6 +82,17 @@ protected:
         ASSERT_TRUE(Reaches(kFirstDrive));
         Do("autoplay off\n wait 3");
     }
+
+    /// Leaves him at the first walk with both feet down, and measures where his soles are.
+    void ArriveAtTheFirstWalk() {
+        Arrive();
+        Do("until text \"Drag and HOLD to walk\"\n wait 0.5");
+        carrier = GameObject::Find("Onboarding/batsmanParent");
+        solesFromCarrier = SolesOf(*GameObject::Find("Footing/Batsman")) - OnGround(carrier->Position());
+    }
+
+    /// The middle of his soles, as x and z. They keep their place about his carrier as he walks.
+    Vector2 Soles() const { return OnGround(carrier->Position()) + solesFromCarrier; }
 
     /// Leaves the finger down.
     void Drag(Vector2 from, Vector2 by, int frames) {
@@ -65,6 +120,10 @@ protected:
         return std::ranges::count(VisibleNodes(), text, &VisibleNode::text) > 0;
     }
     static int WelcomeCoins() { return PlayerPrefWrapper::GetPlayerPrefsInt(PlayerPrefKeys::CoinReward); }
+
+private:
+    Ref<GameObject> carrier;
+    Vector2 solesFromCarrier;
 };
 
 TEST_F(BattingTutorial, LeadsANewPlayerFromAnEmptyFolderToTheFirstLevel) {
@@ -160,17 +219,12 @@ TEST_F(BattingTutorial, OneUnbrokenDragWalksToBothMarks) {
 }
 
 TEST_F(BattingTutorial, WalkingOntoEachMarkEndsItsWalkThere) {
-    Arrive();
-    Do("until text \"Drag and HOLD to walk\"\n wait 0.5");
+    ArriveAtTheFirstWalk();
     const auto& guides = *GameObject::Find("Onboarding")->Get<TutorialBatsmanMovementGuides>();
-    const GameObject& figure = *GameObject::Find("Footing/Batsman");
     for (const auto& [mark, next] :
          {std::pair{guides.movementAids[0], kSecondWalk}, {guides.movementAids[1], kFirstDrive}}) {
         // A player who steers straight at the middle of the mark, as one would with a finger.
-        const auto way = [&] {
-            const Vector3 gap = mark->Position() - figure.Position();
-            return Vector2{-gap.x, -gap.z};
-        };
+        const auto way = [&] { return Soles() - OnGround(mark->Position()); };
         Game().Down(0, kMovementStick);
         const bool isDone = Game().WaitUntil(
             [&] {
@@ -184,6 +238,59 @@ TEST_F(BattingTutorial, WalkingOntoEachMarkEndsItsWalkThere) {
         Game().Wait(0.5);
     }
 }
+
+/// For each walk, the edge of its mark to step onto, as the way out of the mark across that edge (x and z).
+struct MarkEdges {
+    const char* name;
+    std::array<Vector2, 2> outward;
+};
+
+void PrintTo(const MarkEdges& edges, std::ostream* out) {
+    *out << edges.name;
+}
+
+class BattingTutorialMarkEdge : public BattingTutorial, public testing::WithParamInterface<MarkEdges> {};
+
+// He stands on a mark when the middle of his soles does, and he can reach every part of it.
+TEST_P(BattingTutorialMarkEdge, SteppingJustOntoTheDrawnMarkEndsTheWalk) {
+    // Half as far again as he walks in a frame.
+    constexpr float kStep = 0.025F;
+    ArriveAtTheFirstWalk();
+    const auto& guides = *GameObject::Find("Onboarding")->Get<TutorialBatsmanMovementGuides>();
+
+    for (const int walk : {0, 1}) {
+        const int next = walk == 0 ? kSecondWalk : kFirstDrive;
+        const Rect drawn = Drawn(*guides.movementAids[walk]);
+        const Vector2 spot = drawn.Center() + GetParam().outward[walk] * (drawn.Size() / 2 - Vector2{kStep, kStep});
+        // Where he was last seen before the walk ended: the next stage walks him away at once.
+        Vector2 at = Soles();
+        Game().Down(0, kMovementStick);
+        Game().WaitUntil(
+            [&] {
+                if (TutorialController::currentStage == next) return true;
+                at = Soles();
+                const Vector2 gap = spot - at;
+                Game().Move(0, kMovementStick + Vector2{-gap.x, -gap.y}.Normalized() * 120);
+                return gap.Length() < kStep / 2;
+            },
+            6);
+        Game().Up(0);
+        Game().Wait(0.1);
+        ASSERT_EQ(TutorialController::currentStage, next)
+            << "walk " << walk << ": standing on the drawn mark at " << at.x << ", " << at.y << " did nothing";
+        const Vector2 slack{kStep, kStep};
+        EXPECT_TRUE(Rect::Between(drawn.Min() - slack, drawn.Max() + slack).Contains(at))
+            << "walk " << walk << " ended off the drawn mark, at " << at.x << ", " << at.y;
+        Game().Wait(0.5);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, BattingTutorialMarkEdge,
+                         testing::Values(MarkEdges{"NearSides", {{{1, 0}, {-1, 0}}}},
+                                         MarkEdges{"NearEnds", {{{0, -1}, {0, 1}}}},
+                                         MarkEdges{"FarSides", {{{-1, 0}, {1, 0}}}},
+                                         MarkEdges{"FarEnds", {{{0, 1}, {0, -1}}}}),
+                         testing::PrintToStringParamName());
 
 TEST_F(BattingTutorial, CoachCountsMissesAndNothingIsHitWithoutASwing) {
     WalkToFirstBall();

@@ -42,6 +42,9 @@ namespace brix {
 namespace {
 
 constexpr Color kMarkColor = Color::Hex(0xFF3B30);
+/// The middle of the batsman's soles, from his carrier. They keep to it as he walks, and it is where the player sees
+/// him stand.
+constexpr Vector3 kSolesFromCarrier{-0.31F, 0, 0.04F};
 /// The waiting ball is larger than in a match, as it is there to be looked at.
 constexpr float kBallEnlargement = 1.15F;
 
@@ -188,19 +191,38 @@ void AddBatting(GameObject& root, const BatsmanRig& rig) {
     root.Add<TutorialBatsmanAppearanceHandler>().handObject = rig.hands->gameObject;
 }
 
-GameObject& AddMark(GameObject& root, Vector3 place) {
+/// A band on the ground from `from` to `to`, in x and z from its mark's middle, with square ends.
+void AddBand(GameObject& mark, std::string name, Vector2 from, Vector2 to, float width, const MaterialPtr& paint) {
+    constexpr float kThickness = 0.01F;
+    const Vector2 way = to - from;
+    const Vector2 middle = (from + to) / 2;
+    GameObject& band = mark.AddChild(std::move(name));
+    band.SetLocalPosition({middle.x, kThickness, middle.y});
+    band.SetLocalEulerAngles({0, std::atan2(way.x, way.y) * math::kRadToDeg, 0});
+    band.Add<MeshRenderer>(Primitives::Box({width, kThickness, way.Length()}), paint);
+}
+
+/// Covers `ground`, with x and z as the rectangle's x and y, and nothing outside it: all that the player sees of it
+/// counts.
+GameObject& AddMark(GameObject& root, Rect ground) {
+    constexpr float kRim = 0.02F;
+    constexpr float kStroke = 0.035F;
     GameObject& mark = root.AddChild("Mark");
-    mark.SetLocalPosition(place);
-    mark.AddChild("Disc").Add<MeshRenderer>(Primitives::Disc(0.42F), Material::Overlay(Color::White().WithAlpha(0.7F)));
-    mark.AddChild("Rim").Add<MeshRenderer>(Primitives::Ring(0.42F, 0.48F), Material::Overlay(kMarkColor));
-    for (const float turn : {45.0F, -45.0F}) {
-        GameObject& stroke = mark.AddChild("Stroke");
-        stroke.SetLocalPosition({0, 0.01F, 0});
-        stroke.SetLocalEulerAngles({0, turn, 0});
-        auto paint = Material::Lit(kMarkColor);
-        paint->unlit = true;
-        stroke.Add<MeshRenderer>(Primitives::Box({0.13F, 0.01F, 0.66F}), paint);
-    }
+    mark.SetLocalPosition({ground.Center().x, 0.03F, ground.Center().y});
+    mark.AddChild("Fill").Add<MeshRenderer>(Primitives::GroundQuad(ground.Size()),
+                                            Material::Overlay(Color::White().WithAlpha(0.7F)));
+    auto paint = Material::Lit(kMarkColor);
+    paint->unlit = true;
+    // The rim lies just inside the edge, and the cross runs between the rim's inner corners.
+    const Vector2 half = ground.Size() / 2;
+    const Vector2 inner = half - Vector2{kRim, kRim};
+    const Vector2 edge = half - Vector2{kRim, kRim} / 2;
+    AddBand(mark, "Rim", {-half.x, -edge.y}, {half.x, -edge.y}, kRim, paint);
+    AddBand(mark, "Rim", {-half.x, edge.y}, {half.x, edge.y}, kRim, paint);
+    AddBand(mark, "Rim", {-edge.x, -half.y}, {-edge.x, half.y}, kRim, paint);
+    AddBand(mark, "Rim", {edge.x, -half.y}, {edge.x, half.y}, kRim, paint);
+    AddBand(mark, "Stroke", -inner, inner, kStroke, paint);
+    AddBand(mark, "Stroke", {-inner.x, inner.y}, {inner.x, -inner.y}, kStroke, paint);
     return mark;
 }
 
@@ -248,18 +270,24 @@ void BuildOnboardingScene() {
     AddBatting(root, rig);
     AddWaitingBall(root);
 
+    GameObject& soles = rig.batsmanParent->AddChild("Soles");
+    soles.SetLocalPosition(kSolesFromCarrier);
     auto& guides = root.Add<TutorialBatsmanMovementGuides>();
     guides.batsmanParent = rig.batsmanParent;
-    // Each mark lies under the figure when its carrier stands in the middle of the part of the walk's target that
-    // the walking box lets him reach, so that stepping onto the mark ends the walk.
-    guides.movementAids = {AddMark(root, {-0.8F, 0.03F, 1.4F}), AddMark(root, {0.5F, 0.03F, 0.55F})};
+    // Each mark is the ground that ends its walk, moved from under the carrier to under the soles.
+    for (std::size_t walk = 0; walk < guides.movementAids.size(); ++walk) {
+        Rect ground = TutorialBatsmanMovementGuides::WalkEnd(walk);
+        ground.x += kSolesFromCarrier.x;
+        ground.y += kSolesFromCarrier.z;
+        guides.movementAids[walk] = AddMark(root, ground);
+    }
     guides.arrow = AddArrow(root);
 
     auto& movement = root.Add<TutorialBatsmanMovement>();
     movement.batsmanParent = rig.batsmanParent;
     movement.animator = rig.batsman.animator;
     movement.fixedJoyStickBatsmanMovement =
-        AddBattingTutorialScreen({rig.batsman.object, guides.movementAids[0], guides.movementAids[1]});
+        AddBattingTutorialScreen({soles, guides.movementAids[0], guides.movementAids[1]});
 }
 
 }  // namespace

@@ -10,6 +10,7 @@ class TutorialUiController;
 
 /// What the screen's aids point at in the 3D view.
 struct BattingTutorialSubjects {
+    /// Where the batsman stands: the middle of his soles.
     Ref<GameObject> batsman;
     /// The two marks that he walks to.
     Ref<GameObject> firstMark;
