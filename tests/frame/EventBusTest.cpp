@@ -101,6 +101,29 @@ TEST_F(EventBusTest, ListenLastsForTheEnabledPeriod) {
     EXPECT_EQ(calls, 0);
 }
 
+/// Keeps what the subscriber reads, and subscribed after it.
+struct Keeper : Component {
+    void OnEnable() override {
+        ListenFirst(this, kEvent, [this] { *heard += 'K'; });
+    }
+
+    std::string* heard = nullptr;
+};
+
+TEST_F(EventBusTest, ListenFirstGoesAheadOfThoseWhoSubscribedBefore) {
+    auto& subscriber = GameObject::Create("Subscriber").Add<Subscriber>();
+    GameObject& object = GameObject::Create("Keeper");
+    object.Add<Keeper>().heard = &subscriber.heard;
+    EXPECT_EQ(subscriber.HeardAt(kEvent), "KBA");
+    for (GameObject* again : {subscriber.gameObject.Get(), &object}) {
+        again->SetActive(false);
+        again->SetActive(true);
+        EXPECT_EQ(subscriber.HeardAt(kEvent), "KBA") << again->name;
+    }
+    object.SetActive(false);
+    EXPECT_EQ(subscriber.HeardAt(kEvent), "BA");
+}
+
 TEST_F(EventBusTest, NoMemoryIsTakenForADispatch) {
     Recorder recorder;
     int calls = 0;

@@ -15,6 +15,11 @@ public:
     using Listener = Action<Args...>;
 
     void Add(Listener listener) { Edit().push_back(std::move(listener)); }
+    /// Ahead of every listener added so far.
+    void AddFirst(Listener listener) {
+        List& list = Edit();
+        list.insert(list.begin(), std::move(listener));
+    }
     template <class Owner, class F>
     void Add(Owner owner, F function) {
         Add(Listener(owner, std::move(function)));
