@@ -36,7 +36,8 @@ void ScoreTracker::OnCreate() {
 
 void ScoreTracker::OnEnable() {
     Listen(this, EventID::EVENT_INNINGS_START, [] { StartInnings(); });
-    Listen(this, EventID::EVENT_BOTH_READY_DELIVERY, [](const Payload& score) { StartDelivery(score); });
+    // The HUD reads the striker at this event, and it opens before the match after the batting lesson.
+    ListenFirst(this, EventID::EVENT_BOTH_READY_DELIVERY, [](const Payload& score) { StartDelivery(score); });
     Listen(this, EventID::EVENT_OUTCOME_UPDATE, [](const Payload& ball) { ScoreOutcome(ball["Outcome"].Get<int>()); });
     Listen(this, EventID::EVENT_END_OF_OVER, [] { runsPerBallHistory = kEmptyOver; });
 }
