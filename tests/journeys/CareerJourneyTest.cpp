@@ -1,13 +1,17 @@
 #include <fmt/core.h>
+#include <gmock/gmock.h>
 
+#include <algorithm>
 #include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "EarlierRun.h"
 #include "Journey.h"
 #include "engine/device/Files.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/CanvasQuery.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/backend/levels/LevelTables.h"
@@ -72,6 +76,24 @@ TEST_F(CareerJourney, TheFirstRunLeadsThroughTutorialAndFirstLevelToThePackAndTh
     EXPECT_FALSE(observe::ShowsText("Win the previous level"));
     EXPECT_FALSE(Try("tap Multiplayer")["ok"].Bool());
     Do("tap NextPage\nuntil text \"Levels 6-10\" 1");
+}
+
+TEST_F(CareerJourney, TheFirstRunShowsNoTopBarBeforeTheMap) {
+    const auto shows = [](std::string_view part) {
+        return std::ranges::any_of(VisibleNodes(), [part](const VisibleNode& node) {
+            return node.object->Path().find(part) != std::string::npos;
+        });
+    };
+    // Between two frames, so every frame is looked at as it was drawn.
+    std::vector<std::string> barAlone;
+    bool hasShownMap = false;
+    Game().beforeFrame.Add(Unowned([&] {
+        hasShownMap = hasShownMap || shows("/CareerMap(Clone)/");
+        if (!hasShownMap && shows("/TopBar/")) barAlone.push_back(observe::SceneName());
+    }));
+    Do("career 1\nuntil text Collect 2");
+    EXPECT_TRUE(hasShownMap);
+    EXPECT_THAT(barAlone, ::testing::IsEmpty());
 }
 
 TEST_F(CareerJourney, TheCoachTakesAnIdlePlayerIntoTheBowlingTutorial) {

@@ -88,6 +88,8 @@ Routine CareerMapUi::Open() {
             audio->PlayMusicWithDelay(HalvAudioClip::AUDIO_CLIP_HOME_SCREEN_MUSIC);
         }
     } else if (!HalvaneConfig::SKIP_TUTORIAL) {
+        // The lesson takes the map's screens away as it arrives, but the bar only goes with the scene, a frame later.
+        if (TopBarUi::Instance) TopBarUi::Instance->gameObject->SetActive(false);
         PersistentSceneManager::Instance->LoadSceneAdditive(kOnboardingScene);
         co_return;
     }
