@@ -94,6 +94,14 @@ TEST_F(CareerJourney, TheFirstRunShowsNoTopBarBeforeTheMap) {
     Do("career 1\nuntil text Collect 2");
     EXPECT_TRUE(hasShownMap);
     EXPECT_THAT(barAlone, ::testing::IsEmpty());
+
+    // Nor does the lesson when it is taken again from the map.
+    int framesWithBarOverLesson = 0;
+    Game().beforeFrame.Add(Unowned([&] {
+        if (observe::SceneName() == "4_Onboarding" && shows("/TopBar/")) ++framesWithBarOverLesson;
+    }));
+    Do("tap Collect\nuntil screen Match_Details\nwait 0.5\ntap Close\nuntil screen Home\nwait 1\ntap Tutorial\nuntil scene 4_Onboarding\nwait 1");
+    EXPECT_EQ(framesWithBarOverLesson, 0);
 }
 
 TEST_F(CareerJourney, TheCoachTakesAnIdlePlayerIntoTheBowlingTutorial) {

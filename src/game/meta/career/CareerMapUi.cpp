@@ -88,9 +88,7 @@ Routine CareerMapUi::Open() {
             audio->PlayMusicWithDelay(HalvAudioClip::AUDIO_CLIP_HOME_SCREEN_MUSIC);
         }
     } else if (!HalvaneConfig::SKIP_TUTORIAL) {
-        // The lesson takes the map's screens away as it arrives, but the bar only goes with the scene, a frame later.
-        if (TopBarUi::Instance) TopBarUi::Instance->gameObject->SetActive(false);
-        PersistentSceneManager::Instance->LoadSceneAdditive(kOnboardingScene);
+        LoadBattingLesson();
         co_return;
     }
 
@@ -230,8 +228,14 @@ void CareerMapUi::OnClickMultiplayer() {
 
 void CareerMapUi::OnClickReplayTutorial() {
     if (std::exchange(buttonClicked, true)) return;
-    PersistentSceneManager::Instance->LoadSceneAdditive(kOnboardingScene);
+    LoadBattingLesson();
     AllAnalyticsManager::RecordReplayTutorialClick();
+}
+
+void CareerMapUi::LoadBattingLesson() {
+    // The lesson takes the map's screens away as it arrives, but the bar only goes with the scene, a frame later.
+    if (TopBarUi::Instance) TopBarUi::Instance->gameObject->SetActive(false);
+    PersistentSceneManager::Instance->LoadSceneAdditive(kOnboardingScene);
 }
 
 void CareerMapUi::UpdateRewardSprite() {

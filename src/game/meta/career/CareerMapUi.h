@@ -68,6 +68,7 @@ private:
     void OnDestroy() override;
 
     Routine Open();
+    void LoadBattingLesson();
     static void SetHighestUnlockedLevelIndex();
     void CheckMultiplayerLockState();
     void UpdateLevelIcons();
