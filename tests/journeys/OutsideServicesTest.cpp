@@ -18,10 +18,12 @@
 #include "game/services/android/ToastManager.h"
 #include "game/services/startup/BranchManager.h"
 #include "game/services/startup/ThirdPartyInitializer.h"
+#include "playtest/Observations.h"
 
 namespace brix {
 namespace {
 
+using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 using json = nlohmann::ordered_json;
@@ -37,7 +39,14 @@ protected:
         options.startClock = 1'800'000'000;  // 19:00 local.
     }
 
-    void Start() { Do("until event EVENT_ON_THIRD_PARTY_INITIALIZE_COMPLETE 15\nwait 1"); }
+    void Start(int seconds = 15) {
+        Do("until event EVENT_ON_THIRD_PARTY_INITIALIZE_COMPLETE " + std::to_string(seconds) + "\nwait 1");
+    }
+
+    /// Whether that event has come since the start.
+    bool HasHappened(std::string_view event) {
+        return std::ranges::any_of(Game().Events().All(), [event](const auto& entry) { return entry.name == event; });
+    }
 
     /// The parameters of each such event so far.
     std::vector<json> Sent(const std::string& event, const std::string& sink = "mixpanel") const {
@@ -106,10 +115,22 @@ struct BrokenFirebase : FirebaseKit {
     void CheckDependencies(Action<const std::string&> done) override {
         if (fault == Fault::Throws) throw std::runtime_error("no services");
         if (fault == Fault::Refuses) done("outdated");
+        answer = done;
     }
-    void LogEvent(const std::string&, const AnalyticsParameters&) override { ADD_FAILURE() << "it is not ready"; }
+    /// For a silent kit that was only slow.
+    void ComeUp() {
+        isReady = true;
+        answer("");
+    }
+    void LogEvent(const std::string& name, const AnalyticsParameters&) override {
+        if (!isReady) ADD_FAILURE() << "it is not ready";
+        logged.push_back(name);
+    }
 
     Fault fault;
+    Action<const std::string&> answer;
+    bool isReady = false;
+    std::vector<std::string> logged;
 };
 
 TEST_F(OutsideServices, AKitThatFailsDoesNotHoldUpTheStart) {
@@ -117,10 +138,28 @@ TEST_F(OutsideServices, AKitThatFailsDoesNotHoldUpTheStart) {
     for (const auto fault : {Refuses, Throws, StaysSilent}) {
         Game();
         Services::Provide<FirebaseKit>(std::make_shared<BrokenFirebase>(fault));
-        Start();
+        // A kit that has said no is not waited for; a silent one is given up only when a slow one would have come.
+        Start(fault == StaysSilent ? 60 : 3);
         Quit();
     }
     EXPECT_EQ(Sent("session_started").size(), 3U);
+}
+
+TEST_F(OutsideServices, AKitThatIsSlowToComeUpIsWaitedForShortOfAFullBar) {
+    const auto kit = std::make_shared<BrokenFirebase>(BrokenFirebase::Fault::StaysSilent);
+    Game();
+    Services::Provide<FirebaseKit>(kit);
+    Do("until text Skip\ntap Skip\nwait 20");
+    EXPECT_FALSE(HasHappened("EVENT_ON_THIRD_PARTY_INITIALIZE_COMPLETE"));
+    EXPECT_FALSE(HasHappened("EVENT_TRIGGER_LOADING_DONE"));
+    EXPECT_THAT(Sent("session_started"), IsEmpty());
+    EXPECT_TRUE(observe::ShowsText("%"));
+    EXPECT_FALSE(observe::ShowsText("100%"));
+
+    kit->ComeUp();
+    Do("until event EVENT_ON_THIRD_PARTY_INITIALIZE_COMPLETE 1\nuntil text Accept 15");
+    EXPECT_THAT(kit->logged, Contains("session_started"));
+    EXPECT_EQ(Sent("session_started").size(), 1U);
 }
 
 TEST_F(OutsideServices, TheShotMapHoldsOnlyItsOwnMatch) {

@@ -1,7 +1,6 @@
 #include "game/backend/session/AccountLoginManager.h"
 
 #include "engine/async/Waits.h"
-#include "engine/core/Time.h"
 #include "engine/device/Device.h"
 #include "engine/scene/GameObject.h"
 #include "game/backend/gateway/HalvaneApiWrapper.h"
@@ -26,7 +25,6 @@ namespace {
 constexpr double kStopServerDelay = 0.5;
 constexpr double kPauseWithKitsReady = 0.5;
 constexpr double kPauseWithoutKits = 1;
-constexpr double kLongestWaitForKits = 10;
 /// A player who has got this far is invited to multiplayer for the first time.
 constexpr int kInvitationLevelIndex = 4;
 
@@ -165,8 +163,8 @@ Task AccountLoginManager::LoadDashboardWithDelay(std::string toLoadSceneName, bo
     if (PlayerPlace::IsStartScene()) {
         InitServerHandler::AdvanceLoadingBar();
         co_await Seconds(IsThirdPartyInitialized ? kPauseWithKitsReady : kPauseWithoutKits);
-        const double deadline = Time::RealNow() + kLongestWaitForKits;
-        co_await WaitUntil([this, deadline] { return IsThirdPartyInitialized || Time::RealNow() > deadline; });
+        // The kits' start-up always announces itself, and alone knows how long a slow kit may take.
+        co_await WaitUntil([this] { return IsThirdPartyInitialized; });
     }
     loadDashboardSceneName = toLoadSceneName;
     if (areTermsPending) {

@@ -21,8 +21,9 @@ constexpr double kStageGap = 0.35;
 constexpr double kSettleTime = 0.45;
 constexpr double kAdKitDelay = 0.25;
 constexpr double kSocialKitDelay = 0.1;
-/// How much longer the start waits for a kit that neither comes up nor fails.
-constexpr double kFirebasePatience = 5;
+/// How long the start waits for an analytics kit that neither comes up nor fails. A cold start on a slow phone can take
+/// half a minute; a kit that has not answered by this time is taken to be lost, and the game goes on without it.
+constexpr double kFirebasePatience = 45;
 constexpr char kSingleJoystickKey[] = "use_single_joystick";
 
 Task StartAdKit() {

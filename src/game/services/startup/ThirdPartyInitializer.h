@@ -4,8 +4,8 @@
 
 namespace brix {
 
-/// Starts the outside kits one after another, then announces EVENT_ON_THIRD_PARTY_INITIALIZE_COMPLETE, whether or not
-/// they came up.
+/// Starts the outside kits one after another, then announces EVENT_ON_THIRD_PARTY_INITIALIZE_COMPLETE when the
+/// analytics kit has come up or failed. The start-up waits for it, so a kit that never answers is given up in time.
 class ThirdPartyInitializer : public Component {
 public:
     bool isFirebaseReady = false;
