@@ -7,6 +7,7 @@
 #include <csignal>
 #include <fstream>
 
+#include "engine/assets/Assets.h"
 #include "engine/device/Files.h"
 
 namespace brix {
@@ -17,6 +18,9 @@ constexpr rlim_t kBytesLeft = 100;
 constexpr char kBallast[] = "/ballast";
 
 bool MountPrivately(const std::string& path) {
+    // In a chroot the program's own path reads as one outside it from a mount namespace of its own, where the assets
+    // beside the program could no longer be found.
+    Assets::Path("");
     return unshare(CLONE_NEWNS) == 0 && mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
            mount("small", path.c_str(), "tmpfs", 0, "size=4m") == 0;
 }
