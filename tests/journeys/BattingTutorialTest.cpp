@@ -209,6 +209,22 @@ INSTANTIATE_TEST_SUITE_P(, BattingTutorialDrag,
                                          PlainDrag{"HeldIntoTheNextStage", kShotStick, 300, 20, 0, 60, false}),
                          testing::PrintToStringParamName());
 
+TEST_F(BattingTutorial, APressThatHardlyMovesTheStickMeetsNoBall) {
+    WalkToFirstBall();
+    long contacts = 0;
+    for (const auto& [way, next] : {std::pair{Vector2{0, -1}, kCut}, {{-1, 0}, kPull}, {{1, 0}, kLastDrive}}) {
+        const int stage = TutorialController::currentStage;
+        Drag(kShotStick, way * 20, 2);
+        Do("wait 0.5\n up 0\n wait 0.5");
+        ASSERT_EQ(Count("TUTORIAL_BALL2_CONTACT_WITH_BAT"), contacts) << "stage " << stage;
+        Drag(kShotStick, way * 300, 20);
+        Game().Up(0);
+        ASSERT_TRUE(Reaches(next, 3.5)) << "stuck at stage " << stage;
+        contacts = Count("TUTORIAL_BALL2_CONTACT_WITH_BAT");
+        Do("wait 1");
+    }
+}
+
 TEST_F(BattingTutorial, OneUnbrokenDragWalksToBothMarks) {
     Arrive();
     Do("until text \"Drag and HOLD to walk\"\n wait 0.5");

@@ -30,7 +30,7 @@ void TutorialBatController2::OnEnable() {
 
 void TutorialBatController2::OnUpdate() {
     if (!canMoveBat) return;
-    const Vector2 stick = joystick ? joystick->Direction() : Vector2{};
+    const Vector2 stick = Stick();
     PlayBatAnimation(stick);
     steering.Steer(*batFace, selectedShotType, stick);
 }
@@ -40,6 +40,9 @@ void TutorialBatController2::EventOnShotJoystickDown(const Payload& shot) {
     selectedShotType = shot.Get<ShotType>();
     GetReadyForShot();
     canMoveBat = true;
+    // The press may come after this frame's update, and the new shot would be posed for one frame by the rest pose's
+    // stick, which for a pull or a cut lies across the stroke.
+    PlayBatAnimation(Stick());
 }
 
 void TutorialBatController2::TutorialStageComplete() {
@@ -93,6 +96,10 @@ void TutorialBatController2::DoTutorialCompleteCutscene() {
     winner.SetPosition(kCreasePosition);
     winner.SetEulerAngles(kSideOn);
     winner.Get<BatsmanWinDefeatAnimation>()->PlayWinnerAnimation();
+}
+
+Vector2 TutorialBatController2::Stick() const {
+    return joystick ? joystick->Direction() : Vector2{};
 }
 
 void TutorialBatController2::PlayBatAnimation(Vector2 stick) {

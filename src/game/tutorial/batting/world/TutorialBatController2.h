@@ -37,6 +37,7 @@ private:
     void SetBatsmanAtDefaultPosition();
     void DoTutorialCompleteCutscene();
 
+    Vector2 Stick() const;
     void PlayBatAnimation(Vector2 stick);
     void TriggerBoth(std::string_view trigger);
 
