@@ -173,6 +173,8 @@ struct PlainDrag {
     float stray = 0;
     int frameRate = 60;
     bool lifts = true;
+    /// How far short of `from` the finger goes down, against the way it is dragged.
+    float behind = 0;
 };
 
 void PrintTo(const PlainDrag& drag, std::ostream* out) {
@@ -188,7 +190,8 @@ TEST_P(BattingTutorialDrag, MeetsEveryBallAtTheFirstTry) {
     const std::pair<Vector3, int> lessons[] = {
         {{0, -1, 0}, kCut}, {{-1, 0, 0}, kPull}, {{1, 0, 0}, kLastDrive}, {{0, -1, 0}, kCongratulation}};
     for (const auto& [way, next] : lessons) {
-        Drag(drag.from, (Quaternion::Euler(0, 0, drag.stray) * way).XY() * drag.length, drag.frames);
+        const Vector2 along = (Quaternion::Euler(0, 0, drag.stray) * way).XY();
+        Drag(drag.from - along * drag.behind, along * drag.length, drag.frames);
         if (drag.lifts) Game().Up(0);
         ASSERT_TRUE(Reaches(next, 3.5)) << "stuck at stage " << TutorialController::currentStage;
         const long contacts = Count("TUTORIAL_BALL2_CONTACT_WITH_BAT");
@@ -203,6 +206,9 @@ INSTANTIATE_TEST_SUITE_P(, BattingTutorialDrag,
                                          PlainDrag{"Short", kShotStick, 200, 15},
                                          PlainDrag{"Creeping", kShotStick, 300, 120},
                                          PlainDrag{"Flick", kShotStick, 360, 3},
+                                         PlainDrag{"QuickAndShort", kShotStick, 200, 4},
+                                         PlainDrag{"FromBehind", kShotStick, 300, 20, 0, 60, true, 150},
+                                         PlainDrag{"ShortFromBehind", kShotStick, 200, 8, 0, 60, true, 200},
                                          PlainDrag{"FlickOnASlowMachine", {960, 900}, 800, 2, 0, 15},
                                          PlainDrag{"StrayingOneWay", {960, 600}, 350, 15, 20, 144},
                                          PlainDrag{"StrayingTheOther", {960, 600}, 350, 15, -20},

@@ -1,11 +1,13 @@
 #include <cmath>
 
+#include "content/match/Tuning.h"
 #include "content/rigs/BatsmanRig.h"
 #include "content/rigs/FieldingRigs.h"
 #include "content/rigs/Props.h"
 #include "content/stadium/Stadium.h"
 #include "engine/animation/Animator.h"
 #include "engine/assets/Assets.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderQueue.h"
 #include "engine/render/SkinnedMeshRenderer.h"
@@ -58,29 +60,44 @@ TEST_F(RigsTest, BothHandsStayOnTheHandleWhereverTheStickGoes) {
     }
 }
 
-TEST_F(RigsTest, APlainDragTakesTheTutorialBatThroughEachBallAndRestNeverTouches) {
+/// How near the ball comes to the blade that is seen, which runs from 0.25 to 1 along its node's z.
+float SeenBladeGap(const BatsmanRig& rig, Vector3 ball) {
+    const GameObject& bat = Node(*rig.batsman.object, "Bat");
+    const Vector3 shoulder = bat.TransformPoint({0, 0, 0.25F});
+    const Vector3 blade = bat.TransformPoint({0, 0, 1}) - shoulder;
+    const float along = math::Clamp01(Dot(ball - shoulder, blade) / blade.LengthSquared());
+    return Distance(shoulder + blade * along, ball);
+}
+
+TEST_F(RigsTest, APlainDragTakesBothTutorialBatsThroughEachBallAndRestNeverTouches) {
+    // When the trigger first touches the ball, the blade that is seen is closing on it from no further than this.
+    constexpr float kSeenReach = 0.25F;
     const struct {
         const char* shot;
         Vector2 backlift;
+        /// Across the sweep, as the single stick holds it.
+        Vector2 across;
         Vector3 ball;
-    } cases[] = {{"Drives", {0, 1}, {0.1F, 0.65F, 1.12F}},
-                 {"Cuts", {1, 0}, {0.81F, 1.1F, -0.46F}},
-                 {"Pulls", {-1, 0}, {-0.5F, 0.9F, 1.15F}}};
+    } cases[] = {{"Drives", {0, 1}, {}, {0.1F, 0.65F, 1.12F}},
+                 {"Cuts", {1, 0}, {}, {0.81F, 1.1F, -0.46F}},
+                 {"Pulls", {-1, 0}, {0, -0.25F}, {-0.5F, 0.9F, 1.15F}}};
     const BatsmanRig rig = Rigs::AddTutorialBatsman(nullptr);
+    const Collider& trigger = *rig.bat->Get<Collider>();
     for (const auto& c : cases) {
         const auto touches = [&] {
-            const Vector3 at = rig.bat->InverseTransformPoint(c.ball);
-            const Vector3 half = Rigs::kTutorialBatSize / 2;
-            return std::abs(at.x) < half.x && std::abs(at.y) < half.y && std::abs(at.z) < half.z;
+            return Distance(trigger.ClosestPoint(c.ball), c.ball) < Tuning::Get().hitBall.radius;
         };
         Press(rig, "UpperIdle");
         Steer(rig, {0, 1});
         EXPECT_FALSE(touches()) << c.shot;
         Press(rig, c.shot);
         float along = 1;
-        for (Steer(rig, c.backlift); along > -1 && !touches(); along -= 0.1F) Steer(rig, c.backlift * along);
+        for (Steer(rig, c.backlift + c.across); along > -1 && !touches(); along -= 0.05F) {
+            Steer(rig, c.backlift * along + c.across);
+        }
         EXPECT_LT(along, 0.5F) << c.shot;
-        EXPECT_GT(along, -0.7F) << c.shot;
+        EXPECT_GT(along, 0) << c.shot << " is met past the stick's centre";
+        EXPECT_LT(SeenBladeGap(rig, c.ball), kSeenReach) << c.shot;
     }
 }
 

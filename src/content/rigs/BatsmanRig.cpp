@@ -4,6 +4,7 @@
 #include "content/rigs/SkinTones.h"
 #include "content/rigs/StateMachine.h"
 #include "engine/animation/Animator.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/Model.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/scene/GameObject.h"
@@ -65,7 +66,7 @@ void AddHittingBat(BatsmanRig& rig, Strokes::Centre centre) {
 BatsmanRig AddStriker(GameObject* parent, Strokes::Centre centre, float footingHeight) {
     const auto model = Model::Load(kBatsmanFile);
     BatsmanRig rig{.batsmanParent = GameObject::Create("batsmanParent", parent)};
-    rig.controller = Strokes::BodyController(*model);
+    rig.controller = Strokes::BodyController(*model, centre);
     GameObject& footing = AddPoint(*rig.batsmanParent, "Footing", {0, footingHeight, 0});
     rig.batsman = AddHelmetedFigure(&footing, rig.controller);
     rig.batsman.object->SetLocalPosition(kCreasePlace - footing.LocalPosition());
@@ -87,8 +88,18 @@ BatsmanRig AddBatsman(GameObject* parent) {
 }
 
 BatsmanRig AddTutorialBatsman(GameObject* parent) {
+    // The swing runs along local x. In front of the blade the trigger is as thin as the blade, so that it meets a ball
+    // where the blade does. Behind it, it holds a ball that the blade has passed within a frame, which it cannot sweep
+    // along the arc of a flick. It is tall across the blade, to reach the balls that wait high or low, and a little
+    // longer than the blade.
+    constexpr float kAhead = 0.15F;
+    constexpr float kBehind = 0.95F;
+    constexpr Vector3 kTriggerSize{kAhead + kBehind, 1.35F, 1.3F};
+    constexpr Vector3 kTriggerCentre{(kAhead - kBehind) / 2, 0.1F, 0};
     // The tutorial keeps the figure at local height 0.
-    return AddStriker(parent, Strokes::Centre::PlacedByClips, kCreasePlace.y);
+    BatsmanRig rig = AddStriker(parent, Strokes::Centre::PlacedByClips, kCreasePlace.y);
+    Collider::AddBox(*rig.bat, kTriggerSize, kTriggerCentre);
+    return rig;
 }
 
 Figure AddStandingBatsman(GameObject* parent) {

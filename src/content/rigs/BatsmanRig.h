@@ -49,9 +49,8 @@ namespace Rigs {
 
 BatsmanRig AddBatsman(GameObject* parent);
 
-/// The swing clips alone carry `bat` through the tutorial's three balls; its trigger needs kTutorialBatSize at least.
+/// The swing clips alone carry `bat`, and the trigger that it has here, through the tutorial's balls.
 BatsmanRig AddTutorialBatsman(GameObject* parent);
-inline constexpr Vector3 kTutorialBatSize{0.7F, 0.7F, 1.3F};
 
 /// A batsman out of play, facing +z. He leans on his bat until the trigger "Victory" or "Defeat".
 Figure AddStandingBatsman(GameObject* parent);

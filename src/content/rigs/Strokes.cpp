@@ -22,6 +22,18 @@ constexpr float kIntoFollowThroughSeconds = 0.04F;
 constexpr float kIntoStanceSeconds = 0.22F;
 constexpr float kIntoWalkSeconds = 0.12F;
 
+/// How far through its sweep, from 0 at the backlift to 1 at the far rim, the stick is when a tutorial stroke meets its
+/// ball: short of the centre, so that a drag that takes the stick there from the backlift has met it.
+constexpr float kMeetsAtStick = 0.3F;
+
+/// How far through a stroke, on the same scale, the tutorial's ball is met: by the blade that the figure's clips carry,
+/// and by the swing that hits. The tutorial bends the stick's sweep so that both come where the stick is at
+/// kMeetsAtStick; a stroke met there is not bent.
+struct Meeting {
+    float seen = kMeetsAtStick;
+    float hitting = kMeetsAtStick;
+};
+
 /// Where the swing is centred when no controller places it: at the backlift, the stick's centre and the far rim.
 struct CentrePath {
     Vector3 turn;
@@ -38,22 +50,26 @@ struct Stroke {
     /// The stick's direction at the backlift.
     Vector2 backlift;
     CentrePath centre;
+    Meeting meeting;
 
     bool IsUpright() const { return backlift.y != 0; }
 };
 
 constexpr std::array<Vector3, 3> kDrivePlaces{{{0, 0.9F, 0}, {0, 1.4F, 1}, {0, 1.62F, 0.3F}}};
 
+// The meetings are measured on the tutorial's balls that wait at mid height.
 constexpr std::array<Stroke, kFamilies.size()> kStrokes{{
-    {"Drive", "Drive_Follow_Thru_-1_-1", {0, 1}, {{120, 0, -90}, 0.3F, kDrivePlaces}},
+    {"Drive", "Drive_Follow_Thru_-1_-1", {0, 1}, {{120, 0, -90}, 0.3F, kDrivePlaces}, {0.72F, 0.85F}},
     {"Pull",
      "Pull_Follow_Thru_1_1",
      {-1, 0},
-     {{0, 60, 0}, 0.4F, {{{0.2F, 1.12F, 0.03F}, {-0.39F, 1.12F, 0.13F}, {-0.3F, 1.12F, 0}}}, 1.3F}},
+     {{0, 60, 0}, 0.4F, {{{0.2F, 1.12F, 0.03F}, {-0.39F, 1.12F, 0.13F}, {-0.3F, 1.12F, 0}}}, 1.3F},
+     {0.78F, 0.79F}},
     {"Cut",
      "Cut_Follow_Thru_-1_1",
      {1, 0},
-     {{0, 170, 0}, 0.2F, {{{0, 1.1F, -0.5F}, {0.3F, 1.1F, 0}, {0.2F, 1.1F, 0.2F}}}}},
+     {{0, 170, 0}, 0.2F, {{{0, 1.1F, -0.5F}, {0.3F, 1.1F, 0}, {0.2F, 1.1F, 0.2F}}}},
+     {0.6F, 0.7F}},
     {"PullDrive", "Drive_Follow_Thru_1_-1", {0, 1}, {{120, 0, -70}, 0.3F, kDrivePlaces}},
     {"CutDrive", "Cut_Follow_Thru_-1_1", {0, 1}, {{120, 0, -100}, 0.3F, kDrivePlaces}},
 }};
@@ -68,9 +84,26 @@ struct Sweep {
     float across = 0;
 };
 
-Sweep ReadSweep(const Stroke& stroke, const Animator& animator) {
+float Progress(Sweep sweep) {
+    return math::Clamp01((1 - sweep.along) / 2);
+}
+
+/// The sweep with the stick's place `kMeetsAtStick` moved to `meets`, and the rest of it stretched to fit.
+Sweep Bent(Sweep sweep, float meets) {
+    const float stick = Progress(sweep);
+    const float stroke = stick < kMeetsAtStick ? meets * stick / kMeetsAtStick
+                                               : math::Lerp(meets, 1, math::InverseLerp(kMeetsAtStick, 1, stick));
+    return {1 - 2 * stroke, sweep.across};
+}
+
+Sweep ReadSweep(const Stroke& stroke, const Animator& animator, float meets) {
     const Vector2 stick = ClampLength({animator.GetFloat("UpperBlendX"), animator.GetFloat("UpperBlendY")}, 1);
-    return {Dot(stick, stroke.backlift), stroke.IsUpright() ? stick.x : stick.y};
+    return Bent({Dot(stick, stroke.backlift), stroke.IsUpright() ? stick.x : stick.y}, meets);
+}
+
+/// The stroke's meeting with the tutorial's ball, or one that bends nothing.
+Meeting MeetingOf(const Stroke& stroke, Centre centre) {
+    return centre == Centre::PlacedByClips ? stroke.meeting : Meeting{};
 }
 
 Vector3 Blend(Vector3 from, Vector3 to, float share) {
@@ -89,17 +122,13 @@ auto Along(const Values& values, float share) {
     return Blend(values[key], values[key + 1], place - static_cast<float>(key));
 }
 
-float Progress(Sweep sweep) {
-    return math::Clamp01((1 - sweep.along) / 2);
-}
-
 /// Makes the stick steer one kind of track. The three sweeps of a family key the same nodes in the same order.
 template <class T>
 void Steer(AnimationClip& steered, std::vector<AnimationTrack<T>> AnimationClip::*tracks,
-           const std::array<ClipPtr, 3>& sweeps, const Stroke& stroke) {
+           const std::array<ClipPtr, 3>& sweeps, const Stroke& stroke, float meets) {
     for (std::size_t i = 0; i < (*sweeps[1].*tracks).size(); ++i) {
-        const auto pose = [sweeps, tracks, i, &stroke](float /*time*/, const Animator& animator) {
-            const Sweep sweep = ReadSweep(stroke, animator);
+        const auto pose = [sweeps, tracks, i, &stroke, meets](float /*time*/, const Animator& animator) {
+            const Sweep sweep = ReadSweep(stroke, animator, meets);
             const auto in = [&](const ClipPtr& clip) { return Along((*clip.*tracks)[i].values, Progress(sweep)); };
             return Blend(in(sweeps[1]), in(sweeps[sweep.across < 0 ? 0 : 2]), std::abs(sweep.across));
         };
@@ -107,19 +136,20 @@ void Steer(AnimationClip& steered, std::vector<AnimationTrack<T>> AnimationClip:
     }
 }
 
-ClipPtr BodySwing(const Model& batsman, const Stroke& stroke) {
+ClipPtr BodySwing(const Model& batsman, const Stroke& stroke, Centre centre) {
     const auto sweep = [&](int side) { return batsman.Clip(fmt::format("{}Swing_{}", stroke.name, side)); };
     const std::array sweeps{sweep(-1), sweep(0), sweep(1)};
     AnimationClip clip{.name = fmt::format("{}Swing", stroke.name), .length = 1, .loop = true};
-    Steer(clip, &AnimationClip::positions, sweeps, stroke);
-    Steer(clip, &AnimationClip::rotations, sweeps, stroke);
+    const float meets = MeetingOf(stroke, centre).seen;
+    Steer(clip, &AnimationClip::positions, sweeps, stroke, meets);
+    Steer(clip, &AnimationClip::rotations, sweeps, stroke, meets);
     return std::make_shared<AnimationClip>(std::move(clip));
 }
 
 /// Keys the swing node by the stick, or holds it at one place of the sweep.
 ClipPtr BatSwing(const Stroke& stroke, Centre centre, std::optional<Sweep> held = {}) {
-    const auto sweepOf = [&stroke, held](const Animator& animator) {
-        return held ? *held : ReadSweep(stroke, animator);
+    const auto sweepOf = [&stroke, held, meets = MeetingOf(stroke, centre).hitting](const Animator& animator) {
+        return held ? *held : ReadSweep(stroke, animator, meets);
     };
     const auto turn = [&stroke, centre, sweepOf](float /*time*/, const Animator& animator) {
         const Sweep sweep = sweepOf(animator);
@@ -168,7 +198,7 @@ ClipPtr FollowThrough(const Model& batsman, Family family, int third) {
     return batsman.Clip(fmt::format("{}Finish_{}", stroke.name, stroke.IsUpright() ? third : -third));
 }
 
-ControllerPtr BodyController(const Model& batsman) {
+ControllerPtr BodyController(const Model& batsman, Centre centre) {
     StateMachine machine;
     AddIdle(machine, batsman.Clip("Stance", true), kIntoStanceSeconds);
     machine.Add(Footwork(batsman), {"TriggerLowerWalk"}, kIntoWalkSeconds);
@@ -176,7 +206,7 @@ ControllerPtr BodyController(const Model& batsman) {
         const Stroke& stroke = StrokeOf(family);
         auto slot = std::make_shared<AnimationClip>(*FollowThrough(batsman, family, 0));
         slot->name = stroke.slot;
-        AddSwing(machine, stroke, BodySwing(batsman, stroke), kIntoShotSeconds);
+        AddSwing(machine, stroke, BodySwing(batsman, stroke, centre), kIntoShotSeconds);
         AddFollowThrough(machine, stroke, slot, kIntoFollowThroughSeconds);
     }
     return machine.Build();

@@ -19,7 +19,9 @@ enum class Centre { PlacedByController, PlacedByClips };
 
 inline constexpr const char* kSwingNode = "batSwing";
 
-ControllerPtr BodyController(const Model& batsman);
+/// With the centre placed by the clips, as in the tutorial, each stroke meets the tutorial's ball before the stick has
+/// come to its centre.
+ControllerPtr BodyController(const Model& batsman, Centre centre);
 ControllerPtr SwingController(Centre centre);
 
 /// `third` is -1, 0 or 1, as in the name of its trigger: left to right for drives, top to bottom for pulls and cuts.

@@ -172,17 +172,12 @@ class ArmedByPress : public Component {
 };
 
 void AddBatting(GameObject& root, const BatsmanRig& rig) {
-    // Deep enough to hold the ball from the middle of a swing to its end, so that neither a short drag nor a flick can
-    // miss. It is off centre because the resting bat passes close to the cut's ball.
-    constexpr Vector3 kTriggerSize{1.85F, 1.35F, 1.3F};
-    constexpr Vector3 kTriggerCentre{0.05F, 0.1F, 0};
     auto& controller = root.Add<TutorialBatController2>();
     controller.BatAnimator = rig.batAnimator;
     controller.BatsmanAnimator = rig.batsman.animator;
     controller.batFace = rig.batFace;
     controller.BatsmanPrefab = GameOverBatsman();
 
-    Collider::AddBox(*rig.bat, kTriggerSize, kTriggerCentre);
     rig.bat->Add<ArmedByPress>();
     auto& collider = rig.bat->Add<TutorialBatCollider>();
     collider.bat = rig.bat->AddChild("Loft").Add<Loft>().gameObject;
