@@ -2,9 +2,11 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <memory>
 #include <set>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "EarlierRun.h"
@@ -54,6 +56,22 @@ protected:
                           wait 3)");
         if (ScreenName() == "Home") Do(fmt::format("tap Level{}\nwait 0.5", level));
     }
+
+    /// Whether anything whose path holds `part` is on show.
+    static bool Shows(std::string_view part) {
+        return std::ranges::any_of(VisibleNodes(), [part](const VisibleNode& node) {
+            return node.object->Path().find(part) != std::string::npos;
+        });
+    }
+
+    /// Counts from now on the frames drawn in `scene` with the map's top bar in them.
+    std::shared_ptr<const int> CountFramesWithTheBarIn(std::string scene) {
+        const auto frames = std::make_shared<int>(0);
+        Game().beforeFrame.Add(Unowned([frames, scene = std::move(scene)] {
+            if (observe::SceneName() == scene && Shows("/TopBar/")) ++*frames;
+        }));
+        return frames;
+    }
 };
 
 TEST_F(CareerJourney, TheFirstRunLeadsThroughTutorialAndFirstLevelToThePackAndTheMap) {
@@ -79,42 +97,39 @@ TEST_F(CareerJourney, TheFirstRunLeadsThroughTutorialAndFirstLevelToThePackAndTh
 }
 
 TEST_F(CareerJourney, TheFirstRunShowsNoTopBarBeforeTheMap) {
-    const auto shows = [](std::string_view part) {
-        return std::ranges::any_of(VisibleNodes(), [part](const VisibleNode& node) {
-            return node.object->Path().find(part) != std::string::npos;
-        });
-    };
     // Between two frames, so every frame is looked at as it was drawn.
     std::vector<std::string> barAlone;
     bool hasShownMap = false;
     Game().beforeFrame.Add(Unowned([&] {
-        hasShownMap = hasShownMap || shows("/CareerMap(Clone)/");
-        if (!hasShownMap && shows("/TopBar/")) barAlone.push_back(observe::SceneName());
+        hasShownMap = hasShownMap || Shows("/CareerMap(Clone)/");
+        if (!hasShownMap && Shows("/TopBar/")) barAlone.push_back(observe::SceneName());
     }));
     Do("career 1\nuntil text Collect 2");
     EXPECT_TRUE(hasShownMap);
     EXPECT_THAT(barAlone, ::testing::IsEmpty());
 
     // Nor does the lesson when it is taken again from the map.
-    int framesWithBarOverLesson = 0;
-    Game().beforeFrame.Add(Unowned([&] {
-        if (observe::SceneName() == "4_Onboarding" && shows("/TopBar/")) ++framesWithBarOverLesson;
-    }));
-    Do("tap Collect\nuntil screen Match_Details\nwait 0.5\ntap Close\nuntil screen Home\nwait 1\ntap Tutorial\nuntil scene 4_Onboarding\nwait 1");
-    EXPECT_EQ(framesWithBarOverLesson, 0);
+    const auto framesWithBarOverLesson = CountFramesWithTheBarIn("4_Onboarding");
+    Do("tap Collect\nuntil screen Match_Details\nwait 0.5\ntap Close\nuntil screen Home\nwait 1\n"
+       "tap Tutorial\nuntil scene 4_Onboarding\nwait 1");
+    EXPECT_EQ(*framesWithBarOverLesson, 0);
 }
 
 TEST_F(CareerJourney, TheCoachTakesAnIdlePlayerIntoTheBowlingTutorial) {
+    const auto framesWithBar = CountFramesWithTheBarIn("7_BowlingTutorial");
     Do("career 3\nwait 4");
     EXPECT_FALSE(Try("tap Settings")["ok"].Bool());
-    Do("until scene 7_BowlingTutorial 1");
+    Do("until scene 7_BowlingTutorial 1\nwait 1");
+    EXPECT_EQ(*framesWithBar, 0);
 }
 
 TEST_F(CareerJourney, TappingTheBowlingLevelCallsOffTheCoachAndLeavesOnlyPlay) {
+    const auto framesWithBar = CountFramesWithTheBarIn("7_BowlingTutorial");
     Do("career 3\ntap LearnToBowl\nwait 6");
     Try("tap Close");
     EXPECT_EQ(ScreenName(), "BowlingTutorialMatch_Details");
-    Do("tap Play\nuntil scene 7_BowlingTutorial 1");
+    Do("tap Play\nuntil scene 7_BowlingTutorial 1\nwait 1");
+    EXPECT_EQ(*framesWithBar, 0);
 }
 
 TEST_F(CareerJourney, EnergyRunsOutAndComesBackByVideoOrByWaiting) {

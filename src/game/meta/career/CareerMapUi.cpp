@@ -233,8 +233,7 @@ void CareerMapUi::OnClickReplayTutorial() {
 }
 
 void CareerMapUi::LoadBattingLesson() {
-    // The lesson takes the map's screens away as it arrives, but the bar only goes with the scene, a frame later.
-    if (TopBarUi::Instance) TopBarUi::Instance->gameObject->SetActive(false);
+    TopBarUi::HideForLesson();
     PersistentSceneManager::Instance->LoadSceneAdditive(kOnboardingScene);
 }
 

@@ -43,6 +43,7 @@ Action<> PreloadScene() {
 
 void LoadBowlingTutorial() {
     BowlingTutorialAnalytics::Init();
+    TopBarUi::HideForLesson();
     PersistentSceneManager::Instance->LoadSceneAdditive(kBowlingTutorialScene);
 }
 

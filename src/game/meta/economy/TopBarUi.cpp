@@ -55,6 +55,10 @@ void TopBarUi::Block(bool isOn) {
     if (Instance) Instance->EnableBlockerStatus(isOn);
 }
 
+void TopBarUi::HideForLesson() {
+    if (Instance) Instance->gameObject->SetActive(false);
+}
+
 void TopBarUi::OnCreate() {
     EnableBlockerStatus(false);
     Instance = this;

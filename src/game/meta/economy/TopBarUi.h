@@ -12,6 +12,9 @@ public:
 
     /// Switches the blocker, if there is a bar.
     static void Block(bool isOn);
+    /// Takes the bar out of sight, if there is one, for a lesson that is loaded in the map's place: the bar only goes
+    /// with the map's scene, a frame after the lesson has arrived.
+    static void HideForLesson();
 
     void UpdateCoinCount() override;
     void OpenSettings() { ShowSettings(); }
