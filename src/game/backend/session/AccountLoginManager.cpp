@@ -100,8 +100,8 @@ void AccountLoginManager::ShowMultiplayerEntryScreen() {
 void AccountLoginManager::CheckPlayerComingFromSetting() {
     const bool isOnline = HalvaneUtils::IsNetworkAvailable();
     if (isOnline && !GlobalVariables::IsPlayerDoingSignOut) return;
-    // Only a player still idle on the map is offered the way back in: over a match that he has set off for since, its
-    // loading screen would stay, as only a menu's arrival takes it away. His Multiplayer button offers it later.
+    // Only a player still idle on the map is offered the way back in: it would cover a match that he has set off for
+    // since, and a sign-in would carry him from it to the dashboard. His Multiplayer button offers it later.
     if (isOnline && PlayerPlace::IsIdleOnCareerMap()) return OnMultiplayerButtonClick();
     StopServer();
     GlobalVariables::IsPlayerDoingSignOut = false;
