@@ -91,7 +91,7 @@ protected:
         solesFromCarrier = SolesOf(*GameObject::Find("Footing/Batsman")) - OnGround(carrier->Position());
     }
 
-    /// The middle of his soles, as x and z. They keep their place about his carrier as he walks.
+    /// The middle of his soles in his stance, as x and z, measured once about his carrier.
     Vector2 Soles() const { return OnGround(carrier->Position()) + solesFromCarrier; }
 
     /// Leaves the finger down.

@@ -42,8 +42,8 @@ namespace brix {
 namespace {
 
 constexpr Color kMarkColor = Color::Hex(0xFF3B30);
-/// The middle of the batsman's soles, from his carrier. They keep to it as he walks, and it is where the player sees
-/// him stand.
+/// The middle of the batsman's soles in his stance, from his carrier: where the player sees him stand once he has
+/// stopped.
 constexpr Vector3 kSolesFromCarrier{-0.31F, 0, 0.04F};
 /// The waiting ball is larger than in a match, as it is there to be looked at.
 constexpr float kBallEnlargement = 1.15F;
