@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "playtest/BattingTally.h"
+
 namespace brix {
 
 class Playtest;
@@ -13,7 +15,8 @@ class Playtest;
 /// the rest: prompts, the map, results, and waiting for energy.
 class CareerRun {
 public:
-    CareerRun(Playtest& playtest, int lastLevel) : playtest(playtest), lastLevel(lastLevel), tries(lastLevel) {}
+    CareerRun(Playtest& playtest, int lastLevel)
+        : playtest(playtest), lastLevel(lastLevel), tries(lastLevel), batting(lastLevel) {}
 
     /// Until the last level is won and the map shows. Throws CommandError when the game leads nowhere.
     void Play();
@@ -21,6 +24,8 @@ public:
     static void ReturnToMap(Playtest& playtest, double seconds);
     /// How often each level was begun during this run.
     const std::vector<int>& Tries() const { return tries; }
+    /// What came of the balls faced in each level's matches.
+    const std::vector<BattingTally::Level>& Batting() const { return batting.Levels(); }
 
 private:
     bool IsLastLevelWon() const;
@@ -32,6 +37,7 @@ private:
     Playtest& playtest;
     const int lastLevel;
     std::vector<int> tries;
+    BattingTally batting;
     std::string scene;
     int balls = 0;
     double lastProgressAt = 0;

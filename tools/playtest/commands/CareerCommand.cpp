@@ -15,6 +15,10 @@ void Career(Playtest& playtest, Arguments& arguments, Answer& answer) {
     CareerRun run(playtest, lastLevel);
     run.Play();
     answer["tries"] = run.Tries();
+    Answer& batting = answer["batting"] = Answer::array();
+    for (const auto& [balls, met, edged, runs, wickets] : run.Batting()) {
+        batting.push_back({{"balls", balls}, {"met", met}, {"edged", edged}, {"runs", runs}, {"wickets", wickets}});
+    }
 }
 
 }  // namespace brix::commands
