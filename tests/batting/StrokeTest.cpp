@@ -1,6 +1,8 @@
 #include <cmath>
 
 #include "MatchTest.h"
+#include "content/match/Tuning.h"
+#include "engine/physics/Collider.h"
 #include "game/batting/bat/BatControllerBase.h"
 #include "game/batting/input/FloatingJoystickInputHandler.h"
 #include "game/batting/input/JoystickDecider.h"
@@ -15,6 +17,12 @@ constexpr Vector2 kDown{0, -1};
 constexpr Vector2 kLeft{-1, 0};
 constexpr Vector2 kRight{1, 0};
 constexpr float kSwipeLength = 420;
+/// A drag this long picks the shot and moves the stick no further.
+constexpr float kPick = 40;
+// The way of the first drag, in degrees clockwise from up.
+constexpr float kDrive = 180;
+constexpr float kPull = 68;
+constexpr float kCut = 296;
 
 class Stroke : public MatchTest {
 protected:
@@ -28,6 +36,20 @@ protected:
         thumb.Start({kOpenSpace, kOpenSpace + way * kSwipeLength, arrival + error - 210 / speed - 2 * frame,
                      kSwipeLength / speed, hold});
         return PlayOut();
+    }
+
+    /// Calls a ball, presses the stick as the bowler lets go, drags it just far enough along `way` to pick the shot,
+    /// and holds it still until the ball is done with. No way is no press.
+    const BallReport& Hold(const std::string& key, std::optional<float> way) {
+        Release(key);
+        if (way) {
+            const float angle = *way * math::kDegToRad;
+            const Vector2 picked = kOpenSpace + Vector2{std::sin(angle), std::cos(angle)} * kPick;
+            thumb.Start({.from = kOpenSpace, .to = picked, .travel = 2 * frame, .hold = 5});
+        }
+        const BallReport& report = PlayOut();
+        thumb.Lift();
+        return report;
     }
 
     static ShotType Shot() { return BatControllerBase::Instance->SelectedShot(); }
@@ -46,50 +68,87 @@ TEST_F(Stroke, TheFirstDragPicksTheShot) {
     for (const auto& [angle, shot] : bands) EXPECT_EQ(FloatingJoystickInputHandler::GetShotType(angle), shot) << angle;
 }
 
-TEST_F(Stroke, APlainSwipeDownMeetsTheFirstLevelsBallATenthOfASecondEitherWay) {
-    constexpr double kSlowedArrival = 1.61;
-    for (const float speed : {500.0F, 1200.0F, 3000.0F, 8000.0F}) {
-        for (const double error : {-0.1, 0.0, 0.1}) {
-            StartNets(0);
-            hold = error < 0 ? 0 : 0.2;
-            for (const double arrival : {kSlowedArrival, kSlowedArrival, kArrival}) {
-                const BallReport& report = Swipe("0_1_53", kDown, speed, error, arrival);
-                ASSERT_TRUE(report.hit) << speed << " units a second, " << error << " s off " << arrival;
-                EXPECT_GT(report.hit->direction.z, 0);
-            }
+TEST_F(Stroke, AHeldPressMeetsTheBallsItsShotSuitsAndNoPressMeetsNone) {
+    using enum ContactQuality;
+    const struct {
+        int level;
+        const char* key;
+        std::optional<float> way;
+        std::optional<ContactQuality> quality;
+    } cases[] = {
+        {0, "0_1_53", kDrive, Contact_Quality_0},  {0, "0_1_53", std::nullopt, std::nullopt},
+        {6, "0_1_41", kDrive, Contact_Quality_0},  {6, "0_1_57", kDrive, Contact_Quality_0},
+        {6, "0_1_55", kPull, Contact_Quality_0},   {6, "0_1_65", kPull, Contact_Quality_0},
+        {6, "0_1_15", kCut, Contact_Quality_0},    {6, "0_1_25", kCut, Contact_Quality_0},
+        {6, "0_1_55", std::nullopt, std::nullopt},
+    };
+    for (const auto& [level, key, way, quality] : cases) {
+        StartNets(level);
+        const BallReport& report = Hold(key, way);
+        ASSERT_EQ(report.hit.has_value(), quality.has_value()) << key;
+        EXPECT_EQ(report.ends, 1) << key;
+        if (report.hit) {
+            EXPECT_EQ(report.hit->quality, *quality) << key;
         }
     }
 }
 
-TEST_F(Stroke, OnlyAStrokeInTimeHitsTheBall) {
-    StartNets(1);
-    EXPECT_FALSE(Swipe("0_1_53", kDown, 1200, -0.4).hit);
-    EXPECT_FALSE(Swipe("0_1_53", kDown, 1200, 0.4).hit);
-    for (const double held : {0.0, 2.0}) {
-        Release("0_1_53");
-        thumb.Start({.from = kOpenSpace, .to = kOpenSpace + kDown * 20, .hold = held});
-        EXPECT_FALSE(PlayOut().hit) << "a backlift held for " << held;
+TEST_F(Stroke, AWrongShotForTheLineOrTheLengthEdges) {
+    // An outside edge flies at half strength, an inside edge at full strength.
+    const struct {
+        const char* key;
+        float way;
+        float strength;
+    } cases[] = {{"0_1_11", kDrive, 0.5F}, {"0_1_15", kPull, 0.5F}, {"0_1_33", kPull, 1}, {"0_1_45", kCut, 1}};
+    StartNets(6);
+    for (const auto& [key, way, strength] : cases) {
+        const BallReport& report = Hold(key, way);
+        ASSERT_TRUE(report.hit) << key;
+        EXPECT_EQ(report.hit->quality, ContactQuality::Contact_Quality_2) << key;
+        EXPECT_NEAR(report.hit->direction.Length(), strength, 1e-4F) << key;
     }
 }
 
-TEST_F(Stroke, ABatLeftInTheBallsWayOnlyDeflectsIt) {
-    StartNets(1);
+TEST_F(Stroke, TheForceAddsTheSwipeThePaceAndTheSpotOnTheBat) {
+    // Edges, so that the spot always adds 1.
+    const auto expectEdgeOfForce = [](const BallReport& report, float force, const char* key) {
+        ASSERT_TRUE(report.hit) << key;
+        EXPECT_EQ(report.hit->quality, ContactQuality::Contact_Quality_2) << key;
+        EXPECT_FLOAT_EQ(report.hit->force, force) << key;
+    };
+    StartNets(6);
+    // The first ball of the match, met by the drive's volumes with no use of the stick at all: the swipe adds
+    // nothing, and a fast ball 1.
+    Release("24_1_11");
+    BatControllerBase::Instance->UpdateColliders(ShotType::Drives);
+    expectEdgeOfForce(PlayOut(), 14 + 0 + 1 + 1, "24_1_11");
+    // A stick held still adds 1, a ball of medium pace 0.8 and spin nothing.
+    const std::pair<const char*, float> held[] = {
+        {"24_1_11", 14 + 1 + 1 + 1}, {"0_1_11", 14 + 1 + 0.8F + 1}, {"3_1_11", 14 + 1 + 0 + 1}};
+    for (const auto& [key, force] : held) expectEdgeOfForce(Hold(key, kDrive), force, key);
+    Release("24_1_11");
+    thumb.Start({kOpenSpace, kOpenSpace + kDown * kSwipeLength, kArrival - 0.35, 0.2, 1});
+    EXPECT_FLOAT_EQ(PlayOut().hit.value().force, 14 + 3 + 1 + 1) << "a full swipe at the ball";
+}
+
+TEST_F(Stroke, BothWaysOfMeetingTheBallInOneDeliveryGiveOneContact) {
+    StartNets(6);
+    GameObject& batsman = *GameObject::Find("batsmanParent");
+    Collider::AddBox(batsman, {2, 3, 0.2F}, {0, 1, 0});
+    GameObject& other = GameObject::Create("Ball1");
+    Collider::AddSphere(other, 0.06F);
+    other.SetActive(false);
+    int contacts = 0;
+    HalvEventHandler::Observers().Add(Unowned(
+        [&contacts](EventID event, const Payload&) { contacts += event == EventID::EVENT_BALL2_CONTACT_WITH_BAT; }));
     Release("0_1_53");
-    thumb.Start({.from = kOpenSpace, .to = kOpenSpace + kDown * 250, .travel = 0.3, .hold = 2});
-    EXPECT_EQ(PlayOut().hit.value().quality, ContactQuality::Contact_Quality_2);
-}
-
-TEST_F(Stroke, ASwingHardOnTheHeelsOfAnotherOnlyDeflectsTheBall) {
-    using enum ContactQuality;
-    StartNets(1);
-    for (const auto& [gap, quality] : {std::pair{0.35, Contact_Quality_2}, {0.9, Contact_Quality_0}}) {
-        Release("0_1_53");
-        const double firstAt = kArrival - 0.1 - gap;
-        thumb.Start({kOpenSpace, kOpenSpace + kDown * kSwipeLength, firstAt, 0.15, 0});
-        Play(firstAt + 0.25);
-        thumb.Start({kOpenSpace, kOpenSpace + kDown * kSwipeLength, gap - 0.25, 0.15, 0.2});
-        EXPECT_EQ(PlayOut().hit.value().quality, quality) << gap;
-    }
+    thumb.Start({.from = kOpenSpace, .to = kOpenSpace + kDown * kPick, .travel = 2 * frame, .hold = 5});
+    ASSERT_TRUE(PlayUntil([this] { return ball.hit.has_value(); }, 3));
+    // Into the bat's own trigger, after the assist volumes have met the delivered ball.
+    other.SetPosition({0, 1, 0});
+    other.SetActive(true);
+    PlayOut();
+    EXPECT_EQ(contacts, 1);
 }
 
 TEST_F(Stroke, TheVisibleBladeIsOnTheBallAtContact) {
@@ -116,8 +175,8 @@ TEST_F(Stroke, PullsGoToLegCutsToOffAndDrivesStraight) {
     for (const double error : {-0.03, 0.0, 0.03}) {
         const Vector3 drive = Swipe("0_1_43", kDown, 900, error).hit.value().direction;
         EXPECT_LT(std::abs(drive.x), 0.3F * drive.z) << error;
-        EXPECT_LT(Swipe("0_1_43", kRight, 900, error - 0.05).hit.value().direction.x, -0.5F) << error;
-        EXPECT_GT(Swipe("0_1_23", kLeft, 900, error + 0.02).hit.value().direction.Normalized().x, 0.5F) << error;
+        EXPECT_LT(Swipe("0_1_45", kRight, 900, error - 0.05).hit.value().direction.x, -0.5F) << error;
+        EXPECT_GT(Swipe("0_1_25", kLeft, 900, error + 0.02).hit.value().direction.Normalized().x, 0.5F) << error;
     }
 }
 

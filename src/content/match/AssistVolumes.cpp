@@ -6,7 +6,6 @@
 #include "game/batting/bat/BatCollisionController.h"
 #include "game/batting/bat/BatRig.h"
 #include "game/batting/bat/CollisionHandler.h"
-#include "game/batting/bat/StrokeWindow.h"
 #include "game/delivery/ball/FakeColliderController.h"
 
 namespace brix {
@@ -14,20 +13,23 @@ namespace {
 
 using enum FakeCollisionType;
 using Boxes = Tuning::AssistBoxes;
+using Family = Tuning::AssistFamily;
 
-constexpr Vector3 kOffSide = Vector3::Right();
-constexpr Vector3 kTowardsKeeper = -Vector3::Forward();
-
-/// A slab against one side of each box. It is a little smaller, so that a ball which could touch both meets the box
-/// first.
-Boxes Beside(Boxes boxes, Vector3 side, float width = Tuning::Get().assistVolumes.edgeWidth) {
+/// A slab against one face of each box. Unless it lies behind, it starts a little further back, so that a ball which
+/// could touch both meets the box first.
+Boxes Beside(Boxes boxes, const Family::Edge& edge) {
     constexpr float kSetBack = 0.1F;
-    for (auto& [center, size] : boxes) {
-        const Vector3 extent = side * Dot(side, size);
-        const float depth = extent.Length();
+    const Vector3 side = edge.side;
+    for (std::size_t level = 0; level < boxes.size(); ++level) {
+        auto& [center, size] = boxes[level];
+        const float width = edge.width[level];
+        const float depth = (side * Dot(side, size)).Length();
         center += side * (depth + width) / 2;
         size += side * Dot(side, Vector3::One()) * (width - depth);
-        if (side.z == 0) size.z -= 2 * kSetBack;
+        if (side.z == 0) {
+            center.z -= kSetBack / 2;
+            size.z -= kSetBack;
+        }
     }
     return boxes;
 }
@@ -39,6 +41,16 @@ GameObject& AddVolume(GameObject& parent, FakeColliderController& sizes, FakeCol
         {Collider::AddBox(object, normal.size, normal.center), {easy.center, normal.center}, {easy.size, normal.size}});
     object.Add<CollisionHandler>().collisionType = kind;
     return object;
+}
+
+/// The clean volume and its edges, as children of `parent`.
+std::vector<Ref<GameObject>> AddFamily(GameObject& parent, FakeColliderController& sizes, const Family& family,
+                                       FakeCollisionType clean, FakeCollisionType outsideEdge) {
+    std::vector<Ref<GameObject>> volumes{AddVolume(parent, sizes, clean, family.clean)};
+    for (const Family::Edge& edge : family.edges)
+        volumes.emplace_back(
+            AddVolume(parent, sizes, edge.isOutside ? outsideEdge : FC_IE, Beside(family.clean, edge)));
+    return volumes;
 }
 
 GameObject& AddLaunchMarker(GameObject& bat, std::string name, Vector3 direction) {
@@ -54,7 +66,7 @@ void AddContact(const BatsmanRig& rig, GameObject& cutFollower) {
     contact.bat = bat;
     contact.batTopRef = rig.batTopRef;
     contact.batBottomRef = rig.batBottomRef;
-    contact.baseForce = tuning.stroke.baseForce;
+    contact.baseForce = tuning.hitBall.baseForce;
     contact.cutShotFollowerObj = cutFollower;
     contact.directionCutsPerfectShot = bat.AddChild("directionCutsPerfectShot");
     contact.driveDirectionOE = AddLaunchMarker(bat, "driveDirectionOE", tuning.edges.drive);
@@ -66,36 +78,19 @@ void AddContact(const BatsmanRig& rig, GameObject& cutFollower) {
 }  // namespace
 
 void AddAssistVolumes(BatRig& controller, const BatsmanRig& rig) {
-    const Tuning& tuning = Tuning::Get();
-    const auto& [edgeWidth, toeDepth, drive, pull, cut, deadBat] = tuning.assistVolumes;
+    const auto& [drive, pull, cut, cutFollow] = Tuning::Get().assistVolumes;
     GameObject& batsman = *rig.batsmanParent;
     auto& sizes = batsman.Add<FakeColliderController>();
+    // They stand around him and go where his feet take him; only the shot that he has chosen switches its own on.
     GameObject& volumes = batsman.AddChild("AssistVolumes");
 
     GameObject& drives = volumes.AddChild("driveCollider");
-    AddVolume(drives, sizes, FC_Drives, drive);
-    AddVolume(drives, sizes, FC_Dirves_OE, Beside(drive, kOffSide));
-    AddVolume(drives, sizes, FC_IE, Beside(drive, -kOffSide));
-    AddVolume(drives, sizes, FC_Dirves_OE, Beside(drive, -Vector3::Up(), toeDepth));
+    AddFamily(drives, sizes, drive, FC_Drives, FC_Dirves_OE);
     controller.driveCollider = drives;
-
-    controller.pullColliders = {AddVolume(volumes, sizes, FC_Pulls, pull),
-                                AddVolume(volumes, sizes, FC_Pulls_OE, Beside(pull, Vector3::Up()))};
-
-    GameObject& cutFollower = AddVolume(volumes, sizes, FC_CUTS_FOLLOW, Beside(cut, kTowardsKeeper));
-    controller.cutColliders = {AddVolume(volumes, sizes, FC_Cuts, cut),
-                               AddVolume(volumes, sizes, FC_Cuts_OE, Beside(cut, kOffSide)), cutFollower};
-
-    auto& window = batsman.Add<StrokeWindow>();
-    window.bat = rig.bat;
-    window.volumes = volumes;
-    window.deadBatVolume = AddVolume(batsman, sizes, FC_Dirves_OE, {deadBat, deadBat});
-    window.longestPause = tuning.stroke.longestPause;
-    window.edgeStay = tuning.stroke.edgeStay;
-    window.recovery = tuning.stroke.recovery;
-    window.opensAt = tuning.stroke.opensAt;
-    window.closesAt = tuning.stroke.closesAt;
-    window.shortestStay = tuning.stroke.shortestStay;
+    controller.pullColliders = AddFamily(volumes, sizes, pull, FC_Pulls, FC_Pulls_OE);
+    controller.cutColliders = AddFamily(volumes, sizes, cut, FC_Cuts, FC_Cuts_OE);
+    GameObject& cutFollower = AddVolume(volumes, sizes, FC_CUTS_FOLLOW, cutFollow);
+    controller.cutColliders.emplace_back(cutFollower);
 
     AddContact(rig, cutFollower);
 }

@@ -5,8 +5,8 @@ namespace brix {
 class BatRig;
 struct BatsmanRig;
 
-/// Gives a bat all that decides contact: each shot's clean and edge volumes, the window in which they count, the
-/// markers along which edges fly, and the controllers that read them.
+/// Gives a bat all that decides contact: each shot's clean and edge volumes, the markers along which edges fly, and the
+/// controllers that read them.
 void AddAssistVolumes(BatRig& controller, const BatsmanRig& rig);
 
 }  // namespace brix

@@ -9,8 +9,17 @@ Tuning::Box ReadBox(const Json& box) {
     return {box["center"].Vec3(), box["size"].Vec3()};
 }
 
-Tuning::AssistBoxes ReadAssistBoxes(const Json& shot) {
-    return {ReadBox(shot["easy"]), ReadBox(shot["normal"])};
+Tuning::AssistBoxes ReadAssistBoxes(const Json& volume) {
+    return {ReadBox(volume["easy"]), ReadBox(volume["normal"])};
+}
+
+Tuning::AssistFamily ReadAssistFamily(const Json& family) {
+    Tuning::AssistFamily read{.clean = ReadAssistBoxes(family["clean"])};
+    for (const Json& edge : family["edges"].Items()) {
+        const Json width = edge["width"];
+        read.edges.push_back({edge["outside"].Bool(), edge["side"].Vec3(), {width.At(0).Float(), width.At(1).Float()}});
+    }
+    return read;
 }
 
 template <std::size_t N>
@@ -28,7 +37,6 @@ std::vector<PauseLevelData> ReadSlowedLevels(const Json& list) {
 
 Tuning Read(const Json& file) {
     const Json footwork = file["footwork"];
-    const Json stroke = file["stroke"];
     const Json assist = file["assistVolumes"];
     const Json edges = file["edges"];
     const Json stumps = file["stumps"];
@@ -38,18 +46,15 @@ Tuning Read(const Json& file) {
     const Json delivery = file["delivery"];
     return {
         .footwork{footwork["min"].Vec3(), footwork["max"].Vec3(), footwork["speed"].Float()},
-        .stroke{stroke["opensAt"].Float(), stroke["closesAt"].Float(), stroke["shortestStay"].Float(),
-                stroke["longestPause"].Float(), stroke["edgeStay"].Float(), stroke["recovery"].Float(),
-                stroke["baseForce"].Float()},
-        .assistVolumes{assist["edgeWidth"].Float(), assist["toeDepth"].Float(), ReadAssistBoxes(assist["drive"]),
-                       ReadAssistBoxes(assist["pull"]), ReadAssistBoxes(assist["cut"]), ReadBox(assist["deadBat"])},
+        .assistVolumes{ReadAssistFamily(assist["drive"]), ReadAssistFamily(assist["pull"]),
+                       ReadAssistFamily(assist["cut"]), ReadAssistBoxes(assist["cutFollow"])},
         .edges{edges["drive"].Vec3(), edges["pull"].Vec3(), edges["cut"].Vec3(), edges["inside"].Vec3()},
         .stumps{stumps["strikerZ"].Float(), stumps["bowlerZ"].Float(), stumps["spacing"].Float(),
                 stumps["thickness"].Float(), stumps["height"].Float()},
         .keeper{keeper["z"].Float(), ReadBox(keeper["volume"]), keeper["reach"].Float(),
                 keeper["startsMovingAtZ"].Float()},
-        .hitBall{ball["radius"].Float(), ball["gravity"].Float(), ball["restitution"].Float(),
-                 ball["bounceGrip"].Float(), ball["rollingDeceleration"].Float()},
+        .hitBall{ball["baseForce"].Float(), ball["radius"].Float(), ball["gravity"].Float(),
+                 ball["restitution"].Float(), ball["bounceGrip"].Float(), ball["rollingDeceleration"].Float()},
         .fielder{ReadBox(fielder["middle"]), ReadBox(fielder["top"]), ReadBox(fielder["back"]),
                  ReadBox(fielder["dive"]), ReadBox(fielder["slide"])},
         .delivery{delivery["ballRadius"].Float(), ReadNumbers<4>(delivery["bounceByLength"]),

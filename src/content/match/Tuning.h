@@ -14,23 +14,28 @@ struct Tuning {
         Vector3 center;
         Vector3 size;
     };
-    /// A shot's clean-contact volume around the middle of the bat: on the easy levels, then on the others.
+    /// One assist volume, in the batsman's space: on the easy levels, then on the others.
     using AssistBoxes = std::array<Box, 2>;
+    /// The volumes of one family of shots: where it meets the balls that it suits, and the edges beside that.
+    struct AssistFamily {
+        struct Edge {
+            bool isOutside;
+            /// Which face of the clean box it lies against, and how thick it is on the easy levels and the others.
+            Vector3 side;
+            std::array<float, 2> width;
+        };
+        AssistBoxes clean;
+        std::vector<Edge> edges;
+    };
 
     struct {
         Vector3 min, max;
         float speed;
     } footwork;
     struct {
-        float opensAt, closesAt, shortestStay, longestPause, edgeStay, recovery, baseForce;
-    } stroke;
-    struct {
-        float edgeWidth;
-        /// Of the edge under a drive, which digs out a yorker.
-        float toeDepth;
-        AssistBoxes drive, pull, cut;
-        /// Around his feet, not the bat.
-        Box deadBat;
+        AssistFamily drive, pull, cut;
+        /// Behind the cut's volumes. It stays level with the bat, so its centre is taken from the bat across the pitch.
+        AssistBoxes cutFollow;
     } assistVolumes;
     /// Where edges fly, in the bat's space: x out of its face, y across it, z towards its toe.
     struct {
@@ -45,6 +50,8 @@ struct Tuning {
         float reach, startsMovingAtZ;
     } keeper;
     struct {
+        /// Of the impulse at contact, to which the swipe, the delivery and the spot on the bat add.
+        float baseForce;
         float radius, gravity, restitution, bounceGrip, rollingDeceleration;
     } hitBall;
     /// Around his feet, facing the striker; the dive and the slide are those to his right.

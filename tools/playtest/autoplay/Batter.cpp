@@ -1,5 +1,6 @@
 #include "playtest/autoplay/Batter.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/device/Display.h"
@@ -9,30 +10,40 @@ namespace brix::bot {
 namespace {
 
 // What a player learns about the game by playing it.
-constexpr Batter::Stroke kDrive{"Drive", 176, 245, 315, 0.05F};
-constexpr Batter::Stroke kPull{"Pull", 68, 260, 380, 0.25F};
-constexpr Batter::Stroke kCut{"Cut", 296, 260, 320, 0.6F};
-/// A ball that pitches further from him than this gets too high to drive.
+constexpr Batter::Stroke kDrive{"Drive", 180, 0.1F, {0, 0.82F}, {0.4F, -0.75F}, 0.75F};
+constexpr Batter::Stroke kPull{"Pull", 68, 0, {-0.88F, -0.45F}, {0.4F, 0.1F}, 0.85F};
+constexpr Batter::Stroke kCut{"Cut", 296, 0.85F, {0.88F, -0.44F}, {-0.35F, 0.1F}, -0.4F};
+/// A ball that pitches further from him than this gets too high to drive. It also has room to move after it
+/// pitches, so he judges its line from how it comes off the pitch.
 constexpr float kShortOfALength = 5;
 constexpr float kCuttingLine = 0.5F;
-constexpr float kUsualLine = 0.35F;
-constexpr float kTrustInShortLine = 0.3F;
-constexpr float kHittingZ = 0.6F;
 constexpr Vector3 kBowlersHand{0.48F, 0, 13.26F};
 constexpr float kWalkingSpeed = 1.5F;
 constexpr float kFullStickPush = 160;
 
-/// The whole swipe, against its part before the ball arrives.
-constexpr float kFollowThrough = 1.75F;
-/// Where he puts his thumb down, as shares of the screen.
+/// Where he puts his thumb down, as shares of the screen, and how far he first drags it to pick the shot.
 constexpr Vector2 kOpenSpace{0.75F, 0.52F};
+constexpr float kPickingDrag = 40;
+constexpr double kPickingTime = 0.05;
+/// He keeps the stick held until the ball is done with.
+constexpr double kHeldForGood = 30;
 constexpr double kPressToSwipe = 0.1;
-constexpr double kSwipeToLift = 0.25;
+/// How much further, in stick units, the stroke goes on after the ball: past the rim, which plays the follow-through.
+constexpr float kFollowThroughReach = 1;
+constexpr double kFollowThroughTime = 0.12;
+constexpr double kFollowThroughHold = 0.3;
+/// The furthest that he aims from the stick's centre.
+constexpr float kLongestAim = 0.95F;
 
 std::optional<Vector2> CentreOf(const GameObject& panel, std::string_view name) {
     const auto widget = panel.FindDescendant(name);
     if (!widget || !widget->IsActiveInHierarchy()) return std::nullopt;
     return widget->Position().XY();
+}
+
+Vector2 Towards(float degrees) {
+    const float angle = degrees * math::kDegToRad;
+    return {std::sin(angle), std::cos(angle)};
 }
 
 }  // namespace
@@ -58,30 +69,91 @@ void Batter::Act(Player& player) {
 
     if (!flying || hasSwung) return;
     hasSeenBall = true;
-    glimpses.push_back({player.now, flying->Position().z});
-    if (const auto time = TimeToArrival(player)) Swing(player, *time);
+    glimpses.push_back({player.now, flying->Position().x, flying->Position().z});
+    if (!hasPressed && !JudgeShortBall(player)) return;
+    if (!hasTakenBacklift) TakeBacklift(player);
+    const auto time = TimeToArrival(player);
+    if (time && hasTakenBacklift) Swing(player, *time);
 }
 
 void Batter::Prepare(Player& player) {
+    // A stroke under way runs on through the follow-through before he lets go.
+    if (hasSwung && player.right.IsDown()) {
+        if (const auto base = StickBase(player.now)) {
+            const auto& [centre, halfSize] = *base;
+            const Vector2 onward = (sweepTo - stroke.backlift).Normalized() * kFollowThroughReach;
+            player.right.Drag({.to = centre + (sweepTo + onward) * halfSize,
+                               .travel = kFollowThroughTime,
+                               .hold = kFollowThroughHold});
+        }
+    } else {
+        player.right.Lift();
+    }
     isPrepared = true;
-    hasSeenBall = hasSwung = false;
+    hasSeenBall = hasSwung = hasPressed = hasTakenBacklift = false;
+    pitchesAt.reset();
     glimpses.clear();
     stroke = kDrive;
     swipeSpeed = player.random.Range(player.skill.slowestSwipe, player.skill.fastestSwipe);
     timingError = player.Error(player.skill.timingError);
+    aimError = {player.Error(player.skill.stickAimError), player.Error(player.skill.stickAimError)};
 }
 
 void Batter::ReadMarker(Player& player, Vector3 place) {
-    if (!player.Chance(player.skill.readsLength)) return;
-    // He cannot tell swing or spin in advance, so he expects the ball to carry straight on.
-    float line =
-        math::LerpUnclamped(kBowlersHand.x, place.x, (kBowlersHand.z - kHittingZ) / (kBowlersHand.z - place.z));
-    if (place.z > kShortOfALength) {
-        // A short ball has room to move, and one that pitches wide mostly comes back.
-        line = math::Lerp(kUsualLine, line, kTrustInShortLine);
-        stroke = line > kCuttingLine ? kCut : kPull;
+    const bool isShort = place.z > kShortOfALength;
+    // He cannot tell swing in advance, so he expects the ball to carry straight on.
+    const float line =
+        math::LerpUnclamped(kBowlersHand.x, place.x, (kBowlersHand.z - kDrive.hittingZ) / (kBowlersHand.z - place.z));
+    if (!player.Chance(player.skill.readsLength)) {
+        // He takes it for the other length: he drives a short ball from where he stands, or plays back to a full one.
+        if (!isShort) stroke = line > kCuttingLine ? kCut : kPull;
+    } else if (isShort) {
+        pitchesAt = place.z;
+        return;
+    } else if (player.Chance(player.skill.usesFeet)) {
+        Walk(player, line - stroke.reach);
     }
-    if (player.Chance(player.skill.usesFeet)) Walk(player, line - stroke.reach);
+    Press(player);
+}
+
+bool Batter::JudgeShortBall(Player& player) {
+    if (!pitchesAt) {
+        Press(player);
+        return true;
+    }
+    const double seenUntil = player.now - player.skill.reactionTime;
+    const auto bounced =
+        std::ranges::find_if(glimpses, [this](const Glimpse& glimpse) { return glimpse.z < *pitchesAt; });
+    if (bounced == glimpses.end() || std::next(bounced) == glimpses.end() || std::next(bounced)->time > seenUntil)
+        return false;
+    const Glimpse& next = *std::next(bounced);
+    const float line = math::LerpUnclamped(bounced->x, next.x, (kPull.hittingZ - bounced->z) / (next.z - bounced->z));
+    stroke = line > kCuttingLine ? kCut : kPull;
+    Press(player);
+    return true;
+}
+
+void Batter::Press(Player& player) {
+    hasPressed = true;
+    pressedAt = player.now;
+    if (const auto button = CentreOf(*controls.Look(player.now), stroke.button)) {
+        player.right.Start({.from = *button, .to = *button, .hold = kHeldForGood});
+        return;
+    }
+    const Vector2 from = Display::CanvasSize() * kOpenSpace;
+    player.right.Start({.from = from,
+                        .to = from + Towards(stroke.angle) * kPickingDrag,
+                        .travel = kPickingTime,
+                        .hold = kHeldForGood});
+}
+
+void Batter::TakeBacklift(Player& player) {
+    // Not before the drag that picks the shot is over.
+    const auto base = StickBase(player.now);
+    if (!base || !player.right.IsDown() || player.now < pressedAt + kPickingTime + 2 * player.frame) return;
+    hasTakenBacklift = true;
+    const auto& [centre, halfSize] = *base;
+    player.right.Drag({.to = centre + stroke.backlift * halfSize, .travel = kPickingTime, .hold = kHeldForGood});
 }
 
 void Batter::Walk(Player& player, float distance) {
@@ -98,22 +170,31 @@ std::optional<double> Batter::TimeToArrival(const Player& player) {
     if (glimpses.size() < 2 || glimpses[1].time > seenUntil) return std::nullopt;
     const double speed = (glimpses[0].z - glimpses[1].z) / (glimpses[1].time - glimpses[0].time);
     if (speed <= 0) return std::nullopt;
-    return glimpses[1].time + (glimpses[1].z - kHittingZ) / speed - player.now;
+    return glimpses[1].time + (glimpses[1].z - stroke.hittingZ) / speed - player.now;
+}
+
+std::optional<std::pair<Vector2, Vector2>> Batter::StickBase(double now) {
+    for (Sight* sight : {&singleStick, &buttonStick}) {
+        if (GameObject* base = sight->Look(now)) {
+            return std::pair{base->Position().XY(), RectTransform::Of(*base).Size() / 2};
+        }
+    }
+    return std::nullopt;
 }
 
 void Batter::Swing(Player& player, double timeToArrival) {
-    const auto button = CentreOf(*controls.Look(player.now), stroke.button);
-    const float travel = button ? stroke.travelFromButton : stroke.travelOnStick;
-    // The press takes a frame, and so does the first bit of drag, which only picks the shot.
-    const double rest = timeToArrival + timingError - travel / swipeSpeed - 2 * player.frame;
+    const auto base = StickBase(player.now);
+    if (!base || !player.right.IsDown()) return;
+    const auto& [centre, halfSize] = *base;
+    sweepTo = ClampLength(stroke.aim + aimError, kLongestAim);
+    const Vector2 to = centre + sweepTo * halfSize;
+    // He judges the sweep from where his thumb is now.
+    const float length = Distance(player.right.Position().value_or(to), to);
+    const double travel = length / swipeSpeed;
+    const double rest = timeToArrival + timingError - travel;
     if (rest > kPressToSwipe) return;
     hasSwung = true;
-
-    const Vector2 from = button.value_or(Display::CanvasSize() * kOpenSpace);
-    const float angle = (stroke.angle + player.Error(player.skill.aimError)) * math::kDegToRad;
-    const float length = travel * kFollowThrough;
-    const Vector2 to = from + Vector2{std::sin(angle), std::cos(angle)} * length;
-    player.right.Start({from, to, std::max(rest, 0.0), length / swipeSpeed, kSwipeToLift});
+    player.right.Drag({.to = to, .rest = std::max(rest, 0.0), .travel = travel, .hold = kHeldForGood});
 }
 
 }  // namespace brix::bot

@@ -9,21 +9,24 @@
 
 namespace brix::bot {
 
-/// Bats in a match. He picks his shot and moves his feet by the bounce marker, judges the ball's arrival from what he
-/// saw a moment ago, and swipes so as to be in mid-stroke when it comes.
+/// Bats in a match. He reads the bounce marker, picks the shot that suits the ball and moves his feet, then presses the
+/// shot stick and holds it. As the ball arrives he sweeps the stick to where he wants the bat at contact, which aims
+/// the shot; the sweep's speed is its power.
 class Batter : public Role {
 public:
-    /// One way to play a ball.
+    /// One way to play a ball, as a player learns it by playing.
     struct Stroke {
         /// Of the three-button control.
         const char* button;
-        /// Degrees clockwise from up.
+        /// Of the first drag that picks it on the single stick, in degrees clockwise from up.
         float angle;
-        /// How far the thumb should have travelled when the ball arrives: on the single stick, and from a button.
-        float travelOnStick;
-        float travelFromButton;
-        /// How far to the off side of his feet the bat then is.
+        /// How far to the off side of his mark the shot meets the ball best.
         float reach;
+        /// Where he takes the stick before he sweeps it, whichever control he uses.
+        Vector2 backlift;
+        /// The stick at contact, for a shot into the field, and how far along the pitch the bat then is.
+        Vector2 aim;
+        float hittingZ;
     };
 
     void Act(Player& player) override;
@@ -31,27 +34,44 @@ public:
 private:
     struct Glimpse {
         double time;
+        float x;
         float z;
     };
 
     void Prepare(Player& player);
     void ReadMarker(Player& player, Vector3 marker);
+    /// Presses once he can tell a short ball's line from the way it comes off the pitch; says whether he has.
+    bool JudgeShortBall(Player& player);
+    void Press(Player& player);
+    void TakeBacklift(Player& player);
     void Walk(Player& player, float distance);
     /// Seconds from now, once he has seen enough of the ball.
     std::optional<double> TimeToArrival(const Player& player);
     void Swing(Player& player, double timeToArrival);
+    /// The pressed stick's base, as its centre and its half size.
+    std::optional<std::pair<Vector2, Vector2>> StickBase(double now);
 
     Sight controls{"PlayerInputPanel"};
+    Sight singleStick{"Floating Joystick/Background"};
+    Sight buttonStick{"FloatingJoystick_BattingInput/Background"};
     Sight ball{"Ball2/Ball2Mesh"};
     Sight marker{"BounceMarker"};
 
     std::deque<Glimpse> glimpses;
     std::optional<double> markerSeenAt;
+    /// Along the pitch, for a short ball.
+    std::optional<float> pitchesAt;
     Stroke stroke{};
+    /// Where the sweep goes, in stick units from the base's centre.
+    Vector2 sweepTo;
     float swipeSpeed = 0;
     float timingError = 0;
+    Vector2 aimError;
     bool isPrepared = false;
     bool hasReadMarker = false;
+    bool hasPressed = false;
+    bool hasTakenBacklift = false;
+    double pressedAt = 0;
     bool hasSeenBall = false;
     bool hasSwung = false;
 };

@@ -10,10 +10,12 @@ struct Skill {
     float timingError;
     /// Degrees by which a swipe strays from the way it was meant to go.
     float aimError;
+    /// Stick units by which the bat, at contact, misses the place that he meant it for.
+    float stickAimError;
     /// Canvas units a second: each swipe lies between the two.
     float slowestSwipe;
     float fastestSwipe;
-    /// The share of balls for which he reads the bounce marker; he drives the rest from where he stands.
+    /// The share of balls whose length he reads right from the bounce marker; he takes the rest for the other length.
     float readsLength;
     /// The share of those for which he also moves his feet.
     float usesFeet;
@@ -21,7 +23,7 @@ struct Skill {
     bool savesWicket = false;
 };
 
-inline constexpr Skill kNovice{0.3, 0.07F, 11, 450, 2200, 0.7F, 0.4F, true};
-inline constexpr Skill kExpert{0.2, 0.025F, 4, 750, 950, 1, 1};
+inline constexpr Skill kNovice{0.3, 0.07F, 11, 0.3F, 450, 2200, 0.8F, 0.4F, true};
+inline constexpr Skill kExpert{0.2, 0.025F, 4, 0.08F, 750, 950, 1, 1};
 
 }  // namespace brix::bot

@@ -10,6 +10,13 @@ void Thumb::Start(const Gesture& next) {
     elapsed = 0;
 }
 
+void Thumb::Drag(const Gesture& next) {
+    if (!position) return Start(next);
+    gesture = next;
+    gesture->from = *position;
+    elapsed = 0;
+}
+
 void Thumb::Tap(Vector2 point) {
     constexpr double kTapTime = 0.06;
     Start({.from = point, .to = point, .hold = kTapTime});

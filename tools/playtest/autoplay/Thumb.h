@@ -24,9 +24,14 @@ public:
 
     /// Lifts first if it is down. The press comes with the next step.
     void Start(const Gesture& next);
+    /// Moves on from where it is without lifting, or starts afresh if it is up. The gesture's `from` is ignored then.
+    void Drag(const Gesture& next);
     void Tap(Vector2 point);
     void Lift();
     bool IsBusy() const { return gesture.has_value(); }
+    bool IsDown() const { return position.has_value(); }
+    /// Where it is, while it is down.
+    std::optional<Vector2> Position() const { return position; }
     /// Before each frame, with the frame's length.
     void Step(double seconds);
 
