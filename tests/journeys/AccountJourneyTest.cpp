@@ -210,5 +210,31 @@ TEST_F(AccountJourney, AMatchBegunAsSoonAsTheMapShowsAfterASignOutIsLeftToBePlay
     }
 }
 
+TEST_F(AccountJourney, ASignInSkippedBeforeItsAnswerLeavesTheMapFree) {
+    FinishCoaching();
+    for (const char* control : {"Settings", "Sign out", "Yes", "Skip"}) Tap(control);
+    // The prompt comes again before the skip has let the connection go, but past the map's guard against a double tap.
+    Game().Tap(kEntry);
+    Await("Skip");
+    Game().Wait(0.3);
+    Game().Tap("Skip");
+    Game().Wait(0.1);
+    Game().Tap(kEntry);
+    Await("Sign in");
+    // The skip lands in the same frame as the sign-in is let go, before the sign-in service answers.
+    const Vector2 signIn = *FindTapPoint("Sign in").point;
+    const Vector2 skip = *FindTapPoint("Skip").point;
+    Game().Down(0, signIn);
+    Game().Step();
+    Game().Up(0);
+    Game().Down(1, skip);
+    Game().Step();
+    Game().Up(1);
+    Game().Wait(5);
+    Tap(kEntry);
+    Tap("Sign in");
+    Await("Play");
+}
+
 }  // namespace
 }  // namespace brix

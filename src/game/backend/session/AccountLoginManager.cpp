@@ -132,6 +132,7 @@ void AccountLoginManager::OnLoadToCareenMapScreen(const Payload& useLoadingBar) 
 
 void AccountLoginManager::GoToCareerMap(bool useLoadingBar) {
     InitServerHandler::AbandonPass();
+    isSigningIn = false;
     Progression().offlineDataSyncDone = true;
     GlobalVariables::IsPlayerInAuthPage = false;
     LoadingScreenUi& loading = *LoadingScreenUi::Instance;

@@ -99,6 +99,9 @@ private:
     bool didGoogleSignInTriggered = false;
     /// The sign-in service also sends notices of its own, which reach the same callback as its answers.
     bool isAwaitingSignInService = false;
+    /// A sign-in has been asked of the service and the pass has not ended since. What the service says after a skip
+    /// would carry the player from the map onto a loading screen that nothing takes away.
+    bool isSigningIn = false;
     /// The loading bar is full and will not say so again.
     bool areTermsPending = false;
 };

@@ -44,6 +44,7 @@ void AccountLoginManager::OnGoogleSignin() {
     }
     if (GoogleSignInManager::HasService()) {
         isAwaitingSignInService = true;
+        isSigningIn = true;
         googleSignInManager->GoogleSignin({this, &AccountLoginManager::OnServiceSignIn});
     } else {
         SignInAs(GetDeviceId(), kDeviceAccountMail);
@@ -56,6 +57,7 @@ void AccountLoginManager::OnGoogleSignin() {
 
 void AccountLoginManager::OnServiceSignIn(GoogleSigninStatus status, GoogleSigninSuccesStatus success) {
     const bool isAnswer = std::exchange(isAwaitingSignInService, false);
+    if (!isSigningIn) return;
     const std::string playerId = GoogleSignInManager::GetPlayerId();
     if (success == GoogleSigninSuccesStatus::Faillure) {
         startupSignInIinformation.ResetData();

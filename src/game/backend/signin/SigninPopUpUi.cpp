@@ -1,5 +1,7 @@
 #include "game/backend/signin/SigninPopUpUi.h"
 
+#include <utility>
+
 #include "game/backend/session/AccountLoginManager.h"
 #include "game/backend/session/PlayerPlace.h"
 #include "game/frame/state/GlobalVariables.h"
@@ -13,11 +15,13 @@ void SigninPopUpUi::OnCreate() {
 }
 
 void SigninPopUpUi::OnClickGoogleSignin() {
+    if (isSkipped) return;
     AllAnalyticsManager::RecordGoogleSignInClick(PlayerPlace::SignInOrigin());
     AccountLoginManager::Instance->OnGoogleSignin();
 }
 
 void SigninPopUpUi::OnClickSkipSignin() {
+    if (std::exchange(isSkipped, true)) return;
     if (PlayerPlace::IsCareerMap()) {
         GlobalVariables::SkipCareermapMvpStep1 = true;
         if (CareerMapUi::Instance) CareerMapUi::Instance->SkipMultiplayerTutorial();

@@ -12,6 +12,10 @@ public:
 
 private:
     void OnCreate() override;
+
+    /// The skip has ended the pass, and the prompt is on its way out: a sign-in taken after it would start one that
+    /// nobody waits for.
+    bool isSkipped = false;
 };
 
 }  // namespace brix
