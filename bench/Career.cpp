@@ -44,7 +44,6 @@ Career::Career(PlaytestOptions options) : playtest(InFolder(std::move(options), 
 void Career::PlayThrough(int level) {
     const std::string answer = playtest.Run(fmt::format("career {}", level));
     if (playtest.HasFailed()) throw std::runtime_error("the game failed: " + answer);
-    playtest.Events().Forget();
 }
 
 std::vector<Frame> Career::Record(int level) {
@@ -59,6 +58,9 @@ void Career::Begin() {
 }
 
 void Career::End() {
+    // Nothing here reads the events, and a held shot stick reports its speed every physics step: kept for a whole
+    // level, the log would be measured as the game's memory.
+    playtest.Events().Forget();
     if (draw) draw();
     if (!isRecording) return;
     const Frame end = Totals();
