@@ -218,6 +218,7 @@ TEST_F(Stroke, ABackliftTakenBeforeTheBallIsCalledStillPlays) {
         EXPECT_EQ(Shot(), ShotType::Drives) << isSingleStick;
         Play(1);
     }
+    HalvaneConfig::USE_SINGLE_JOYSTICK = true;
 }
 
 TEST_F(Stroke, AStickHiddenWhileHeldPicksAShotAgainAfterATutorialStage) {
