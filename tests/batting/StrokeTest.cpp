@@ -19,6 +19,8 @@ constexpr Vector2 kRight{1, 0};
 constexpr float kSwipeLength = 420;
 /// A drag this long picks the shot and moves the stick no further.
 constexpr float kPick = 40;
+/// The middle of the visible blade, out from the top hand.
+constexpr float kSeenMiddle = 0.7F;
 // The way of the first drag, in degrees clockwise from up.
 constexpr float kDrive = 180;
 constexpr float kPull = 68;
@@ -50,6 +52,26 @@ protected:
         const BallReport& report = PlayOut();
         thumb.Lift();
         return report;
+    }
+
+    /// The visible blade, out from the top hand.
+    struct Blade {
+        Vector3 grip;
+        Vector3 along;
+        Vector3 At(float share) const { return grip + along * share; }
+    };
+    static Blade SeenBlade() {
+        const auto bottomGrip = GameObject::Find("batsmanParent")->FindDescendant("BottomGrip");
+        const Vector3 grip = bottomGrip->Parent()->Position();
+        return {grip, (bottomGrip->Position() - grip).Normalized()};
+    }
+    /// How far the ball is from the stretch of the visible blade that looks like a hit, as the cameras see it: along
+    /// the pitch.
+    static float SeenGap(Vector3 ball) {
+        const Blade blade = SeenBlade();
+        const Vector3 toBall = (ball - blade.grip).WithZ(0);
+        const Vector3 nearest = blade.along * math::Clamp(Dot(toBall, blade.along), 0.35F, 1.0F);
+        return Distance(nearest.WithZ(0), toBall);
     }
 
     static ShotType Shot() { return BatControllerBase::Instance->SelectedShot(); }
@@ -159,13 +181,42 @@ TEST_F(Stroke, TheVisibleBladeIsOnTheBallAtContact) {
         Release(key);
         thumb.Start({kOpenSpace, kOpenSpace + way * kSwipeLength, kArrival - 0.27, 0.47, hold});
         ASSERT_TRUE(PlayUntil([this] { return ball.hit.has_value(); }, 2)) << key;
-        const auto bottomGrip = GameObject::Find("batsmanParent")->FindDescendant("BottomGrip");
-        const Vector3 grip = bottomGrip->Parent()->Position();
-        const Vector3 blade = (bottomGrip->Position() - grip).Normalized();
-        // As the cameras see it, along the pitch.
-        const Vector3 toBall = (ball.hit->contactPoint - grip).WithZ(0);
-        const Vector3 nearest = blade * math::Clamp(Dot(toBall, blade), 0.35F, 1.0F);
-        EXPECT_LT(Distance(nearest.WithZ(0), toBall), 0.2F) << key;
+        EXPECT_LT(SeenGap(ball.hit->contactPoint), 0.2F) << key;
+        PlayOut();
+    }
+}
+
+TEST_F(Stroke, AHeldBladeGoesToTheBallWithoutAJump) {
+    const struct {
+        int level;
+        const char* key;
+        float way;
+    } holds[] = {{0, "0_1_53", kDrive}, {6, "0_1_41", kDrive}, {6, "0_1_55", kPull}, {6, "0_1_15", kCut}};
+    for (const auto& [level, key, way] : holds) {
+        StartNets(level);
+        Release(key);
+        const float angle = way * math::kDegToRad;
+        thumb.Start({.from = kOpenSpace,
+                     .to = kOpenSpace + Vector2{std::sin(angle), std::cos(angle)} * kPick,
+                     .travel = 2 * frame,
+                     .hold = 5});
+        // Over the last fifth of a second before the contact, frame by frame.
+        std::vector<Vector3> middles;
+        for (double played = 0; !ball.hit && played < 3; played += frame) {
+            Play(frame);
+            middles.push_back(SeenBlade().At(kSeenMiddle));
+        }
+        float longestStep = 0;
+        for (std::size_t i = middles.size() - std::min<std::size_t>(middles.size(), 12) + 1; i < middles.size(); ++i) {
+            longestStep = std::max(longestStep, Distance(middles[i - 1], middles[i]));
+        }
+        ASSERT_TRUE(ball.hit) << key;
+        EXPECT_LT(longestStep, 0.35F) << key;
+        EXPECT_LT(SeenGap(ball.hit->contactPoint), 0.25F) << key;
+        if (way == kDrive) {
+            EXPECT_GT(ball.hit->contactPoint.z, -0.1F) << key << ": met behind the batsman";
+        }
+        thumb.Lift();
         PlayOut();
     }
 }

@@ -2,6 +2,7 @@
 
 #include "content/match/AssistVolumes.h"
 #include "content/match/Tuning.h"
+#include "content/rigs/BatGrip.h"
 #include "content/rigs/Props.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/scene/GameObject.h"
@@ -83,6 +84,7 @@ Striker Striker::Add(BatControllerBase& controller, GameObject& ball2) {
     AddLooks(rig);
     controller.gameObject->Add<BatsmanSwipeSpeedCalculator>();
     rig.batsman.object->Add<BatsmanController>().ball2 = ball2;
+    rig.batsman.object->Get<BatGrip>()->ball2 = ball2;
     return {rig, AddFootwork(rig)};
 }
 

@@ -20,8 +20,6 @@ constexpr Vector3 kCreasePlace{-0.228F, 0.05F, 0};
 constexpr Vector3 kSideOn{0, 90, 0};
 constexpr Vector3 kRestingCentre{0, 0.78F, 0};
 constexpr Vector3 kRestingCentreTurn{120, 0, -90};
-constexpr Vector3 kBladeMiddle{0, 0, 0.6F};
-constexpr Vector3 kHalfBlade{0, 0, 0.5F};
 constexpr Vector3 kQuarterRoll{0, 0, -90};
 constexpr float kIntoReactionSeconds = 0.2F;
 
@@ -56,9 +54,9 @@ void AddHittingBat(BatsmanRig& rig, Strokes::Centre centre) {
                             : AddPoint(*rig.batsmanParent, "batsmanCenter", kRestingCentre, kRestingCentreTurn);
     rig.batPivotAdjuster = rig.batsmanCenter->AddChild(Strokes::kSwingNode).AddChild("batPivotAdjuster");
     rig.batFace = AddPoint(*rig.batPivotAdjuster, "batFace", {}, kQuarterRoll);
-    rig.bat = AddPoint(*rig.batFace, "bat", kBladeMiddle, kQuarterRoll);
-    rig.batTopRef = AddPoint(*rig.bat, "batTopRef", -kHalfBlade);
-    rig.batBottomRef = AddPoint(*rig.bat, "batBottomRef", kHalfBlade);
+    rig.bat = AddPoint(*rig.batFace, Strokes::kBatNode, {0, 0, Strokes::kBladeMiddle}, kQuarterRoll);
+    rig.batTopRef = AddPoint(*rig.batFace, "batTopRef", {0, 0, Strokes::kBladeTop});
+    rig.batBottomRef = AddPoint(*rig.batFace, "batBottomRef", {0, 0, Strokes::kBladeBottom});
     rig.batAnimator = rig.batsmanCenter->Add<Animator>();
     rig.batAnimator->SetController(Strokes::SwingController(centre));
 }
@@ -71,13 +69,13 @@ BatsmanRig AddStriker(GameObject* parent, Strokes::Centre centre, float footingH
     rig.batsman = AddHelmetedFigure(&footing, rig.controller);
     rig.batsman.object->SetLocalPosition(kCreasePlace - footing.LocalPosition());
     rig.batsman.object->SetLocalEulerAngles(kSideOn);
-    rig.batsman.object->Add<BatGrip>(*rig.batsman.object);
     for (const Strokes::Family family : Strokes::kFamilies) {
         const auto third = [&](int which) { return Strokes::FollowThrough(*model, family, which); };
         rig.followThroughs[static_cast<std::size_t>(family)] = {third(-1), third(0), third(1)};
     }
     FindLooks(rig);
     AddHittingBat(rig, centre);
+    rig.batsman.object->Add<BatGrip>(*rig.batsman.object, rig.bat);
     return rig;
 }
 

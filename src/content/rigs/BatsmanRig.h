@@ -27,7 +27,8 @@ struct BatsmanRig {
     Ref<GameObject> batsmanCenter;
     Ref<GameObject> batPivotAdjuster;
     Ref<GameObject> batFace;
-    /// The middle of a blade of length 1 that runs along its +z.
+    /// On the line of a blade of length 1 that runs along `batFace`'s +z, from `batTopRef` to `batBottomRef`: in the
+    /// tutorial at its middle; in a match where the swing puts it, ahead of the handle at the backlift.
     Ref<GameObject> bat;
     Ref<GameObject> batTopRef;
     Ref<GameObject> batBottomRef;

@@ -26,6 +26,13 @@ constexpr float kIntoWalkSeconds = 0.12F;
 /// ball: short of the centre, so that a drag that takes the stick there from the backlift has met it.
 constexpr float kMeetsAtStick = 0.3F;
 
+/// In a match the ball is met as it passes the bat's z. At the backlift the whole blade is behind the hands, so there
+/// the bat is where the swing turns about, ahead of them, and a bat held still meets the ball in front of the batsman,
+/// near the handle. As the stick comes to its centre the bat slides down to the middle of the blade, which meets the
+/// ball where the swing brings it.
+constexpr float kSwingCentre = -0.3F;
+constexpr float kOnBladeFrom = 0.5F;
+
 /// How far through a stroke, on the same scale, the tutorial's ball is met: by the blade that the figure's clips carry,
 /// and by the swing that hits. The tutorial bends the stick's sweep so that both come where the stick is at
 /// kMeetsAtStick; a stroke met there is not bent.
@@ -164,8 +171,14 @@ ClipPtr BatSwing(const Stroke& stroke, Centre centre, std::optional<Sweep> held 
                turn(time, animator) * Vector3::Forward() * stroke.centre.pivot;
     };
     AnimationClip clip{.name = fmt::format("{}Bat", stroke.name), .length = 1, .loop = true};
+    const auto bat = [sweepOf](float /*time*/, const Animator& animator) {
+        const float share = math::SmoothStep(math::Clamp01(Progress(sweepOf(animator)) / kOnBladeFrom));
+        return Vector3{0, 0, math::Lerp(kSwingCentre, kBladeMiddle, share)};
+    };
     clip.rotations.push_back({.node = kSwingNode, .function = turn});
+    // The tutorial's bat carries the trigger that meets its balls, so it stays on the blade.
     if (centre == Centre::PlacedByClips) clip.positions.push_back({.node = kSwingNode, .function = place});
+    if (centre == Centre::PlacedByController) clip.positions.push_back({.node = kBatNode, .function = bat});
     return std::make_shared<AnimationClip>(std::move(clip));
 }
 
