@@ -176,9 +176,12 @@ ClipPtr BatSwing(const Stroke& stroke, Centre centre, std::optional<Sweep> held 
         return Vector3{0, 0, math::Lerp(kSwingCentre, kBladeMiddle, share)};
     };
     clip.rotations.push_back({.node = kSwingNode, .function = turn});
-    // The tutorial's bat carries the trigger that meets its balls, so it stays on the blade.
-    if (centre == Centre::PlacedByClips) clip.positions.push_back({.node = kSwingNode, .function = place});
-    if (centre == Centre::PlacedByController) clip.positions.push_back({.node = kBatNode, .function = bat});
+    if (centre == Centre::PlacedByClips) {
+        clip.positions.push_back({.node = kSwingNode, .function = place});
+    } else {
+        // The tutorial's bat carries the trigger that meets its balls, so only a match's bat slides along the blade.
+        clip.positions.push_back({.node = kBatNode, .function = bat});
+    }
     return std::make_shared<AnimationClip>(std::move(clip));
 }
 
