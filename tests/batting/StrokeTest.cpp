@@ -231,15 +231,21 @@ TEST_F(Stroke, PullsGoToLegCutsToOffAndDrivesStraight) {
     }
 }
 
-TEST_F(Stroke, AFasterSwipeHitsHarderAndAnEarlierOneHigher) {
+TEST_F(Stroke, AFasterSwipeHitsHarderAndOneThroughTheBallHigher) {
     StartNets(1);
     float weaker = 0;
     for (const float speed : {260.0F, 430.0F, 900.0F}) {
         const float force = Swipe("0_1_51", kDown, speed).hit.value().force;
         EXPECT_GT(force, std::exchange(weaker, force)) << speed;
     }
-    EXPECT_GT(Swipe("0_1_53", kDown, 900, -0.05).hit.value().direction.y, 0.3F);
-    EXPECT_LT(Swipe("0_1_53", kDown, 900, 0.05).hit.value().direction.y, 0);
+    // Lofted through the ball; played down in front when the swing is over, has not yet reached the ball, or is slow.
+    for (const double error : {-0.05, 0.0, 0.05}) {
+        EXPECT_GT(Swipe("0_1_53", kDown, 900, error).hit.value().direction.y, 0.3F) << error;
+    }
+    for (const double error : {-0.3, 0.15}) {
+        EXPECT_LT(Swipe("0_1_53", kDown, 900, error).hit.value().direction.y, 0) << error;
+    }
+    EXPECT_LT(Swipe("0_1_53", kDown, 260).hit.value().direction.y, 0.1F) << "slow";
 }
 
 TEST_F(Stroke, TheBatFollowsTheThumbInTheSameFrame) {

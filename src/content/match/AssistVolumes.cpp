@@ -69,10 +69,11 @@ void AddContact(const BatsmanRig& rig, GameObject& cutFollower) {
     contact.baseForce = tuning.hitBall.baseForce;
     contact.cutShotFollowerObj = cutFollower;
     contact.directionCutsPerfectShot = bat.AddChild("directionCutsPerfectShot");
-    contact.driveDirectionOE = AddLaunchMarker(bat, "driveDirectionOE", tuning.edges.drive);
-    contact.pullsDirectionOE = AddLaunchMarker(bat, "pullsDirectionOE", tuning.edges.pull);
-    contact.cutsDirectionOE = AddLaunchMarker(bat, "cutsDirectionOE", tuning.edges.cut);
-    contact.directionIE = AddLaunchMarker(bat, "directionIE", tuning.edges.inside);
+    GameObject& blade = *rig.bladeTurn;
+    contact.driveDirectionOE = AddLaunchMarker(blade, "driveDirectionOE", tuning.edges.drive);
+    contact.pullsDirectionOE = AddLaunchMarker(blade, "pullsDirectionOE", tuning.edges.pull);
+    contact.cutsDirectionOE = AddLaunchMarker(blade, "cutsDirectionOE", tuning.edges.cut);
+    contact.directionIE = AddLaunchMarker(blade, "directionIE", tuning.edges.inside);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "content/rigs/BatGrip.h"
 #include "content/rigs/SkinTones.h"
 #include "content/rigs/StateMachine.h"
+#include "content/rigs/SwingFace.h"
 #include "engine/animation/Animator.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Model.h"
@@ -55,6 +56,7 @@ void AddHittingBat(BatsmanRig& rig, Strokes::Centre centre) {
     rig.batPivotAdjuster = rig.batsmanCenter->AddChild(Strokes::kSwingNode).AddChild("batPivotAdjuster");
     rig.batFace = AddPoint(*rig.batPivotAdjuster, "batFace", {}, kQuarterRoll);
     rig.bat = AddPoint(*rig.batFace, Strokes::kBatNode, {0, 0, Strokes::kBladeMiddle}, kQuarterRoll);
+    rig.bladeTurn = AddPoint(*rig.batFace, "bladeTurn", {}, kQuarterRoll);
     rig.batTopRef = AddPoint(*rig.batFace, "batTopRef", {0, 0, Strokes::kBladeTop});
     rig.batBottomRef = AddPoint(*rig.batFace, "batBottomRef", {0, 0, Strokes::kBladeBottom});
     rig.batAnimator = rig.batsmanCenter->Add<Animator>();
@@ -82,7 +84,9 @@ BatsmanRig AddStriker(GameObject* parent, Strokes::Centre centre, float footingH
 }  // namespace
 
 BatsmanRig AddBatsman(GameObject* parent) {
-    return AddStriker(parent, Strokes::Centre::PlacedByController, 0);
+    BatsmanRig rig = AddStriker(parent, Strokes::Centre::PlacedByController, 0);
+    rig.batsmanCenter->Add<SwingFace>(rig.batAnimator, rig.bat);
+    return rig;
 }
 
 BatsmanRig AddTutorialBatsman(GameObject* parent) {

@@ -214,6 +214,13 @@ ClipPtr FollowThrough(const Model& batsman, Family family, int third) {
     return batsman.Clip(fmt::format("{}Finish_{}", stroke.name, stroke.IsUpright() ? third : -third));
 }
 
+std::optional<float> SweepProgress(const Animator& swing) {
+    for (const Stroke& stroke : kStrokes) {
+        if (swing.IsInState(std::string(stroke.name) + "s")) return Progress(ReadSweep(stroke, swing, kMeetsAtStick));
+    }
+    return std::nullopt;
+}
+
 ControllerPtr BodyController(const Model& batsman, Centre centre) {
     StateMachine machine;
     AddIdle(machine, batsman.Clip("Stance", true), kIntoStanceSeconds);

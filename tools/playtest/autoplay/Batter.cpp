@@ -10,9 +10,9 @@ namespace brix::bot {
 namespace {
 
 // What a player learns about the game by playing it.
-constexpr Batter::Stroke kDrive{"Drive", 180, 0.1F, {0, 0.82F}, {0.4F, -0.75F}, 0.75F};
-constexpr Batter::Stroke kPull{"Pull", 68, 0, {-0.88F, -0.45F}, {0.4F, 0.1F}, 0.85F};
-constexpr Batter::Stroke kCut{"Cut", 296, 0.85F, {0.88F, -0.44F}, {-0.35F, 0.1F}, -0.4F};
+constexpr Batter::Stroke kDrive{"Drive", 180, 0.1F, {0, 0.82F}, {0.4F, -0.75F}, 0.55F};
+constexpr Batter::Stroke kPull{"Pull", 68, 0, {-0.88F, -0.45F}, {0.4F, 0.1F}, 0.63F};
+constexpr Batter::Stroke kCut{"Cut", 296, 0.85F, {0.88F, -0.44F}, {-0.35F, 0.1F}, -0.6F};
 /// A ball that pitches further from him than this gets too high to drive. It also has room to move after it
 /// pitches, so he judges its line from how it comes off the pitch.
 constexpr float kShortOfALength = 5;
@@ -44,6 +44,13 @@ std::optional<Vector2> CentreOf(const GameObject& panel, std::string_view name) 
 Vector2 Towards(float degrees) {
     const float angle = degrees * math::kDegToRad;
     return {std::sin(angle), std::cos(angle)};
+}
+
+/// How much of a straight sweep lies before it passes closest to the stick's centre.
+double ShareBeforeCentre(Vector2 from, Vector2 to, Vector2 centre) {
+    const Vector2 way = to - from;
+    const float length = Dot(way, way);
+    return length > 0 ? math::Clamp01(Dot(centre - from, way) / length) : 0;
 }
 
 }  // namespace
@@ -188,10 +195,10 @@ void Batter::Swing(Player& player, double timeToArrival) {
     const auto& [centre, halfSize] = *base;
     sweepTo = ClampLength(stroke.aim + aimError, kLongestAim);
     const Vector2 to = centre + sweepTo * halfSize;
-    // He judges the sweep from where his thumb is now.
-    const float length = Distance(player.right.Position().value_or(to), to);
-    const double travel = length / swipeSpeed;
-    const double rest = timeToArrival + timingError - travel;
+    // He judges the sweep from where his thumb is now, and means the stick to pass its centre as the ball arrives.
+    const Vector2 from = player.right.Position().value_or(to);
+    const double travel = Distance(from, to) / swipeSpeed;
+    const double rest = timeToArrival + timingError - ShareBeforeCentre(from, to, centre) * travel;
     if (rest > kPressToSwipe) return;
     hasSwung = true;
     player.right.Drag({.to = to, .rest = std::max(rest, 0.0), .travel = travel, .hold = kHeldForGood});

@@ -10,8 +10,8 @@
 namespace brix::bot {
 
 /// Bats in a match. He reads the bounce marker, picks the shot that suits the ball and moves his feet, then presses the
-/// shot stick and holds it. As the ball arrives he sweeps the stick to where he wants the bat at contact, which aims
-/// the shot; the sweep's speed is its power.
+/// shot stick and holds it. He sweeps the stick through its centre as the ball arrives, on to where he means the shot
+/// to go; the sweep's speed is its power.
 class Batter : public Role {
 public:
     /// One way to play a ball, as a player learns it by playing.
@@ -24,7 +24,8 @@ public:
         float reach;
         /// Where he takes the stick before he sweeps it, whichever control he uses.
         Vector2 backlift;
-        /// The stick at contact, for a shot into the field, and how far along the pitch the bat then is.
+        /// Where he sweeps the stick, for a shot into the field, and how far along the pitch the bat is as the stick
+        /// passes its centre.
         Vector2 aim;
         float hittingZ;
     };

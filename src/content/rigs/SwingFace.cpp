@@ -1,0 +1,72 @@
+#include "content/rigs/SwingFace.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "content/rigs/Strokes.h"
+#include "engine/animation/Animator.h"
+#include "engine/core/Time.h"
+#include "engine/scene/GameObject.h"
+
+namespace brix {
+namespace {
+
+/// Where the face sends the ball, above the ground: closed over it, and fully open. It opens over a short stretch of
+/// the swing's pace, so that few hits go at the height of a fielder's hands.
+constexpr float kClosedDegrees = -55;
+constexpr float kOpenDegrees = 35;
+constexpr float kOpensFrom = 0.3F;
+constexpr float kOpenAt = 0.7F;
+/// How much straighter than the swing a closed face plays the ball: back down the pitch, not square.
+constexpr float kStraightening = 4;
+/// A sweep from the backlift to the far rim in this many seconds opens the face fully.
+constexpr float kFullSweepSeconds = 0.6F;
+/// Once the stick stops, the face closes over this many seconds.
+constexpr float kClosingSeconds = 0.12F;
+/// The blade comes down to the ball's path between these places of the sweep; before that a swing meets the ball late.
+constexpr float kReachesLineFrom = 0.3F;
+constexpr float kReachesLineAt = 0.5F;
+
+}  // namespace
+
+SwingFace::SwingFace(Ref<Animator> swing, Ref<GameObject> bat) : swing(std::move(swing)), bat(std::move(bat)) {}
+
+void SwingFace::OnStart() {
+    restingTurn = bat->LocalRotation();
+}
+
+void SwingFace::OnEnable() {
+    lastProgress.reset();
+    pace = 0;
+}
+
+float SwingFace::Opening() {
+    const std::optional<float> progress = Strokes::SweepProgress(*swing);
+    const std::optional<float> last = std::exchange(lastProgress, progress);
+    const float frameTime = Time::Delta();
+    if (!progress || frameTime <= 0) {
+        pace = 0;
+        return 0;
+    }
+    // Only a sweep on towards the far rim counts.
+    const float now = last ? math::Clamp01((*progress - *last) / frameTime * kFullSweepSeconds) : 0;
+    pace = std::max(now, pace - frameTime / kClosingSeconds);
+    return pace * math::SmoothStep(math::InverseLerp(kReachesLineFrom, kReachesLineAt, *progress));
+}
+
+void SwingFace::OnLateUpdate() {
+    bat->SetLocalRotation(restingTurn);
+    const float opening = Opening();
+    const Vector3 swung = bat->Right();
+    // Along the ground in the way the swing points, and never back past the batsman when the face is closed.
+    const Vector3 level = swung.WithY(0).Length() > 0 ? swung.WithY(0).Normalized() : Vector3::Forward();
+    const Vector3 ahead = (level + Vector3::Forward() * kStraightening).Normalized();
+    const float lift = math::SmoothStep(math::InverseLerp(kOpensFrom, kOpenAt, opening));
+    const Vector3 line = Lerp(ahead, level, lift).Normalized();
+    const float rise = math::Lerp(kClosedDegrees, kOpenDegrees, lift) * math::kDegToRad;
+    const Vector3 face = line * std::cos(rise) + Vector3::Up() * std::sin(rise);
+    bat->SetRotation(Quaternion::FromTo(swung, face) * bat->Rotation());
+}
+
+}  // namespace brix
