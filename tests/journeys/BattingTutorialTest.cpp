@@ -215,6 +215,50 @@ INSTANTIATE_TEST_SUITE_P(, BattingTutorialDrag,
                                          PlainDrag{"HeldIntoTheNextStage", kShotStick, 300, 20, 0, 60, false}),
                          testing::PrintToStringParamName());
 
+/// A sideways drag from the shot stick's centre, as a finger makes it: a few moves 0.03 s apart, then up.
+struct SidewaysDrag {
+    const char* name;
+    float length;
+    int moves;
+};
+
+void PrintTo(const SidewaysDrag& drag, std::ostream* out) {
+    *out << drag.name;
+}
+
+class BattingTutorialSidewaysDrag : public BattingTutorial, public testing::WithParamInterface<SidewaysDrag> {};
+
+TEST_P(BattingTutorialSidewaysDrag, MeetsTheCutAndThePull) {
+    constexpr double kBetweenMoves = 0.03;
+    const SidewaysDrag drag = GetParam();
+    WalkToFirstBall();
+    Drag(kShotStick, {0, -300}, 20);
+    Game().Up(0);
+    ASSERT_TRUE(Reaches(kCut, 3.5));
+    for (const auto& [way, next] : {std::pair{Vector2{-1, 0}, kPull}, {{1, 0}, kLastDrive}}) {
+        const int stage = TutorialController::currentStage;
+        Game().Wait(1);
+        Game().Down(0, kShotStick);
+        for (int move = 1; move <= drag.moves; ++move) {
+            Game().Wait(kBetweenMoves);
+            Game().Move(0, kShotStick + way * drag.length * static_cast<float>(move) / static_cast<float>(drag.moves));
+        }
+        Game().Wait(kBetweenMoves);
+        Game().Up(0);
+        if (Reaches(next, 3.5)) continue;
+        ADD_FAILURE() << "the ball of stage " << stage << " was not met";
+        // A long drag goes on to the other shot.
+        Drag(kShotStick, way * 300, 20);
+        Game().Up(0);
+        ASSERT_TRUE(Reaches(next, 3.5)) << "stuck at stage " << stage;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, BattingTutorialSidewaysDrag,
+                         testing::Values(SidewaysDrag{"ShortInFour", 90, 4}, SidewaysDrag{"QuickInThree", 150, 3},
+                                         SidewaysDrag{"InFour", 155, 4}, SidewaysDrag{"LongInSix", 300, 6}),
+                         testing::PrintToStringParamName());
+
 TEST_F(BattingTutorial, APressThatHardlyMovesTheStickMeetsNoBall) {
     WalkToFirstBall();
     long contacts = 0;

@@ -78,9 +78,13 @@ TEST_F(RigsTest, APlainDragTakesBothTutorialBatsThroughEachBallAndRestNeverTouch
         /// Across the sweep, as the single stick holds it.
         Vector2 across;
         Vector3 ball;
-    } cases[] = {{"Drives", {0, 1}, {}, {0.1F, 0.65F, 1.12F}},
-                 {"Cuts", {1, 0}, {}, {0.81F, 1.1F, -0.46F}},
-                 {"Pulls", {-1, 0}, {0, -0.25F}, {-0.5F, 0.9F, 1.15F}}};
+        /// Where along the sweep, from 1 at the backlift, the stick may be when the trigger first touches the ball. A
+        /// sideways stroke meets early, as a short flick across the stick's wide base leaves it there.
+        float metFrom;
+        float metBy;
+    } cases[] = {{"Drives", {0, 1}, {}, {0.1F, 0.65F, 1.12F}, 0.5F, 0},
+                 {"Cuts", {1, 0}, {}, {0.81F, 1.1F, -0.46F}, 0.85F, 0.6F},
+                 {"Pulls", {-1, 0}, {0, -0.25F}, {-0.5F, 0.9F, 1.15F}, 0.85F, 0.6F}};
     const BatsmanRig rig = Rigs::AddTutorialBatsman(nullptr);
     const Collider& trigger = *rig.bat->Get<Collider>();
     for (const auto& c : cases) {
@@ -95,8 +99,8 @@ TEST_F(RigsTest, APlainDragTakesBothTutorialBatsThroughEachBallAndRestNeverTouch
         for (Steer(rig, c.backlift + c.across); along > -1 && !touches(); along -= 0.05F) {
             Steer(rig, c.backlift * along + c.across);
         }
-        EXPECT_LT(along, 0.5F) << c.shot;
-        EXPECT_GT(along, 0) << c.shot << " is met past the stick's centre";
+        EXPECT_LT(along, c.metFrom) << c.shot << " is met too near the backlift";
+        EXPECT_GT(along, c.metBy) << c.shot << " is met too late";
         EXPECT_LT(SeenBladeGap(rig, c.ball), kSeenReach) << c.shot;
     }
 }

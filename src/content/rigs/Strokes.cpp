@@ -22,7 +22,7 @@ constexpr float kIntoFollowThroughSeconds = 0.04F;
 constexpr float kIntoStanceSeconds = 0.22F;
 constexpr float kIntoWalkSeconds = 0.12F;
 
-/// How far through its sweep, from 0 at the backlift to 1 at the far rim, the stick is when a tutorial stroke meets its
+/// How far through its sweep, from 0 at the backlift to 1 at the far rim, the stick is when a tutorial drive meets its
 /// ball: short of the centre, so that a drag that takes the stick there from the backlift has met it.
 constexpr float kMeetsAtStick = 0.3F;
 
@@ -33,13 +33,27 @@ constexpr float kMeetsAtStick = 0.3F;
 constexpr float kSwingCentre = -0.3F;
 constexpr float kOnBladeFrom = 0.5F;
 
+/// A place of the stick's sweep moved to a place of the stroke, on the same scale.
+struct Bend {
+    float stick = kMeetsAtStick;
+    float stroke = kMeetsAtStick;
+};
+
 /// How far through a stroke, on the same scale, the tutorial's ball is met: by the blade that the figure's clips carry,
-/// and by the swing that hits. The tutorial bends the stick's sweep so that both come where the stick is at
-/// kMeetsAtStick; a stroke met there is not bent.
+/// and by the swing that hits. The tutorial bends the stick's sweep so that both come where the stick is at `stick`; a
+/// stroke met at that same place is not bent.
 struct Meeting {
     float seen = kMeetsAtStick;
     float hitting = kMeetsAtStick;
+    float stick = kMeetsAtStick;
+
+    Bend Seen() const { return {stick, seen}; }
+    Bend Hitting() const { return {stick, hitting}; }
 };
+
+/// The single stick's base is 400 units wide for a pull or a cut, against 300 high for a drive, and a short sideways
+/// flick of 90 units has taken it less than a fifth of the way from the backlift when the finger lifts.
+constexpr float kSidewaysMeetsAtStick = 0.12F;
 
 /// Where the swing is centred when no controller places it: at the backlift, the stick's centre and the far rim.
 struct CentrePath {
@@ -71,12 +85,12 @@ constexpr std::array<Stroke, kFamilies.size()> kStrokes{{
      "Pull_Follow_Thru_1_1",
      {-1, 0},
      {{0, 60, 0}, 0.4F, {{{0.2F, 1.12F, 0.03F}, {-0.39F, 1.12F, 0.13F}, {-0.3F, 1.12F, 0}}}, 1.3F},
-     {0.78F, 0.79F}},
+     {0.78F, 0.79F, kSidewaysMeetsAtStick}},
     {"Cut",
      "Cut_Follow_Thru_-1_1",
      {1, 0},
      {{0, 170, 0}, 0.2F, {{{0, 1.1F, -0.5F}, {0.3F, 1.1F, 0}, {0.2F, 1.1F, 0.2F}}}},
-     {0.6F, 0.7F}},
+     {0.6F, 0.7F, kSidewaysMeetsAtStick}},
     {"PullDrive", "Drive_Follow_Thru_1_-1", {0, 1}, {{120, 0, -70}, 0.3F, kDrivePlaces}},
     {"CutDrive", "Cut_Follow_Thru_-1_1", {0, 1}, {{120, 0, -100}, 0.3F, kDrivePlaces}},
 }};
@@ -95,15 +109,15 @@ float Progress(Sweep sweep) {
     return math::Clamp01((1 - sweep.along) / 2);
 }
 
-/// The sweep with the stick's place `kMeetsAtStick` moved to `meets`, and the rest of it stretched to fit.
-Sweep Bent(Sweep sweep, float meets) {
+/// The sweep with the bend's place of the stick moved to its place of the stroke, and the rest of it stretched to fit.
+Sweep Bent(Sweep sweep, Bend meets) {
     const float stick = Progress(sweep);
-    const float stroke = stick < kMeetsAtStick ? meets * stick / kMeetsAtStick
-                                               : math::Lerp(meets, 1, math::InverseLerp(kMeetsAtStick, 1, stick));
+    const float stroke = stick < meets.stick ? meets.stroke * stick / meets.stick
+                                             : math::Lerp(meets.stroke, 1, math::InverseLerp(meets.stick, 1, stick));
     return {1 - 2 * stroke, sweep.across};
 }
 
-Sweep ReadSweep(const Stroke& stroke, const Animator& animator, float meets) {
+Sweep ReadSweep(const Stroke& stroke, const Animator& animator, Bend meets) {
     const Vector2 stick = ClampLength({animator.GetFloat("UpperBlendX"), animator.GetFloat("UpperBlendY")}, 1);
     return Bent({Dot(stick, stroke.backlift), stroke.IsUpright() ? stick.x : stick.y}, meets);
 }
@@ -132,7 +146,7 @@ auto Along(const Values& values, float share) {
 /// Makes the stick steer one kind of track. The three sweeps of a family key the same nodes in the same order.
 template <class T>
 void Steer(AnimationClip& steered, std::vector<AnimationTrack<T>> AnimationClip::*tracks,
-           const std::array<ClipPtr, 3>& sweeps, const Stroke& stroke, float meets) {
+           const std::array<ClipPtr, 3>& sweeps, const Stroke& stroke, Bend meets) {
     for (std::size_t i = 0; i < (*sweeps[1].*tracks).size(); ++i) {
         const auto pose = [sweeps, tracks, i, &stroke, meets](float /*time*/, const Animator& animator) {
             const Sweep sweep = ReadSweep(stroke, animator, meets);
@@ -147,7 +161,7 @@ ClipPtr BodySwing(const Model& batsman, const Stroke& stroke, Centre centre) {
     const auto sweep = [&](int side) { return batsman.Clip(fmt::format("{}Swing_{}", stroke.name, side)); };
     const std::array sweeps{sweep(-1), sweep(0), sweep(1)};
     AnimationClip clip{.name = fmt::format("{}Swing", stroke.name), .length = 1, .loop = true};
-    const float meets = MeetingOf(stroke, centre).seen;
+    const Bend meets = MeetingOf(stroke, centre).Seen();
     Steer(clip, &AnimationClip::positions, sweeps, stroke, meets);
     Steer(clip, &AnimationClip::rotations, sweeps, stroke, meets);
     return std::make_shared<AnimationClip>(std::move(clip));
@@ -155,7 +169,7 @@ ClipPtr BodySwing(const Model& batsman, const Stroke& stroke, Centre centre) {
 
 /// Keys the swing node by the stick, or holds it at one place of the sweep.
 ClipPtr BatSwing(const Stroke& stroke, Centre centre, std::optional<Sweep> held = {}) {
-    const auto sweepOf = [&stroke, held, meets = MeetingOf(stroke, centre).hitting](const Animator& animator) {
+    const auto sweepOf = [&stroke, held, meets = MeetingOf(stroke, centre).Hitting()](const Animator& animator) {
         return held ? *held : ReadSweep(stroke, animator, meets);
     };
     const auto turn = [&stroke, centre, sweepOf](float /*time*/, const Animator& animator) {
