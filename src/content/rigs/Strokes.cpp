@@ -230,7 +230,7 @@ ClipPtr FollowThrough(const Model& batsman, Family family, int third) {
 
 std::optional<float> SweepProgress(const Animator& swing) {
     for (const Stroke& stroke : kStrokes) {
-        if (swing.IsInState(std::string(stroke.name) + "s")) return Progress(ReadSweep(stroke, swing, kMeetsAtStick));
+        if (swing.IsInState(std::string(stroke.name) + "s")) return Progress(ReadSweep(stroke, swing, Bend{}));
     }
     return std::nullopt;
 }
