@@ -68,7 +68,10 @@ void AddContact(const BatsmanRig& rig, GameObject& cutFollower) {
     contact.batBottomRef = rig.batBottomRef;
     contact.baseForce = tuning.hitBall.baseForce;
     contact.cutShotFollowerObj = cutFollower;
-    contact.directionCutsPerfectShot = bat.AddChild("directionCutsPerfectShot");
+    // On the batsman, not the bat: a clean cut flies square on the off side whatever the swing has done to the blade.
+    GameObject& cleanCut = rig.batsmanParent->AddChild("directionCutsPerfectShot");
+    cleanCut.SetLocalRotation(Quaternion::FromTo(Vector3::Right(), tuning.cleanCut.Normalized()));
+    contact.directionCutsPerfectShot = cleanCut;
     contact.driveDirectionOE = AddLaunchMarker(bat, "driveDirectionOE", tuning.edges.drive);
     contact.pullsDirectionOE = AddLaunchMarker(bat, "pullsDirectionOE", tuning.edges.pull);
     contact.cutsDirectionOE = AddLaunchMarker(bat, "cutsDirectionOE", tuning.edges.cut);
