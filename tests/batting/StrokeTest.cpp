@@ -1,4 +1,5 @@
 #include <cmath>
+#include <set>
 
 #include "MatchTest.h"
 #include "content/match/Tuning.h"
@@ -6,6 +7,8 @@
 #include "game/batting/bat/BatControllerBase.h"
 #include "game/batting/input/FloatingJoystickInputHandler.h"
 #include "game/batting/input/JoystickDecider.h"
+#include "game/delivery/bowler/DifficultyManager.h"
+#include "game/delivery/tables/DeliveryKey.h"
 #include "game/frame/events/HalvEventHandler.h"
 #include "game/frame/state/HalvaneConfig.h"
 
@@ -72,6 +75,23 @@ protected:
         const Vector3 toBall = (ball - blade.grip).WithZ(0);
         const Vector3 nearest = blade.along * math::Clamp(Dot(toBall, blade.along), 0.35F, 1.0F);
         return Distance(nearest.WithZ(0), toBall);
+    }
+
+    /// The short balls wide of the off stump that the computer bowler of the current level can bowl.
+    static std::set<std::string> ShortBallsWideOfOff() {
+        // Enough overs to draw every one that the level can pick.
+        constexpr int kOvers = 1000;
+        std::set<std::string> keys;
+        for (int over = 0; over < kOvers; ++over) {
+            DifficultyManager::Instance->SetNextBowler();
+            for (const std::string& text : DifficultyManager::Instance->deliveryKeys) {
+                const int line = NumberInKey(text, 2) / 10;
+                const int length = NumberInKey(text, 2) % 10;
+                if (line < 3 && (length == DeliveryKey::kLengths[2] || length == DeliveryKey::kLengths[3]))
+                    keys.insert(text);
+            }
+        }
+        return keys;
     }
 
     static ShotType Shot() { return BatControllerBase::Instance->SelectedShot(); }
@@ -229,6 +249,56 @@ TEST_F(Stroke, PullsGoToLegCutsToOffAndDrivesStraight) {
         EXPECT_LT(Swipe("0_1_45", kRight, 900, error - 0.05).hit.value().direction.x, -0.5F) << error;
         EXPECT_GT(Swipe("0_1_25", kLeft, 900, error + 0.02).hit.value().direction.Normalized().x, 0.5F) << error;
     }
+}
+
+TEST_F(Stroke, ACleanCutOfTheShortBallsOfTheFirstLevelsGoesSquareOnTheOffSide) {
+    constexpr int kLevels = 20;
+    /// What came of the cuts played one way.
+    struct Tally {
+        int balls = 0;
+        int runs = 0;
+        int caught = 0;
+        int square = 0;
+        std::string outcomes;
+    };
+    Tally held;
+    Tally swiped;
+    for (int level = 0; level < kLevels; ++level) {
+        StartNets(level);
+        for (const std::string& key : ShortBallsWideOfOff()) {
+            // Held still, then swiped through the ball at the moment that the held bat met it. Only the swiped one goes
+            // square: the held one is pushed back down the pitch.
+            Release(key);
+            const float angle = kCut * math::kDegToRad;
+            thumb.Start({.from = kOpenSpace,
+                         .to = kOpenSpace + Vector2{std::sin(angle), std::cos(angle)} * kPick,
+                         .travel = 2 * frame,
+                         .hold = 5});
+            double arrival = 0;
+            for (; !ball.hit && arrival < 3; arrival += frame) Play(frame);
+            const BallReport still = PlayOut();
+            thumb.Lift();
+            Play(0.1);
+            const std::pair<const BallReport&, Tally&> plays[] = {{still, held},
+                                                                  {Swipe(key, kLeft, 900, 0, arrival), swiped}};
+            for (const auto& [report, tally] : plays) {
+                const std::string name = "level " + std::to_string(level + 1) + " " + key;
+                ASSERT_TRUE(report.hit && report.hit->quality != ContactQuality::Contact_Quality_2) << name;
+                ASSERT_EQ(report.outcomes.size(), 1U) << name;
+                const int outcome = report.outcomes.front();
+                ++tally.balls;
+                tally.square += report.hit->direction.WithY(0).Normalized().x > 0.9F;
+                tally.caught += outcome == 10;
+                tally.runs += outcome == 10 ? 0 : outcome;
+                tally.outcomes += " " + name + ":" + std::to_string(outcome);
+            }
+        }
+    }
+    ASSERT_GT(swiped.balls, 0);
+    EXPECT_EQ(swiped.square, swiped.balls) << "whatever the swing did to the bat";
+    for (const Tally* tally : {&held, &swiped}) EXPECT_LE(tally->caught * 5, tally->balls) << tally->outcomes;
+    EXPECT_GE(swiped.runs, 3 * swiped.balls) << "swept through the ball:" << swiped.outcomes;
+    EXPECT_LE(2 * held.runs, 3 * held.balls) << "held still, it is only pushed away:" << held.outcomes;
 }
 
 TEST_F(Stroke, AFasterSwipeHitsHarderAndOneThroughTheBallHigher) {

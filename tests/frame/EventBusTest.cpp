@@ -157,5 +157,16 @@ TEST(PayloadTest, ReadsOnlyAsWhatItHolds) {
     EXPECT_EQ(table.ToJson(), R"({"result":4,"speed":1.5,"key":"0_1_17","runs":2})");
 }
 
+TEST(PayloadTest, ShowsAListByItsItems) {
+    const std::pair<Payload, const char*> cases[] = {
+        {Payload::Of(std::vector<std::string>{"4", "W"}), R"(["4","W"])"},
+        {Payload::Of(std::vector<int>{}), "[]"},
+        {Payload::Of(std::vector<std::vector<float>>{{1.5F}, {}}), "[[1.5],[]]"},
+        {Payload::Of(std::vector<PayloadTable>{{{"Outcome", 4}}}), R"([{"Outcome":4}])"},
+        {Payload::Of(std::vector<GameResult>{GameResult::WIN}), "[4]"},
+    };
+    for (const auto& [payload, json] : cases) EXPECT_EQ(payload.ToJson(), json);
+}
+
 }  // namespace
 }  // namespace brix

@@ -51,6 +51,12 @@ TEST_F(PlaytestTool, AnEventIsReportedOnceAndAwaitedOnce) {
     EXPECT_EQ(event["payload"]["Outcome"].Int(), 4);
     EXPECT_TRUE(Do("events")["events"].Items().empty());
     EXPECT_FALSE(Try("until event EVENT_COUNT 0.1")["ok"].Bool());
+
+    const std::vector<std::string> bowlData{"4", "W", "0"};
+    HalvEventHandler::TriggerEvent(EventID::EVENT_COUNT, PayloadTable{{"localPlayerBowlData", Payload::Of(bowlData)}});
+    const Json list = Do("events")["events"].At(0)["payload"]["localPlayerBowlData"];
+    ASSERT_EQ(list.Items().size(), 3U);
+    EXPECT_EQ(list.At(1).String(), "W");
 }
 
 TEST_F(PlaytestTool, AShotHasTheSizeAskedForAndLeavesTheCanvasAsItWas) {

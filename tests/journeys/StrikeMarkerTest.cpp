@@ -25,7 +25,7 @@ protected:
     // A novice on this seed takes a three inside the first over after the lesson, which a late board gets wrong.
     StrikeMarker() {
         options.offline = true;
-        options.seed = 1;
+        options.seed = 2;
     }
 
     Batsmen Shown() {

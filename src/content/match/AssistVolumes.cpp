@@ -2,6 +2,7 @@
 
 #include "content/match/Tuning.h"
 #include "content/rigs/BatsmanRig.h"
+#include "content/rigs/SwingFace.h"
 #include "engine/scene/GameObject.h"
 #include "game/batting/bat/BatCollisionController.h"
 #include "game/batting/bat/BatRig.h"
@@ -68,7 +69,12 @@ void AddContact(const BatsmanRig& rig, GameObject& cutFollower) {
     contact.batBottomRef = rig.batBottomRef;
     contact.baseForce = tuning.hitBall.baseForce;
     contact.cutShotFollowerObj = cutFollower;
-    contact.directionCutsPerfectShot = bat.AddChild("directionCutsPerfectShot");
+    // On the batsman, not the bat: a clean cut flies square on the off side whatever the swing has done to the blade.
+    // The face's pace only lowers it.
+    GameObject& cleanCut = rig.batsmanParent->AddChild("directionCutsPerfectShot");
+    cleanCut.SetLocalRotation(Quaternion::FromTo(Vector3::Right(), tuning.cleanCut.Normalized()));
+    contact.directionCutsPerfectShot = cleanCut;
+    rig.batsmanCenter->Add<SwingFace>(rig.batAnimator, rig.bat, cleanCut);
     GameObject& blade = *rig.bladeTurn;
     contact.driveDirectionOE = AddLaunchMarker(blade, "driveDirectionOE", tuning.edges.drive);
     contact.pullsDirectionOE = AddLaunchMarker(blade, "pullsDirectionOE", tuning.edges.pull);

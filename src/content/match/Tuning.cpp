@@ -49,6 +49,7 @@ Tuning Read(const Json& file) {
         .assistVolumes{ReadAssistFamily(assist["drive"]), ReadAssistFamily(assist["pull"]),
                        ReadAssistFamily(assist["cut"]), ReadAssistBoxes(assist["cutFollow"])},
         .edges{edges["drive"].Vec3(), edges["pull"].Vec3(), edges["cut"].Vec3(), edges["inside"].Vec3()},
+        .cleanCut = file["cleanCut"].Vec3(),
         .stumps{stumps["strikerZ"].Float(), stumps["bowlerZ"].Float(), stumps["spacing"].Float(),
                 stumps["thickness"].Float(), stumps["height"].Float()},
         .keeper{keeper["z"].Float(), ReadBox(keeper["volume"]), keeper["reach"].Float(),

@@ -3,7 +3,6 @@
 #include "content/rigs/BatGrip.h"
 #include "content/rigs/SkinTones.h"
 #include "content/rigs/StateMachine.h"
-#include "content/rigs/SwingFace.h"
 #include "engine/animation/Animator.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Model.h"
@@ -84,9 +83,7 @@ BatsmanRig AddStriker(GameObject* parent, Strokes::Centre centre, float footingH
 }  // namespace
 
 BatsmanRig AddBatsman(GameObject* parent) {
-    BatsmanRig rig = AddStriker(parent, Strokes::Centre::PlacedByController, 0);
-    rig.batsmanCenter->Add<SwingFace>(rig.batAnimator, rig.bat);
-    return rig;
+    return AddStriker(parent, Strokes::Centre::PlacedByController, 0);
 }
 
 BatsmanRig AddTutorialBatsman(GameObject* parent) {

@@ -18,7 +18,7 @@ constexpr float kClosedDegrees = -55;
 constexpr float kOpenDegrees = 35;
 constexpr float kOpensFrom = 0.3F;
 constexpr float kOpenAt = 0.7F;
-/// How much straighter than the swing a closed face plays the ball: back down the pitch, not square.
+/// How much straighter than the swing a closed face plays the ball.
 constexpr float kStraightening = 4;
 /// A sweep from the backlift to the far rim in this many seconds opens the face fully.
 constexpr float kFullSweepSeconds = 0.6F;
@@ -28,12 +28,23 @@ constexpr float kClosingSeconds = 0.12F;
 constexpr float kReachesLineFrom = 0.3F;
 constexpr float kReachesLineAt = 0.5F;
 
+/// Where a face sends the ball that swung along `level` and fully open rises by `openDegrees`: closed, down in front
+/// and back down the pitch, not square.
+Vector3 Launch(Vector3 level, float openDegrees, float lift) {
+    const Vector3 ahead = (level + Vector3::Forward() * kStraightening).Normalized();
+    const Vector3 line = Lerp(ahead, level, lift).Normalized();
+    const float rise = math::Lerp(kClosedDegrees, openDegrees, lift) * math::kDegToRad;
+    return line * std::cos(rise) + Vector3::Up() * std::sin(rise);
+}
+
 }  // namespace
 
-SwingFace::SwingFace(Ref<Animator> swing, Ref<GameObject> bat) : swing(std::move(swing)), bat(std::move(bat)) {}
+SwingFace::SwingFace(Ref<Animator> swing, Ref<GameObject> bat, Ref<GameObject> cleanCut)
+    : swing(std::move(swing)), bat(std::move(bat)), cleanCut(std::move(cleanCut)) {}
 
 void SwingFace::OnStart() {
     restingTurn = bat->LocalRotation();
+    openCut = cleanCut->LocalRotation() * Vector3::Right();
 }
 
 void SwingFace::OnEnable() {
@@ -56,17 +67,22 @@ float SwingFace::Opening() {
 }
 
 void SwingFace::OnLateUpdate() {
+    const float lift = math::SmoothStep(math::InverseLerp(kOpensFrom, kOpenAt, Opening()));
+    TurnBat(lift);
+    TurnCleanCut(lift);
+}
+
+void SwingFace::TurnBat(float lift) {
     bat->SetLocalRotation(restingTurn);
-    const float opening = Opening();
     const Vector3 swung = bat->Right();
-    // Along the ground in the way the swing points, and never back past the batsman when the face is closed.
     const Vector3 level = swung.WithY(0).Length() > 0 ? swung.WithY(0).Normalized() : Vector3::Forward();
-    const Vector3 ahead = (level + Vector3::Forward() * kStraightening).Normalized();
-    const float lift = math::SmoothStep(math::InverseLerp(kOpensFrom, kOpenAt, opening));
-    const Vector3 line = Lerp(ahead, level, lift).Normalized();
-    const float rise = math::Lerp(kClosedDegrees, kOpenDegrees, lift) * math::kDegToRad;
-    const Vector3 face = line * std::cos(rise) + Vector3::Up() * std::sin(rise);
-    bat->SetRotation(Quaternion::FromTo(swung, face) * bat->Rotation());
+    bat->SetRotation(Quaternion::FromTo(swung, Launch(level, kOpenDegrees, lift)) * bat->Rotation());
+}
+
+void SwingFace::TurnCleanCut(float lift) {
+    const float openDegrees = std::asin(openCut.Normalized().y) * math::kRadToDeg;
+    cleanCut->SetLocalRotation(
+        Quaternion::FromTo(Vector3::Right(), Launch(openCut.WithY(0).Normalized(), openDegrees, lift)));
 }
 
 }  // namespace brix

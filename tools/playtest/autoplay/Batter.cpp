@@ -18,7 +18,8 @@ constexpr Batter::Stroke kCut{"Cut", 296, 0.85F, {0.88F, -0.44F}, {-0.35F, 0.1F}
 constexpr float kShortOfALength = 5;
 constexpr float kCuttingLine = 0.5F;
 constexpr Vector3 kBowlersHand{0.48F, 0, 13.26F};
-constexpr float kWalkingSpeed = 1.5F;
+/// World units a second with the movement stick pushed to its rim.
+constexpr float kWalkingSpeed = 1;
 constexpr float kFullStickPush = 160;
 
 /// Where he puts his thumb down, as shares of the screen, and how far he first drags it to pick the shot.

@@ -56,7 +56,8 @@ std::string Payload::ToJson() const {
     if (Is<std::string>()) return Quoted(Get<std::string>());
     if (Is<PayloadTable>()) return TableToJson(Get<PayloadTable>());
     if (const auto* v = Find<Vector3>()) return fmt::format("[{},{},{}]", Number(v->x), Number(v->y), Number(v->z));
-    if (const auto* box = std::get_if<Box>(&value)) return Quoted(NameOf(*box->type));
+    if (const auto* box = std::get_if<Box>(&value))
+        return box->listToJson ? box->listToJson(box->object.get()) : Quoted(NameOf(*box->type));
     return "null";
 }
 

@@ -16,6 +16,12 @@ namespace brix {
 
 class PayloadTable;
 
+/// Whether an object that a payload carries is a list, which logs show item by item.
+template <class T>
+inline constexpr bool kIsPayloadList = false;
+template <class T, class A>
+inline constexpr bool kIsPayloadList<std::vector<T, A>> = true;
+
 /// The one argument of a bus event: nothing, a plain value, a text, a `PayloadTable` or an object of the sender's own.
 /// Reading it as anything but what it holds throws `std::runtime_error`; only an int and an enumeration read as each
 /// other, since enumerations cross the network as ints.
@@ -43,7 +49,7 @@ public:
     static Payload Of(T object) {
         static_assert(!kIsPlain<T> && !std::is_enum_v<T>, "Plain values convert by themselves");
         Payload payload;
-        payload.value = Box{&typeid(T), std::make_shared<const T>(std::move(object))};
+        payload.value = Box{&typeid(T), std::make_shared<const T>(std::move(object)), ListToJsonOf<T>()};
         return payload;
     }
 
@@ -73,7 +79,8 @@ public:
     /// The entry of a table payload; throws if this is no table or the key is missing.
     const Payload& operator[](std::string_view key) const;
 
-    /// For logs and tools: a vector is an array, an enumeration its number, an object its type's name.
+    /// For logs and tools: a vector is an array, and so is a list, item by item; an enumeration is its number, and any
+    /// other object its type's name.
     std::string ToJson() const;
 
 private:
@@ -84,7 +91,37 @@ private:
     struct Box {
         const std::type_info* type;
         std::shared_ptr<const void> object;
+        /// Set for a list, which logs show by its items.
+        std::string (*listToJson)(const void*) = nullptr;
     };
+
+    template <class T>
+    static std::string ItemToJson(const T& item) {
+        if constexpr (kIsPayloadList<T>) {
+            return ListToJson<T>(&item);
+        } else if constexpr (std::is_constructible_v<Payload, const T&>) {
+            return Payload(item).ToJson();
+        } else {
+            return Of(item).ToJson();
+        }
+    }
+    template <class List>
+    static std::string ListToJson(const void* list) {
+        std::string items;
+        for (const auto& item : *static_cast<const List*>(list)) {
+            if (!items.empty()) items += ',';
+            items += ItemToJson<std::decay_t<decltype(item)>>(item);
+        }
+        return '[' + items + ']';
+    }
+    template <class T>
+    static constexpr auto ListToJsonOf() {
+        if constexpr (kIsPayloadList<T>) {
+            return &ListToJson<T>;
+        } else {
+            return static_cast<std::string (*)(const void*)>(nullptr);
+        }
+    }
 
     template <class T>
     static constexpr bool kIsPlain =
