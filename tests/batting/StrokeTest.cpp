@@ -318,6 +318,28 @@ TEST_F(Stroke, AFasterSwipeHitsHarderAndOneThroughTheBallHigher) {
     EXPECT_LT(Swipe("0_1_53", kDown, 260).hit.value().direction.y, 0.1F) << "slow";
 }
 
+TEST_F(Stroke, AStickJiggledInPlaceOrLetGoAsTheBallArrivesOnlyBlocks) {
+    StartNets(1);
+    // Picked, taken to the stick's centre well before the ball, then jiggled up and down a frame at a time.
+    Release("0_1_53");
+    thumb.Start({.from = kOpenSpace, .to = kOpenSpace + kDown * 190, .travel = 0.3, .hold = 5});
+    Play(0.5);
+    for (int step = 0; !ball.hit && step < 120; ++step) {
+        thumb.Drag({.to = kOpenSpace + kDown * (step % 2 == 0 ? 230.0F : 190.0F), .travel = frame, .hold = 5});
+        Play(frame);
+    }
+    ASSERT_TRUE(ball.hit);
+    EXPECT_LT(ball.hit->direction.y, 0) << "jiggled";
+    PlayOut();
+    thumb.Lift();
+    // Swept fast, and let go of just before the ball arrives, with the sweep's pace still up.
+    Release("0_1_53");
+    thumb.Start({kOpenSpace, kOpenSpace + kDown * kSwipeLength, kArrival - 0.2 - 3 * frame, 0.2, 0});
+    const BallReport& released = PlayOut();
+    ASSERT_TRUE(released.hit);
+    EXPECT_LT(released.hit->direction.y, 0) << "let go";
+}
+
 TEST_F(Stroke, TheBatFollowsTheThumbInTheSameFrame) {
     StartNets(0);
     thumb.Start({.from = kOpenSpace, .to = kOpenSpace + kDown * 280, .travel = 10 * frame, .hold = 1});

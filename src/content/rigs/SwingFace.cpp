@@ -24,6 +24,11 @@ constexpr float kStraightening = 4;
 constexpr float kFullSweepSeconds = 0.6F;
 /// Once the stick stops, the face closes over this many seconds.
 constexpr float kClosingSeconds = 0.12F;
+/// A sweep opens the face once it has come this far along the stick, on the same scale, fully from the second; a
+/// step back of more than the jitter starts a new one.
+constexpr float kShortestSweep = 0.1F;
+constexpr float kLongSweep = 0.3F;
+constexpr float kStickJitter = 0.02F;
 /// The blade comes down to the ball's path between these places of the sweep; before that a swing meets the ball late.
 constexpr float kReachesLineFrom = 0.3F;
 constexpr float kReachesLineAt = 0.5F;
@@ -49,21 +54,25 @@ void SwingFace::OnStart() {
 
 void SwingFace::OnEnable() {
     lastProgress.reset();
-    pace = 0;
+    pace = sweptFrom = 0;
 }
 
 float SwingFace::Opening() {
     const std::optional<float> progress = Strokes::SweepProgress(*swing);
     const std::optional<float> last = std::exchange(lastProgress, progress);
     const float frameTime = Time::Delta();
-    if (!progress || frameTime <= 0) {
+    if (!progress || !last || frameTime <= 0) {
         pace = 0;
+        sweptFrom = progress.value_or(0);
         return 0;
     }
-    // Only a sweep on towards the far rim counts.
-    const float now = last ? math::Clamp01((*progress - *last) / frameTime * kFullSweepSeconds) : 0;
+    // Only a sweep on towards the far rim counts, and only one that comes from well back: a stick jiggled in place
+    // does not open the face.
+    if (*progress < *last - kStickJitter) sweptFrom = *progress;
+    const float sweep = math::SmoothStep(math::InverseLerp(kShortestSweep, kLongSweep, *progress - sweptFrom));
+    const float now = math::Clamp01((*progress - *last) / frameTime * kFullSweepSeconds);
     pace = std::max(now, pace - frameTime / kClosingSeconds);
-    return pace * math::SmoothStep(math::InverseLerp(kReachesLineFrom, kReachesLineAt, *progress));
+    return pace * sweep * math::SmoothStep(math::InverseLerp(kReachesLineFrom, kReachesLineAt, *progress));
 }
 
 void SwingFace::OnLateUpdate() {

@@ -37,6 +37,8 @@ private:
     Vector3 openCut;
     /// The sweep's progress a frame ago, while a stroke was under way.
     std::optional<float> lastProgress;
+    /// Where the sweep under way set off.
+    float sweptFrom = 0;
     float pace = 0;
 };
 
