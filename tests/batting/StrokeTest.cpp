@@ -340,6 +340,31 @@ TEST_F(Stroke, AStickJiggledInPlaceOrLetGoAsTheBallArrivesOnlyBlocks) {
     EXPECT_LT(released.hit->direction.y, 0) << "let go";
 }
 
+TEST_F(Stroke, ASweepLoftsAsHighWhenFramesComeFasterThanTouches) {
+    constexpr double kTouchInterval = 1.0 / 60;
+    std::vector<float> rises;
+    for (const double framesASecond : {60.0, 144.0}) {
+        StartNets(1);
+        frame = 1 / framesASecond;
+        Release("0_1_53");
+        thumb.Start({kOpenSpace, kOpenSpace + kDown * kSwipeLength, kArrival - 210 / 260.0, kSwipeLength / 260, hold});
+        // The screen reports the thumb sixty times a second, whatever the frame rate.
+        double touched = 0;
+        for (double played = 0; !ball.hit && played < 3; played += frame) {
+            if (played >= touched) {
+                thumb.Step(kTouchInterval);
+                touched += kTouchInterval;
+            }
+            engine->Step(frame);
+        }
+        ASSERT_TRUE(ball.hit) << framesASecond;
+        rises.push_back(ball.hit->direction.y);
+        PlayOut();
+        thumb.Lift();
+    }
+    EXPECT_NEAR(rises[1], rises[0], 0.1F);
+}
+
 TEST_F(Stroke, TheBatFollowsTheThumbInTheSameFrame) {
     StartNets(0);
     thumb.Start({.from = kOpenSpace, .to = kOpenSpace + kDown * 280, .travel = 10 * frame, .hold = 1});

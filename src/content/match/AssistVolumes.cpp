@@ -69,8 +69,8 @@ void AddContact(const BatsmanRig& rig, GameObject& cutFollower) {
     contact.batBottomRef = rig.batBottomRef;
     contact.baseForce = tuning.hitBall.baseForce;
     contact.cutShotFollowerObj = cutFollower;
-    // On the batsman, not the bat: a clean cut flies square on the off side whatever the swing has done to the blade.
-    // The face's pace only lowers it.
+    // On the batsman, not the bat, so that the swing's turn of the blade does not move it: an open face sends a clean
+    // cut square on the off side, and a closed one straighter and down.
     GameObject& cleanCut = rig.batsmanParent->AddChild("directionCutsPerfectShot");
     cleanCut.SetLocalRotation(Quaternion::FromTo(Vector3::Right(), tuning.cleanCut.Normalized()));
     contact.directionCutsPerfectShot = cleanCut;

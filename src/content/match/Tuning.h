@@ -41,7 +41,8 @@ struct Tuning {
     struct {
         Vector3 drive, pull, cut, inside;
     } edges;
-    /// Where a clean cut flies, in the batsman's space, which is the world's turned with him: +x is the off side.
+    /// Where a clean cut flies off a fully open face, in the batsman's space, which is the world's turned with him: +x
+    /// is the off side.
     Vector3 cleanCut;
     struct {
         float strikerZ, bowlerZ, spacing, thickness, height;

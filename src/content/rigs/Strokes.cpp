@@ -66,6 +66,8 @@ struct CentrePath {
 
 struct Stroke {
     const char* name;
+    /// The state, and the trigger, of its swing: the shot's name.
+    const char* shot;
     /// The clip name under which the bat controller swaps in this family's follow-through.
     const char* slot;
     /// The stick's direction at the backlift.
@@ -80,19 +82,21 @@ constexpr std::array<Vector3, 3> kDrivePlaces{{{0, 0.9F, 0}, {0, 1.4F, 1}, {0, 1
 
 // The meetings are measured on the tutorial's balls that wait at mid height.
 constexpr std::array<Stroke, kFamilies.size()> kStrokes{{
-    {"Drive", "Drive_Follow_Thru_-1_-1", {0, 1}, {{120, 0, -90}, 0.3F, kDrivePlaces}, {0.72F, 0.85F}},
+    {"Drive", "Drives", "Drive_Follow_Thru_-1_-1", {0, 1}, {{120, 0, -90}, 0.3F, kDrivePlaces}, {0.72F, 0.85F}},
     {"Pull",
+     "Pulls",
      "Pull_Follow_Thru_1_1",
      {-1, 0},
      {{0, 60, 0}, 0.4F, {{{0.2F, 1.12F, 0.03F}, {-0.39F, 1.12F, 0.13F}, {-0.3F, 1.12F, 0}}}, 1.3F},
      {0.78F, 0.79F, kSidewaysMeetsAtStick}},
     {"Cut",
+     "Cuts",
      "Cut_Follow_Thru_-1_1",
      {1, 0},
      {{0, 170, 0}, 0.2F, {{{0, 1.1F, -0.5F}, {0.3F, 1.1F, 0}, {0.2F, 1.1F, 0.2F}}}},
      {0.6F, 0.7F, kSidewaysMeetsAtStick}},
-    {"PullDrive", "Drive_Follow_Thru_1_-1", {0, 1}, {{120, 0, -70}, 0.3F, kDrivePlaces}},
-    {"CutDrive", "Cut_Follow_Thru_-1_1", {0, 1}, {{120, 0, -100}, 0.3F, kDrivePlaces}},
+    {"PullDrive", "PullDrives", "Drive_Follow_Thru_1_-1", {0, 1}, {{120, 0, -70}, 0.3F, kDrivePlaces}},
+    {"CutDrive", "CutDrives", "Cut_Follow_Thru_-1_1", {0, 1}, {{120, 0, -100}, 0.3F, kDrivePlaces}},
 }};
 
 const Stroke& StrokeOf(Family family) {
@@ -204,7 +208,7 @@ void AddIdle(StateMachine& machine, ClipPtr clip, float fade) {
 }
 
 void AddSwing(StateMachine& machine, const Stroke& stroke, ClipPtr clip, float fade) {
-    const std::string shot = std::string(stroke.name) + "s";
+    const std::string shot = stroke.shot;
     machine.Add(shot, std::move(clip), {shot, "BF" + shot, "FF" + shot}, fade);
 }
 
@@ -230,7 +234,7 @@ ClipPtr FollowThrough(const Model& batsman, Family family, int third) {
 
 std::optional<float> SweepProgress(const Animator& swing) {
     for (const Stroke& stroke : kStrokes) {
-        if (swing.IsInState(std::string(stroke.name) + "s")) return Progress(ReadSweep(stroke, swing, Bend{}));
+        if (swing.IsInState(stroke.shot)) return Progress(ReadSweep(stroke, swing, Bend{}));
     }
     return std::nullopt;
 }

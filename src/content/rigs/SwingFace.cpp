@@ -20,26 +20,33 @@ constexpr float kOpensFrom = 0.3F;
 constexpr float kOpenAt = 0.7F;
 /// How much straighter than the swing a closed face plays the ball.
 constexpr float kStraightening = 4;
-/// A sweep from the backlift to the far rim in this many seconds opens the face fully.
+/// A sweep from the backlift to the far rim in this many seconds opens the face fully. Its pace is how far it has come
+/// over the last moment, so that the face closes over that moment once the stick stops, and the pace does not depend
+/// on how often frames or touches come.
 constexpr float kFullSweepSeconds = 0.6F;
-/// Once the stick stops, the face closes over this many seconds.
-constexpr float kClosingSeconds = 0.12F;
-/// A sweep opens the face once it has come this far along the stick, on the same scale, fully from the second; a
-/// step back of more than the jitter starts a new one.
-constexpr float kShortestSweep = 0.1F;
-constexpr float kLongSweep = 0.3F;
-constexpr float kStickJitter = 0.02F;
+constexpr double kPaceWindow = 0.12;
 /// The blade comes down to the ball's path between these places of the sweep; before that a swing meets the ball late.
 constexpr float kReachesLineFrom = 0.3F;
 constexpr float kReachesLineAt = 0.5F;
+/// A sweep opens the face only if it set off before the blade reached the ball's path, and once it has come this far,
+/// fully from the second. A step back of more than the jitter starts a new one, so that a stick jiggled in place does
+/// not open it.
+constexpr float kShortestSweep = 0.1F;
+constexpr float kLongSweep = 0.3F;
+constexpr float kStickJitter = 0.02F;
 
-/// Where a face sends the ball that swung along `level` and fully open rises by `openDegrees`: closed, down in front
-/// and back down the pitch, not square.
-Vector3 Launch(Vector3 level, float openDegrees, float lift) {
-    const Vector3 ahead = (level + Vector3::Forward() * kStraightening).Normalized();
-    const Vector3 line = Lerp(ahead, level, lift).Normalized();
+/// Level, or `otherwise` when that has no length.
+Vector3 Flat(Vector3 direction, Vector3 otherwise) {
+    const Vector3 level = direction.WithY(0);
+    return level.Length() > 1e-4F ? level.Normalized() : otherwise;
+}
+
+/// Where a face sends the ball that swung along the level `line` and, fully open, rises by `openDegrees`.
+Vector3 Launch(Vector3 line, float openDegrees, float lift) {
+    const Vector3 straighter = (line + Vector3::Forward() * kStraightening).Normalized();
+    const Vector3 way = Flat(Lerp(straighter, line, lift), lift < 0.5F ? straighter : line);
     const float rise = math::Lerp(kClosedDegrees, openDegrees, lift) * math::kDegToRad;
-    return line * std::cos(rise) + Vector3::Up() * std::sin(rise);
+    return way * std::cos(rise) + Vector3::Up() * std::sin(rise);
 }
 
 }  // namespace
@@ -53,26 +60,38 @@ void SwingFace::OnStart() {
 }
 
 void SwingFace::OnEnable() {
-    lastProgress.reset();
-    pace = sweptFrom = 0;
+    Still();
+}
+
+void SwingFace::Still() {
+    recent.clear();
 }
 
 float SwingFace::Opening() {
     const std::optional<float> progress = Strokes::SweepProgress(*swing);
-    const std::optional<float> last = std::exchange(lastProgress, progress);
-    const float frameTime = Time::Delta();
-    if (!progress || !last || frameTime <= 0) {
-        pace = 0;
-        sweptFrom = progress.value_or(0);
+    if (!progress) {
+        Still();
         return 0;
     }
-    // Only a sweep on towards the far rim counts, and only one that comes from well back: a stick jiggled in place
-    // does not open the face.
-    if (*progress < *last - kStickJitter) sweptFrom = *progress;
+    const double now = Time::Now();
+    if (recent.empty() || *progress < recent.back().progress - kStickJitter) sweptFrom = *progress;
+    recent.push_back({now, *progress});
+    const double windowStart = now - kPaceWindow;
+    while (recent.size() > 2 && recent[1].time <= windowStart) recent.pop_front();
+    // Where the sweep was as the window began: at the first sample, for one younger than the window.
+    const Sample& before = recent.front();
+    const Sample& after = recent.size() > 1 ? recent[1] : before;
+    const float share =
+        after.time > before.time
+            ? math::Clamp01(static_cast<float>((windowStart - before.time) / (after.time - before.time)))
+            : 0;
+    const float then = math::Lerp(before.progress, after.progress, share);
+    // Only a sweep on towards the far rim counts.
+    const float pace = math::Clamp01((*progress - then) / static_cast<float>(kPaceWindow) * kFullSweepSeconds);
+    const float setOffInTime = sweptFrom <= kReachesLineFrom ? 1 : 0;
     const float sweep = math::SmoothStep(math::InverseLerp(kShortestSweep, kLongSweep, *progress - sweptFrom));
-    const float now = math::Clamp01((*progress - *last) / frameTime * kFullSweepSeconds);
-    pace = std::max(now, pace - frameTime / kClosingSeconds);
-    return pace * sweep * math::SmoothStep(math::InverseLerp(kReachesLineFrom, kReachesLineAt, *progress));
+    return pace * setOffInTime * sweep *
+           math::SmoothStep(math::InverseLerp(kReachesLineFrom, kReachesLineAt, *progress));
 }
 
 void SwingFace::OnLateUpdate() {
@@ -84,14 +103,14 @@ void SwingFace::OnLateUpdate() {
 void SwingFace::TurnBat(float lift) {
     bat->SetLocalRotation(restingTurn);
     const Vector3 swung = bat->Right();
-    const Vector3 level = swung.WithY(0).Length() > 0 ? swung.WithY(0).Normalized() : Vector3::Forward();
-    bat->SetRotation(Quaternion::FromTo(swung, Launch(level, kOpenDegrees, lift)) * bat->Rotation());
+    bat->SetRotation(Quaternion::FromTo(swung, Launch(Flat(swung, Vector3::Forward()), kOpenDegrees, lift)) *
+                     bat->Rotation());
 }
 
 void SwingFace::TurnCleanCut(float lift) {
     const float openDegrees = std::asin(openCut.Normalized().y) * math::kRadToDeg;
     cleanCut->SetLocalRotation(
-        Quaternion::FromTo(Vector3::Right(), Launch(openCut.WithY(0).Normalized(), openDegrees, lift)));
+        Quaternion::FromTo(Vector3::Right(), Launch(Flat(openCut, Vector3::Right()), openDegrees, lift)));
 }
 
 }  // namespace brix

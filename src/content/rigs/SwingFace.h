@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <optional>
 
 #include "engine/math/Quaternion.h"
@@ -10,12 +11,12 @@ namespace brix {
 class Animator;
 
 /// The face of the bat that hits, in a match. The swing carries the blade; the face follows the swing's pace. Still, or
-/// before the blade has come down to the ball's path, it is closed and plays the ball down in front. Swept through the
-/// ball, it opens and sends it on along the shot's line, lofted when the sweep is fast. A bat let go of, or whose sweep
-/// ended a moment ago, is still.
+/// before the blade has come down to the ball's path, it is closed and plays the ball down in front, back down the
+/// pitch. Swept from the backlift through the ball, it opens and sends the ball on along the shot's line, lofted when
+/// the sweep is fast. A bat let go of, or whose sweep ended a moment ago, is still.
 ///
-/// The clean cut's launcher keeps its line, square on the off side, and is closed and opened the same way: at its
-/// fullest it rises as it was placed.
+/// The clean cut's launcher is placed where a fully open face sends the cut, square on the off side; the face closes it
+/// in the same way.
 class SwingFace final : public Component {
 public:
     SwingFace(Ref<Animator> swing, Ref<GameObject> bat, Ref<GameObject> cleanCut);
@@ -27,6 +28,8 @@ private:
 
     /// How far the swing's pace opens the face: 0 for a still bat, 1 for a fast sweep through the ball.
     float Opening();
+    /// Forgets the sweep under way.
+    void Still();
     void TurnBat(float lift);
     void TurnCleanCut(float lift);
 
@@ -35,11 +38,16 @@ private:
     Ref<GameObject> cleanCut;
     Quaternion restingTurn;
     Vector3 openCut;
-    /// The sweep's progress a frame ago, while a stroke was under way.
-    std::optional<float> lastProgress;
+
+    /// The sweep's progress over the last moment, while a stroke is under way, for a pace that does not depend on how
+    /// often the frames or the touches come.
+    struct Sample {
+        double time;
+        float progress;
+    };
+    std::deque<Sample> recent;
     /// Where the sweep under way set off.
     float sweptFrom = 0;
-    float pace = 0;
 };
 
 }  // namespace brix
