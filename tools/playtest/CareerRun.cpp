@@ -107,7 +107,9 @@ void CareerRun::TakeNextStep() {
         TapAny({"Career", "Continue", "Claim", "OK", "Next", "Close", "Go Back", "Cancel", "Back"});
     } else if (screen == "OutOfResource") {
         playtest.AdvanceWallClock(LMConfig::REFILL_LIFE_SECONDS);
-        playtest.WaitUntil([] { return observe::ScreenName() != "OutOfResource"; }, kPatience);
+        // After the clock has been set back, the next life can be days away: he closes the offer and tries again.
+        const bool isRefilled = playtest.WaitUntil([] { return observe::ScreenName() != "OutOfResource"; }, kPatience);
+        if (!isRefilled) TapAny({"Close"});
     } else if (screen == "SaveWicket") {
         const bot::Skill* skill = playtest.GetAutoplay().GetSkill();
         const int level = FirstLevelNotWon();
