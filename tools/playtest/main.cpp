@@ -35,10 +35,13 @@ int main(int argc, char** argv) {
     app.add_flag("--offline", options.offline, "Play without any server");
     app.add_option("--speed", options.speed, "Run at N times the wall clock")->check(CLI::Range(0.001, 1e6));
     app.add_flag("--window", options.window, "Show the game in a window");
+    double fps = 60;
+    app.add_option("--fps", fps, "Frames of 1/N s (60)")->type_name("N")->check(CLI::Range(10.0, 500.0));
     app.add_option("SCRIPT", scriptFile, "Commands, one a line; standard input if left out")->check(CLI::ExistingFile);
 
     try {
         app.parse(argc, argv);
+        options.frame = 1 / fps;
         std::ifstream file(scriptFile);
         if (!scriptFile.empty() && !file) throw std::runtime_error("cannot read " + scriptFile);
         const bool succeeded = RunScript(options, scriptFile.empty() ? std::cin : file);
