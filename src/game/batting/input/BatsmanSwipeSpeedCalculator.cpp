@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/core/Time.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/RectTransform.h"
 #include "game/batting/input/Joystick.h"
 #include "game/batting/input/JoystickDecider.h"
 #include "game/batting/input/ShotArc.h"
@@ -16,10 +18,15 @@ constexpr float kTopSpeed = 100;
 constexpr float kShortestSwipe = 0.002F;
 /// A resting stick loses its speed this much faster than the clock runs.
 constexpr float kRestingDecay = 10;
+/// A screen reports a moving finger at least this often: until then, a stick that has not changed since it last moved
+/// may be in the middle of a move. It is longer than the time between reports that come 30 times a second, at any
+/// frame rate.
+constexpr double kLongestReportGap = 0.05;
+/// How long a move reported after a rest took, when no other follows it to tell.
+constexpr double kLoneMove = 1.0 / 60;
 
-Vector2 ShotStickDirection() {
-    const auto stick = JoystickDecider::instance ? JoystickDecider::instance->GetShotJoystick() : nullptr;
-    return stick ? stick->Direction() : Vector2{};
+const Joystick* ShotStick() {
+    return JoystickDecider::instance ? JoystickDecider::instance->GetShotJoystick().Get() : nullptr;
 }
 
 }  // namespace
@@ -27,21 +34,31 @@ Vector2 ShotStickDirection() {
 void BatsmanSwipeSpeedCalculator::OnEnable() {
     Listen(this, EventID::EVENT_ON_SHOT_JOYSTICK_DOWN, &BatsmanSwipeSpeedCalculator::Callback_Shot_Joystick_Down);
     Listen(this, EventID::EVENT_ON_SHOT_JOYSTICK_UP, &BatsmanSwipeSpeedCalculator::Callback_Shot_Joystick_Up);
-    Listen(this, EventID::EVENT_BOTH_READY_DELIVERY, [this] { isUserGivingInput = false; });
-    Listen(this, EventID::EVENT_END_OF_DELIVERY, [this] { isUserGivingInput = false; });
+    Listen(this, EventID::EVENT_BOTH_READY_DELIVERY, &BatsmanSwipeSpeedCalculator::StopInput);
+    Listen(this, EventID::EVENT_END_OF_DELIVERY, &BatsmanSwipeSpeedCalculator::StopInput);
 }
 
 void BatsmanSwipeSpeedCalculator::Callback_Shot_Joystick_Down(const Payload& shot) {
+    FollowStick();
+    TakeAllSamples();
     RestartSwipe();
-    swipeStartPosition = ShotStickDirection();
     selectedShotType = shot.Get<ShotType>();
     isUserGivingInput = true;
+    StartPath(ShotStick());
 }
 
 void BatsmanSwipeSpeedCalculator::Callback_Shot_Joystick_Up() {
+    FollowStick();
+    TakeAllSamples();
     RestartSwipe();
     isUserGivingInput = false;
     HalvEventHandler::TriggerEvent(EventID::EVENT_BATTER_SWIPE_FORCE, 0.0F);
+}
+
+void BatsmanSwipeSpeedCalculator::StopInput() {
+    FollowStick();
+    TakeAllSamples();
+    isUserGivingInput = false;
 }
 
 void BatsmanSwipeSpeedCalculator::RestartSwipe() {
@@ -51,7 +68,86 @@ void BatsmanSwipeSpeedCalculator::RestartSwipe() {
 
 void BatsmanSwipeSpeedCalculator::OnPhysicsStep() {
     if (!isUserGivingInput) return;
-    const Vector2 stick = ShotStickDirection();
+    ++notedSteps;
+    lastNotedStep = Time::Now();
+}
+
+void BatsmanSwipeSpeedCalculator::OnUpdate() {
+    FollowStick();
+}
+
+void BatsmanSwipeSpeedCalculator::FollowStick() {
+    if (!isUserGivingInput) return;
+    const Joystick* stick = ShotStick();
+    if (!stick || !stick->IsHeld() || BaseOf(*stick) != pathBase) {
+        TakeAllSamples();
+        StartPath(stick);
+        return;
+    }
+    const double now = Time::Now();
+    const PathPoint report{stick->Direction(), now};
+    if (report.at != firstMove.value_or(known).at) {
+        const bool isMoving = firstMove || now - lastMoveReport <= kLongestReportGap;
+        lastMoveReport = now;
+        if (!isMoving) {
+            firstMove = report;
+            return;
+        }
+        TakeSamples(now, firstMove ? FirstMoveTo(report) : Path{known, report, report});
+        firstMove.reset();
+        return;
+    }
+    if (firstMove && now - firstMove->time > kLongestReportGap) {
+        TakeSamples(firstMove->time, FirstMoveTo(*firstMove));
+        firstMove.reset();
+    }
+    if (!firstMove && now - lastMoveReport > kLongestReportGap) {
+        TakeSamples(now - kLongestReportGap, {known, known, known});
+    }
+}
+
+void BatsmanSwipeSpeedCalculator::TakeAllSamples() {
+    if (firstMove) TakeSamples(firstMove->time, FirstMoveTo(*firstMove));
+    firstMove.reset();
+    TakeSamples(Time::Now(), {known, known, known});
+}
+
+BatsmanSwipeSpeedCalculator::Base BatsmanSwipeSpeedCalculator::BaseOf(const Joystick& stick) {
+    return {stick.background->gameObject->Position().XY(), stick.background->Size()};
+}
+
+void BatsmanSwipeSpeedCalculator::StartPath(const Joystick* stick) {
+    known = {stick ? stick->Direction() : Vector2{}, Time::Now()};
+    swipeStartPosition = known.at;
+    pathBase = stick ? BaseOf(*stick) : Base{};
+    firstMove.reset();
+    lastMoveReport = known.time;
+}
+
+BatsmanSwipeSpeedCalculator::Path BatsmanSwipeSpeedCalculator::FirstMoveTo(PathPoint next) const {
+    const double took = next.time > firstMove->time ? next.time - firstMove->time : kLoneMove;
+    return {{known.at, std::max(known.time, firstMove->time - took)}, *firstMove, next};
+}
+
+Vector2 BatsmanSwipeSpeedCalculator::Path::At(double time) const {
+    const auto along = [time](PathPoint start, PathPoint end) {
+        if (end.time <= start.time) return time <= start.time ? start.at : end.at;
+        return Lerp(start.at, end.at, static_cast<float>((time - start.time) / (end.time - start.time)));
+    };
+    return time <= via.time ? along(from, via) : along(via, to);
+}
+
+void BatsmanSwipeSpeedCalculator::TakeSamples(double until, const Path& path) {
+    constexpr auto kStep = static_cast<double>(Time::kPhysicsStep);
+    const double firstStep = lastNotedStep - (notedSteps - 1) * kStep;
+    int taken = 0;
+    for (; taken < notedSteps && firstStep + taken * kStep <= until; ++taken)
+        Sample(path.At(firstStep + taken * kStep));
+    notedSteps -= taken;
+    if (until > known.time) known = {path.At(until), until};
+}
+
+void BatsmanSwipeSpeedCalculator::Sample(Vector2 stick) {
     CountSample(stick);
     UpdateState();
     Measure(stick);
@@ -83,9 +179,9 @@ void BatsmanSwipeSpeedCalculator::Measure(Vector2 stick) {
     switch (currentSwipeState) {
         case Meaningful:
             swipeDistance += Distance(std::exchange(swipeStartPosition, stick), stick);
-            swipeDuration += Time::Delta();
+            swipeDuration += Time::kPhysicsStep;
             break;
-        case NotMoving: swipeDuration += kRestingDecay * Time::Delta(); break;
+        case NotMoving: swipeDuration += kRestingDecay * Time::kPhysicsStep; break;
         case Meaningless:
             swipeDistance = 0;
             swipeDuration = kShortestSwipe;

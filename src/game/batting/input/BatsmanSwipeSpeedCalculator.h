@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "engine/scene/Component.h"
 #include "game/batting/input/StickMotion.h"
@@ -8,10 +9,18 @@
 
 namespace brix {
 
+class Joystick;
 class Payload;
 
-/// Measures how fast the shot stick is swept along the chosen shot, in stick radii a second, and publishes that on
-/// every physics step. Jitter, a resting thumb and a sweep against the shot do not count.
+/// Measures how fast the shot stick is swept along the chosen shot, in stick radii a second, and publishes that once
+/// for each physics step. Jitter, a resting thumb and a sweep against the shot do not count.
+///
+/// A frame's physics steps run before its touches are handed out, and a screen reports a finger at most once a frame,
+/// often less. So a step does not look at the stick itself: it is noted, and taken as a sample later, at its own time
+/// on the finger's path, which runs straight from one reported place to the next. Each sample is still 5 ms of the
+/// finger's movement, and a move is shared among the steps that it took, rather than landing on one of them and
+/// leaving the others still. A finger is taken to have stopped only when no report has moved the stick for
+/// `kLongestReportGap`, so the samples of a resting stick are published that much later.
 class BatsmanSwipeSpeedCalculator : public Component {
 public:
     enum SwipeState { Meaningful, NotMoving, Meaningless };
@@ -22,12 +31,49 @@ public:
     float relativeMovementThreshold = 0.002F;
 
 private:
+    /// Where the stick's base lies and how large it is: the direction is measured from it.
+    struct Base {
+        Vector2 centre;
+        Vector2 size;
+        bool operator==(const Base&) const = default;
+    };
+    static Base BaseOf(const Joystick& stick);
+
     void OnEnable() override;
     void OnPhysicsStep() override;
+    void OnUpdate() override;
 
     void Callback_Shot_Joystick_Down(const Payload& shot);
     void Callback_Shot_Joystick_Up();
+    void StopInput();
     void RestartSwipe();
+
+    /// Where the stick was, and at what game time.
+    struct PathPoint {
+        Vector2 at;
+        double time = 0;
+    };
+    /// Straight from `from` through `via` to `to`, still before and after.
+    struct Path {
+        PathPoint from;
+        PathPoint via;
+        PathPoint to;
+        Vector2 At(double time) const;
+    };
+
+    /// Reads the stick after the touches, and takes the noted steps that the finger's path now covers as samples.
+    void FollowStick();
+    /// Takes every noted step as a sample, the finger being where it was last reported.
+    void TakeAllSamples();
+    /// The path begins again where the stick is now: a press, a lift or a moved base makes the stick jump, and a jump
+    /// is no sweep.
+    void StartPath(const Joystick* stick);
+    /// From the rest through the first move to `next`. The first move took as long as the time from it to `next`, the
+    /// next report, which a screen makes about as often as the one before; with no next report, `kLoneMove`.
+    Path FirstMoveTo(PathPoint next) const;
+    /// Takes the noted steps up to that game time as samples on the path, which then ends there.
+    void TakeSamples(double until, const Path& path);
+    void Sample(Vector2 stick);
     void CountSample(Vector2 stick);
     void UpdateState();
     void Measure(Vector2 stick);
@@ -40,6 +86,16 @@ private:
     Vector2 swipeStartPosition;
     float swipeDistance = 0;
     float swipeDuration = 0;
+
+    /// The physics steps not yet taken as samples, and the game time of the last of them.
+    int notedSteps = 0;
+    double lastNotedStep = 0;
+    /// The finger's path is known up to this point.
+    PathPoint known;
+    /// A move reported after a rest, which is not yet known to have begun.
+    std::optional<PathPoint> firstMove;
+    double lastMoveReport = 0;
+    Base pathBase;
 };
 
 }  // namespace brix

@@ -1,0 +1,104 @@
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "MatchTest.h"
+#include "game/batting/bat/BatCollisionController.h"
+
+namespace brix {
+namespace {
+
+constexpr Vector2 kOpenSpace{1400, 600};
+constexpr Vector2 kDown{0, -1};
+/// One move this long picks the drive, which puts the finger on the far rim of the stick: its backlift.
+constexpr float kPick = 40;
+/// From the backlift through the centre to the near rim of the drive's stick, at 900 units a second.
+constexpr float kSweep = 300;
+constexpr double kSweepTime = 1.0 / 3;
+
+/// One thumb on the shot stick, played at several frame rates, and the swipe speed that the game has published by the
+/// end of each frame.
+class SwipePace : public MatchTest {
+protected:
+    SwipePace() {
+        HalvEventHandler::Observers().Add(Unowned([this](EventID event, const Payload& payload) {
+            if (event == EventID::EVENT_BATTER_SWIPE_FORCE) published = payload.Get<float>();
+        }));
+    }
+
+    static int Frames(double seconds, double framesASecond) {
+        return static_cast<int>(std::lround(seconds * framesASecond));
+    }
+
+    /// Plays `seconds`, with the screen reporting the thumb every `touchInterval`, or every frame without one.
+    void Play(double seconds, double framesASecond, double touchInterval, std::vector<float>* trace = nullptr) {
+        for (int step = 0; step < Frames(seconds, framesASecond); ++step) {
+            played += frame;
+            if (touchInterval == 0 || played >= touched) {
+                thumb.Step(touchInterval == 0 ? frame : touchInterval);
+                touched += touchInterval;
+            }
+            engine->Step(frame);
+            if (trace) trace->push_back(published);
+        }
+    }
+
+    /// Picks the drive, rests, then sweeps through the stick and holds it still at the end.
+    std::vector<float> Sweep(double framesASecond, double touchInterval) {
+        StartNets(1);
+        frame = 1 / framesASecond;
+        played = touched = 0;
+        thumb.Start({.from = kOpenSpace, .to = kOpenSpace + kDown * kPick, .hold = 10});
+        Play(1.0 / 6, framesASecond, touchInterval);
+        thumb.Drag({.to = kOpenSpace + kDown * (kPick + kSweep), .travel = kSweepTime, .hold = 10});
+        std::vector<float> trace;
+        Play(2 * kSweepTime, framesASecond, touchInterval, &trace);
+        thumb.Lift();
+        Play(0.1, framesASecond, touchInterval);
+        return trace;
+    }
+
+    float published = 0;
+    double played = 0;
+    double touched = 0;
+};
+
+TEST_F(SwipePace, ASweepHasTheSamePaceAtEveryFrameRate) {
+    // Until a second report tells how long the first move of the sweep took, it is not counted.
+    constexpr double kFirstReports = 2.0 / 30;
+    const auto term = [](float speed) { return BatCollisionController::SwipeTerm(speed); };
+    // The first frame from then on whose published pace is worth less than `below` to the hit.
+    const auto fallsAt = [&term](const std::vector<float>& trace, double framesASecond, float below) {
+        for (std::size_t i = 0; i < trace.size(); ++i) {
+            const double time = static_cast<double>(i + 1) / framesASecond;
+            if (time >= kFirstReports && term(trace[i]) < below) return time;
+        }
+        return 1.0;
+    };
+    // With the thumb reported every frame, and 30 times a second whatever the frame rate.
+    for (const double touchInterval : {0.0, 1.0 / 30}) {
+        const std::vector<float> atSixty = Sweep(60, touchInterval);
+        EXPECT_GT(fallsAt(atSixty, 60, 3), kSweepTime) << "touches every " << touchInterval << " s: at rest too soon";
+        for (const double framesASecond : {30.0, 144.0}) {
+            const std::vector<float> trace = Sweep(framesASecond, touchInterval);
+            const std::string name = std::to_string(static_cast<int>(framesASecond)) + " frames a second, " +
+                                     (touchInterval == 0 ? "touches every frame" : "touches 30 a second");
+            EXPECT_GT(fallsAt(trace, framesASecond, 3), kSweepTime) << name << ": at rest too soon";
+            for (const float below : {3.0F, 2.0F}) {
+                EXPECT_NEAR(fallsAt(trace, framesASecond, below), fallsAt(atSixty, 60, below), 1.0 / 30)
+                    << name << ": the swipe term falls below " << below;
+            }
+            // At the ends of frames that end with one at 60 a second.
+            for (std::size_t i = 0; i < trace.size(); ++i) {
+                const double sixtieths = static_cast<double>(i + 1) * 60 / framesASecond;
+                const auto atSixtyIndex = static_cast<std::size_t>(std::lround(sixtieths)) - 1;
+                if (std::abs(sixtieths - std::round(sixtieths)) > 1e-6 || sixtieths < kFirstReports * 60) continue;
+                EXPECT_NEAR(trace[i], atSixty[atSixtyIndex], 0.15F * atSixty[atSixtyIndex]) << name << " frame " << i;
+                EXPECT_EQ(term(trace[i]), term(atSixty[atSixtyIndex])) << name << " frame " << i;
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace brix
