@@ -18,8 +18,8 @@ constexpr float kTopSpeed = 100;
 constexpr float kShortestSwipe = 0.002F;
 /// A resting stick loses its speed this much faster than the clock runs.
 constexpr float kRestingDecay = 10;
-/// A screen reports a moving finger at least this often: until then, a stick that has not changed since it last moved
-/// may be in the middle of a move. It is longer than the time between reports that come 30 times a second, at any
+/// A screen reports a moving finger at least once in this long: until then, a stick that has not changed since it last
+/// moved may be in the middle of a move. It is longer than the time between reports that come 30 times a second, at any
 /// frame rate.
 constexpr double kLongestReportGap = 0.05;
 /// How long a move reported after a rest took, when no other follows it to tell.
@@ -85,24 +85,24 @@ void BatsmanSwipeSpeedCalculator::FollowStick() {
         return;
     }
     const double now = Time::Now();
-    const PathPoint report{stick->Direction(), now};
-    if (report.at != firstMove.value_or(known).at) {
-        const bool isMoving = firstMove || now - lastMoveReport <= kLongestReportGap;
-        lastMoveReport = now;
-        if (!isMoving) {
-            firstMove = report;
-            return;
-        }
-        TakeSamples(now, firstMove ? FirstMoveTo(report) : Path{known, report, report});
-        firstMove.reset();
-        return;
-    }
     if (firstMove && now - firstMove->time > kLongestReportGap) {
         TakeSamples(firstMove->time, FirstMoveTo(*firstMove));
         firstMove.reset();
     }
-    if (!firstMove && now - lastMoveReport > kLongestReportGap) {
-        TakeSamples(now - kLongestReportGap, {known, known, known});
+    const Path still{known, known, known};
+    const PathPoint report{stick->Direction(), now};
+    if (report.at == firstMove.value_or(known).at) {
+        if (!firstMove && now - lastMoveReport > kLongestReportGap) TakeSamples(now - kLongestReportGap, still);
+        return;
+    }
+    const bool isMoving = firstMove || now - lastMoveReport <= kLongestReportGap;
+    lastMoveReport = now;
+    if (isMoving) {
+        TakeSamples(now, firstMove ? FirstMoveTo(report) : Path{known, report, report});
+        firstMove.reset();
+    } else {
+        TakeSamples(now - kLongestReportGap, still);
+        firstMove = report;
     }
 }
 
@@ -125,7 +125,8 @@ void BatsmanSwipeSpeedCalculator::StartPath(const Joystick* stick) {
 }
 
 BatsmanSwipeSpeedCalculator::Path BatsmanSwipeSpeedCalculator::FirstMoveTo(PathPoint next) const {
-    const double took = next.time > firstMove->time ? next.time - firstMove->time : kLoneMove;
+    const double took =
+        next.time > firstMove->time ? std::min(next.time - firstMove->time, kLongestReportGap) : kLoneMove;
     return {{known.at, std::max(known.time, firstMove->time - took)}, *firstMove, next};
 }
 
@@ -139,11 +140,11 @@ Vector2 BatsmanSwipeSpeedCalculator::Path::At(double time) const {
 
 void BatsmanSwipeSpeedCalculator::TakeSamples(double until, const Path& path) {
     constexpr auto kStep = static_cast<double>(Time::kPhysicsStep);
-    const double firstStep = lastNotedStep - (notedSteps - 1) * kStep;
-    int taken = 0;
-    for (; taken < notedSteps && firstStep + taken * kStep <= until; ++taken)
-        Sample(path.At(firstStep + taken * kStep));
-    notedSteps -= taken;
+    for (; notedSteps > 0; --notedSteps) {
+        const double step = lastNotedStep - (notedSteps - 1) * kStep;
+        if (step > until) break;
+        Sample(path.At(step));
+    }
     if (until > known.time) known = {path.At(until), until};
 }
 
