@@ -1,9 +1,13 @@
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
 
 #include "MatchTest.h"
+#include "engine/ui/RectTransform.h"
 #include "game/batting/bat/BatCollisionController.h"
+#include "game/batting/input/FloatingJoystick2.h"
+#include "game/batting/input/JoystickDecider.h"
 
 namespace brix {
 namespace {
@@ -97,6 +101,25 @@ TEST_F(SwipePace, ASweepHasTheSamePaceAtEveryFrameRate) {
                 EXPECT_EQ(term(trace[i]), term(atSixty[atSixtyIndex])) << name << " frame " << i;
             }
         }
+    }
+}
+
+TEST_F(SwipePace, AStickPlacedAfreshUnderAStillThumbIsNoSweep) {
+    for (const double framesASecond : {30.0, 144.0}) {
+        StartNets(1);
+        frame = 1 / framesASecond;
+        thumb.Start({.from = kOpenSpace, .to = kOpenSpace + kDown * kPick, .hold = 10});
+        Play(0.3, framesASecond, 0);
+        // The base moves up under the thumb, which then stirs, so that the stick reads it far down at once.
+        RectTransform& base = *JoystickDecider::instance->GetSingleJoystick()->background;
+        base.SetAnchoredPosition(base.AnchoredPosition() + Vector2{0, 100});
+        thumb.Drag({.to = kOpenSpace + kDown * (kPick + 1), .hold = 10});
+        std::vector<float> trace;
+        Play(0.3, framesASecond, 0, &trace);
+        thumb.Lift();
+        Play(0.1, framesASecond, 0);
+        EXPECT_EQ(BatCollisionController::SwipeTerm(*std::max_element(trace.begin(), trace.end())), 1)
+            << framesASecond << " frames a second";
     }
 }
 
