@@ -16,7 +16,7 @@ constexpr Vector2 kOpenSpace{1400, 600};
 constexpr Vector2 kDown{0, -1};
 /// One move this long picks the drive, which puts the finger on the far rim of the stick: its backlift.
 constexpr float kPick = 40;
-/// From the backlift through the centre to the near rim of the drive's stick, at 900 units a second.
+/// From the backlift through the centre to the other rim of the drive's stick, at 900 units a second.
 constexpr float kSweep = 300;
 constexpr double kSweepTime = 1.0 / 3;
 
@@ -35,7 +35,7 @@ protected:
     }
 
     /// Plays `seconds`, with the screen reporting the thumb every `touchInterval`, or every frame without one.
-    void Play(double seconds, double framesASecond, double touchInterval, std::vector<float>* trace = nullptr) {
+    void PlayFor(double seconds, double framesASecond, double touchInterval, std::vector<float>* trace = nullptr) {
         for (int step = 0; step < Frames(seconds, framesASecond); ++step) {
             played += frame;
             if (touchInterval == 0 || played >= touched) {
@@ -53,12 +53,12 @@ protected:
         frame = 1 / framesASecond;
         played = touched = 0;
         thumb.Start({.from = kOpenSpace, .to = kOpenSpace + kDown * kPick, .hold = 10});
-        Play(1.0 / 6, framesASecond, touchInterval);
+        PlayFor(1.0 / 6, framesASecond, touchInterval);
         thumb.Drag({.to = kOpenSpace + kDown * (kPick + kSweep), .travel = kSweepTime, .hold = 10});
         std::vector<float> trace;
-        Play(2 * kSweepTime, framesASecond, touchInterval, &trace);
+        PlayFor(2 * kSweepTime, framesASecond, touchInterval, &trace);
         thumb.Lift();
-        Play(0.1, framesASecond, touchInterval);
+        PlayFor(0.1, framesASecond, touchInterval);
         return trace;
     }
 
@@ -109,15 +109,15 @@ TEST_F(SwipePace, AStickPlacedAfreshUnderAStillThumbIsNoSweep) {
         StartNets(1);
         frame = 1 / framesASecond;
         thumb.Start({.from = kOpenSpace, .to = kOpenSpace + kDown * kPick, .hold = 10});
-        Play(0.3, framesASecond, 0);
+        PlayFor(0.3, framesASecond, 0);
         // The base moves up under the thumb, which then stirs, so that the stick reads it far down at once.
         RectTransform& base = *JoystickDecider::instance->GetSingleJoystick()->background;
         base.SetAnchoredPosition(base.AnchoredPosition() + Vector2{0, 100});
         thumb.Drag({.to = kOpenSpace + kDown * (kPick + 1), .hold = 10});
         std::vector<float> trace;
-        Play(0.3, framesASecond, 0, &trace);
+        PlayFor(0.3, framesASecond, 0, &trace);
         thumb.Lift();
-        Play(0.1, framesASecond, 0);
+        PlayFor(0.1, framesASecond, 0);
         EXPECT_EQ(BatCollisionController::SwipeTerm(*std::max_element(trace.begin(), trace.end())), 1)
             << framesASecond << " frames a second";
     }

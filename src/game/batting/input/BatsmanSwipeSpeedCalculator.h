@@ -16,11 +16,14 @@ class Payload;
 /// for each physics step. Jitter, a resting thumb and a sweep against the shot do not count.
 ///
 /// A frame's physics steps run before its touches are handed out, and a screen reports a finger at most once a frame,
-/// often less. So a step does not look at the stick itself: it is noted, and taken as a sample later, at its own time
-/// on the finger's path, which runs straight from one reported place to the next. Each sample is still 5 ms of the
-/// finger's movement, and a move is shared among the steps that it took, rather than landing on one of them and
-/// leaving the others still. A finger is taken to have stopped only when no report has moved the stick for
-/// `kLongestReportGap`, so the samples of a resting stick are published that much later.
+/// often less. So a step does not look at the stick itself: it is noted, and taken as a sample once the touches have
+/// come, at its own time on the finger's path, which runs straight from one reported place to the next. The states,
+/// their thresholds and the pace are the same as if each step had seen the finger: one sample is still one 5 ms step,
+/// but a move is shared among the steps that it took, rather than landing on one of them and leaving the others still,
+/// and so 30 still samples are 0.15 s of a resting thumb at any frame rate. A jump of the stick (a press, a lift, a
+/// base placed afresh) starts the path again, so that it is no sweep. A finger is taken to have stopped only when no
+/// report has moved the stick for `kLongestReportGap`, and a move after a rest to have taken as long as the wait for
+/// the next report, so the samples of a resting stick, and of a first move, are published that much later.
 class BatsmanSwipeSpeedCalculator : public Component {
 public:
     enum SwipeState { Meaningful, NotMoving, Meaningless };
