@@ -29,18 +29,30 @@ void Joystick::OnStart() {
 }
 
 void Joystick::OnPointerDown(const PointerEvent& event) {
-    isHeld = true;
-    OnDrag(event);
+    if (!IsHeld()) Press(event);
 }
 
 void Joystick::OnDrag(const PointerEvent& event) {
-    if (!isHeld) return;
+    if (!IsHeldByAnother(event)) Drag(event);
+}
+
+void Joystick::OnPointerUp(const PointerEvent& event) {
+    if (!IsHeldByAnother(event)) Release(event);
+}
+
+void Joystick::Press(const PointerEvent& event) {
+    finger = event.finger;
+    Drag(event);
+}
+
+void Joystick::Drag(const PointerEvent& event) {
+    if (!IsHeld()) return;
     input = InputAt(event.position);
     handle->SetAnchoredPosition(input * background->Size() / 2 * handleRange);
 }
 
-void Joystick::OnPointerUp(const PointerEvent& /*event*/) {
-    isHeld = false;
+void Joystick::Release(const PointerEvent& /*event*/) {
+    finger.reset();
     input = {};
     handle->SetAnchoredPosition({});
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/scene/Component.h"
 #include "engine/ui/PointerHandler.h"
 
@@ -27,24 +29,34 @@ public:
     Vector2 Direction() const { return Snapped(input); }
     float Horizontal() const { return Direction().x; }
     float Vertical() const { return Direction().y; }
-    bool IsHeld() const { return isHeld; }
+    bool IsHeld() const { return finger.has_value(); }
+    /// Whether a finger other than that of `event` holds the stick.
+    bool IsHeldByAnother(const PointerEvent& event) const { return finger && *finger != event.finger; }
 
     /// Of a canvas point as seen from the base's centre, in degrees clockwise from up.
     float GetAngle(Vector2 eventDataPosition) const;
     /// A canvas point as an anchored position of the base.
     Vector2 ScreenPointToAnchoredPosition(Vector2 screenPosition) const;
 
-    void OnPointerDown(const PointerEvent& event) override;
-    void OnDrag(const PointerEvent& event) override;
-    void OnPointerUp(const PointerEvent& event) override;
+    /// The stick follows the finger that pressed it. Until that finger lifts, the others are not heard: their press
+    /// would move the base, and their release would end the stroke.
+    void OnPointerDown(const PointerEvent& event) final;
+    void OnDrag(const PointerEvent& event) final;
+    void OnPointerUp(const PointerEvent& event) final;
+    /// The game lets go of the stick, whichever finger holds it. The next press, by any finger, takes it.
+    void LetGo() { Release(PointerEvent()); }
 
 protected:
     void OnStart() override;
+    /// What the stick does with the presses, drags and releases that it hears.
+    virtual void Press(const PointerEvent& event);
+    virtual void Drag(const PointerEvent& event);
+    virtual void Release(const PointerEvent& event);
     /// Moves the base's centre to a canvas point plus `offset`, and shows it.
     void PlaceBase(Vector2 screenPosition, Vector2 offset = {});
 
-    /// False once released, even by the game while the finger is still down: that finger then steers nothing.
-    bool isHeld = false;
+    /// None once released, even by the game while that finger is still down: it then steers nothing.
+    std::optional<int> finger;
 
 private:
     Vector2 InputAt(Vector2 screenPosition) const;
