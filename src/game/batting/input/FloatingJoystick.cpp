@@ -53,7 +53,7 @@ void FloatingJoystick::Release(const PointerEvent& event) {
 }
 
 void FloatingJoystick::SimulateOnPointerUp() {
-    finger.reset();
+    isHeld = false;
     background->gameObject->SetActive(false);
     background->SetAnchoredPosition(defaultAnchorPos);
     handle->gameObject->SetActive(false);

@@ -29,30 +29,32 @@ void Joystick::OnStart() {
 }
 
 void Joystick::OnPointerDown(const PointerEvent& event) {
-    if (!IsHeld()) Press(event);
+    if (isHeld) return;
+    finger = event.finger;
+    Press(event);
 }
 
 void Joystick::OnDrag(const PointerEvent& event) {
-    if (!IsHeldByAnother(event)) Drag(event);
+    if (Follows(event)) Drag(event);
 }
 
 void Joystick::OnPointerUp(const PointerEvent& event) {
-    if (!IsHeldByAnother(event)) Release(event);
+    if (Follows(event)) Release(event);
 }
 
 void Joystick::Press(const PointerEvent& event) {
-    finger = event.finger;
+    isHeld = true;
     Drag(event);
 }
 
 void Joystick::Drag(const PointerEvent& event) {
-    if (!IsHeld()) return;
+    if (!isHeld) return;
     input = InputAt(event.position);
     handle->SetAnchoredPosition(input * background->Size() / 2 * handleRange);
 }
 
 void Joystick::Release(const PointerEvent& /*event*/) {
-    finger.reset();
+    isHeld = false;
     input = {};
     handle->SetAnchoredPosition({});
 }

@@ -29,17 +29,17 @@ public:
     Vector2 Direction() const { return Snapped(input); }
     float Horizontal() const { return Direction().x; }
     float Vertical() const { return Direction().y; }
-    bool IsHeld() const { return finger.has_value(); }
-    /// Whether a finger other than that of `event` holds the stick.
-    bool IsHeldByAnother(const PointerEvent& event) const { return finger && *finger != event.finger; }
+    bool IsHeld() const { return isHeld; }
+    /// Whether the stick follows the finger of `event`: that of the last press that it took.
+    bool Follows(const PointerEvent& event) const { return finger == event.finger; }
 
     /// Of a canvas point as seen from the base's centre, in degrees clockwise from up.
     float GetAngle(Vector2 eventDataPosition) const;
     /// A canvas point as an anchored position of the base.
     Vector2 ScreenPointToAnchoredPosition(Vector2 screenPosition) const;
 
-    /// The stick follows the finger that pressed it. Until that finger lifts, the others are not heard: their press
-    /// would move the base, and their release would end the stroke.
+    /// The stick follows the finger that pressed it. While it is held, the others are not heard: their press would move
+    /// the base, and their release would end the stroke.
     void OnPointerDown(const PointerEvent& event) final;
     void OnDrag(const PointerEvent& event) final;
     void OnPointerUp(const PointerEvent& event) final;
@@ -55,12 +55,15 @@ protected:
     /// Moves the base's centre to a canvas point plus `offset`, and shows it.
     void PlaceBase(Vector2 screenPosition, Vector2 offset = {});
 
-    /// None once released, even by the game while that finger is still down: it then steers nothing.
-    std::optional<int> finger;
+    /// False once released, even by the game while the finger is still down: that finger then steers nothing.
+    bool isHeld = false;
 
 private:
     Vector2 InputAt(Vector2 screenPosition) const;
     Vector2 Snapped(Vector2 raw) const;
+
+    /// Kept when the game lets go, so that this finger's lift is still heard, unless another finger takes the stick.
+    std::optional<int> finger;
 
     Vector2 input;
 };

@@ -7,8 +7,8 @@
 
 namespace brix {
 
-/// Tells someone else when its stick is pressed and released. Add it after the stick, so that the stick moves first:
-/// a finger that the stick did not hear, because another holds it, is not told either.
+/// Tells someone else when its stick is pressed and released by the finger that it follows. Add it after the stick, so
+/// that the stick moves, and takes the finger, first.
 class PointerRelay : public Component, public PointerHandler {
 public:
     Ref<const Joystick> stick;
@@ -16,10 +16,10 @@ public:
     Action<> onUp;
 
     void OnPointerDown(const PointerEvent& event) override {
-        if (!stick->IsHeldByAnother(event)) onDown();
+        if (stick->Follows(event)) onDown();
     }
     void OnPointerUp(const PointerEvent& event) override {
-        if (!stick->IsHeldByAnother(event)) onUp();
+        if (stick->Follows(event)) onUp();
     }
 };
 
