@@ -137,6 +137,28 @@ TEST_F(CareerLevel, LetsGoOfAStickThatWasHeldAtThePause) {
     EXPECT_EQ(GameObject::Find("batsmanParent")->Position(), stoppedAt);
 }
 
+TEST_F(CareerLevel, AnyFingerTakesTheStickThatThePauseLetGoOf) {
+    StartLevel(1);
+    Play(4.5);
+    const Vector2 stick = GameObject::Find("FixedJoystick_PlayerMovement")->Position().XY();
+    const auto touch = [](InputEvent::Kind kind, int finger, Vector2 place) {
+        Input::Post({.kind = kind, .finger = finger, .position = place});
+    };
+    const auto batsman = [] { return GameObject::Find("batsmanParent")->Position(); };
+    touch(InputEvent::Kind::FingerDown, 1, stick + Vector2{0, -30});
+    Tap("Pause");
+    Tap("RESUME");
+    // The first finger is still down, and the stick is another's to take.
+    touch(InputEvent::Kind::FingerDown, 2, stick + Vector2{0, 30});
+    const Vector3 pressedAt = batsman();
+    Play(0.3);
+    const Vector3 walkedTo = batsman();
+    EXPECT_LT(walkedTo.z, pressedAt.z - 0.05F);
+    touch(InputEvent::Kind::FingerUp, 1, stick);
+    Play(0.3);
+    EXPECT_LT(batsman().z, walkedTo.z - 0.05F) << "the first finger's lift stopped the second's walk";
+}
+
 TEST_F(CareerLevel, ReplaysExactlyFromTheSameSeedAndTouches) {
     const auto play = [this] {
         Restart();

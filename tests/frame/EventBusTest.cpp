@@ -157,6 +157,20 @@ TEST(PayloadTest, ReadsOnlyAsWhatItHolds) {
     EXPECT_EQ(table.ToJson(), R"({"result":4,"speed":1.5,"key":"0_1_17","runs":2})");
 }
 
+/// A record that says what it is in logs.
+struct Sound {
+    std::string clip;
+};
+
+std::string PayloadJson(const Sound& sound) {
+    return Payload(sound.clip).ToJson();
+}
+
+TEST(PayloadTest, ShowsARecordThatSaysWhatItIsByThatAlsoInAList) {
+    EXPECT_EQ(Payload::Of(Sound{"bat_hit"}).ToJson(), R"("bat_hit")");
+    EXPECT_EQ(Payload::Of(std::vector<Sound>{{"a"}, {"b"}}).ToJson(), R"(["a","b"])");
+}
+
 TEST(PayloadTest, ShowsAListByItsItems) {
     const std::pair<Payload, const char*> cases[] = {
         {Payload::Of(std::vector<std::string>{"4", "W"}), R"(["4","W"])"},

@@ -215,27 +215,26 @@ INSTANTIATE_TEST_SUITE_P(, BattingTutorialDrag,
                                          PlainDrag{"HeldIntoTheNextStage", kShotStick, 300, 20, 0, 60, false}),
                          testing::PrintToStringParamName());
 
-/// A sideways drag from the shot stick's centre, as a finger makes it: a few moves 0.03 s apart, then up.
-struct SidewaysDrag {
+/// A short drag from the shot stick's centre, as a finger makes it: a few moves 0.03 s apart, then up.
+struct ShortDrag {
     const char* name;
     float length;
     int moves;
 };
 
-void PrintTo(const SidewaysDrag& drag, std::ostream* out) {
+void PrintTo(const ShortDrag& drag, std::ostream* out) {
     *out << drag.name;
 }
 
-class BattingTutorialSidewaysDrag : public BattingTutorial, public testing::WithParamInterface<SidewaysDrag> {};
+class BattingTutorialShortDrag : public BattingTutorial, public testing::WithParamInterface<ShortDrag> {};
 
-TEST_P(BattingTutorialSidewaysDrag, MeetsTheCutAndThePull) {
+TEST_P(BattingTutorialShortDrag, MeetsTheDrivesTheCutAndThePull) {
     constexpr double kBetweenMoves = 0.03;
-    const SidewaysDrag drag = GetParam();
+    const ShortDrag drag = GetParam();
     WalkToFirstBall();
-    Drag(kShotStick, {0, -300}, 20);
-    Game().Up(0);
-    ASSERT_TRUE(Reaches(kCut, 3.5));
-    for (const auto& [way, next] : {std::pair{Vector2{-1, 0}, kPull}, {{1, 0}, kLastDrive}}) {
+    const std::pair<Vector2, int> lessons[] = {
+        {{0, -1}, kCut}, {{-1, 0}, kPull}, {{1, 0}, kLastDrive}, {{0, -1}, kCongratulation}};
+    for (const auto& [way, next] : lessons) {
         const int stage = TutorialController::currentStage;
         Game().Wait(1);
         Game().Down(0, kShotStick);
@@ -247,16 +246,16 @@ TEST_P(BattingTutorialSidewaysDrag, MeetsTheCutAndThePull) {
         Game().Up(0);
         if (Reaches(next, 3.5)) continue;
         ADD_FAILURE() << "the ball of stage " << stage << " was not met";
-        // A long drag goes on to the other shot.
+        // A long drag goes on to the next shot.
         Drag(kShotStick, way * 300, 20);
         Game().Up(0);
         ASSERT_TRUE(Reaches(next, 3.5)) << "stuck at stage " << stage;
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(, BattingTutorialSidewaysDrag,
-                         testing::Values(SidewaysDrag{"ShortInFour", 90, 4}, SidewaysDrag{"QuickInThree", 150, 3},
-                                         SidewaysDrag{"InFour", 155, 4}, SidewaysDrag{"LongInSix", 300, 6}),
+INSTANTIATE_TEST_SUITE_P(, BattingTutorialShortDrag,
+                         testing::Values(ShortDrag{"ShortInFour", 90, 4}, ShortDrag{"QuickInThree", 150, 3},
+                                         ShortDrag{"InFour", 155, 4}, ShortDrag{"LongInSix", 300, 6}),
                          testing::PrintToStringParamName());
 
 TEST_F(BattingTutorial, APressThatHardlyMovesTheStickMeetsNoBall) {

@@ -44,6 +44,7 @@ protected:
         for (const Json& event : Do("events")["events"].Items()) {
             if (event["name"].String() == "EVENT_OUTCOME_UPDATE") runs = event["payload"]["Outcome"].Int();
         }
+        EXPECT_GE(runs, 0) << "the ball had no outcome";
         return runs;
     }
 

@@ -78,11 +78,11 @@ TEST_F(RigsTest, APlainDragTakesBothTutorialBatsThroughEachBallAndRestNeverTouch
         /// Across the sweep, as the single stick holds it.
         Vector2 across;
         Vector3 ball;
-        /// Where along the sweep, from 1 at the backlift, the stick may be when the trigger first touches the ball. A
-        /// sideways stroke meets early, as a short flick across the stick's wide base leaves it there.
+        /// Where along the sweep, from 1 at the backlift, the stick may be when the trigger first touches the ball.
+        /// Every stroke meets early, as a short flick across the stick's base leaves it there.
         float metFrom;
         float metBy;
-    } cases[] = {{"Drives", {0, 1}, {}, {0.1F, 0.65F, 1.12F}, 0.5F, 0},
+    } cases[] = {{"Drives", {0, 1}, {}, {0.1F, 0.65F, 1.12F}, 0.85F, 0.4F},
                  {"Cuts", {1, 0}, {}, {0.81F, 1.1F, -0.46F}, 0.85F, 0.6F},
                  {"Pulls", {-1, 0}, {0, -0.25F}, {-0.5F, 0.9F, 1.15F}, 0.85F, 0.6F}};
     const BatsmanRig rig = Rigs::AddTutorialBatsman(nullptr);

@@ -37,7 +37,9 @@ Stick& AddStick(Graphic& area, Place basePlace, std::string baseSprite, std::str
     auto& stick = area.gameObject->Add<Stick>();
     stick.background = base.GetRect();
     stick.handle = Named("Handle", AddPicture(base, Square(kRestingHandleSize), std::move(handleSprite))).GetRect();
-    area.gameObject->Add<PointerRelay>().onUp = std::move(onUp);
+    auto& relay = area.gameObject->Add<PointerRelay>();
+    relay.stick = stick;
+    relay.onUp = std::move(onUp);
     return stick;
 }
 

@@ -22,8 +22,9 @@ constexpr float kIntoFollowThroughSeconds = 0.04F;
 constexpr float kIntoStanceSeconds = 0.22F;
 constexpr float kIntoWalkSeconds = 0.12F;
 
-/// How far through its sweep, from 0 at the backlift to 1 at the far rim, the stick is when a tutorial drive meets its
-/// ball: short of the centre, so that a drag that takes the stick there from the backlift has met it.
+/// How far through its sweep, from 0 at the backlift to 1 at the far rim, the stick is when a stroke meets the
+/// tutorial's ball, unless the stroke says otherwise: short of the centre, so that a drag that takes the stick there
+/// from the backlift has met it.
 constexpr float kMeetsAtStick = 0.3F;
 
 /// In a match the ball is met as it passes the bat's z. At the backlift the whole blade is behind the hands, so there
@@ -51,9 +52,11 @@ struct Meeting {
     Bend Hitting() const { return {stick, hitting}; }
 };
 
-/// The single stick's base is 400 units wide for a pull or a cut, against 300 high for a drive, and a short sideways
-/// flick of 90 units has taken it less than a fifth of the way from the backlift when the finger lifts.
+/// The single stick's base is 400 units wide for a pull or a cut, against 300 high for a drive. A short flick of 90
+/// units, of which the first quarter picks the shot, has taken it less than a fifth of the way from the backlift when
+/// the finger lifts, sideways, and less than a quarter downwards.
 constexpr float kSidewaysMeetsAtStick = 0.12F;
+constexpr float kDownwardMeetsAtStick = 0.16F;
 
 /// Where the swing is centred when no controller places it: at the backlift, the stick's centre and the far rim.
 struct CentrePath {
@@ -82,7 +85,12 @@ constexpr std::array<Vector3, 3> kDrivePlaces{{{0, 0.9F, 0}, {0, 1.4F, 1}, {0, 1
 
 // The meetings are measured on the tutorial's balls that wait at mid height.
 constexpr std::array<Stroke, kFamilies.size()> kStrokes{{
-    {"Drive", "Drives", "Drive_Follow_Thru_-1_-1", {0, 1}, {{120, 0, -90}, 0.3F, kDrivePlaces}, {0.72F, 0.85F}},
+    {"Drive",
+     "Drives",
+     "Drive_Follow_Thru_-1_-1",
+     {0, 1},
+     {{120, 0, -90}, 0.3F, kDrivePlaces},
+     {0.72F, 0.85F, kDownwardMeetsAtStick}},
     {"Pull",
      "Pulls",
      "Pull_Follow_Thru_1_1",

@@ -32,7 +32,7 @@ void FloatingJoystick::OnStart() {
     ListenUntilDestroyed(this, EventID::TUTORIAL_STAGE_COMPLETED, &FloatingJoystick::SimulateOnPointerUp);
 }
 
-void FloatingJoystick::OnPointerDown(const PointerEvent& event) {
+void FloatingJoystick::Press(const PointerEvent& event) {
     handle->gameObject->SetActive(true);
     Vector2 offset;
     // Exactly 0 is also the angle of the dead centre, which names no button.
@@ -43,12 +43,12 @@ void FloatingJoystick::OnPointerDown(const PointerEvent& event) {
         offset = button.baseOffset;
     }
     PlaceBase(event.position, offset);
-    Joystick::OnPointerDown(event);
+    Joystick::Press(event);
     JoystickDecider::instance->ShotPointerDown(selectedShot);
 }
 
-void FloatingJoystick::OnPointerUp(const PointerEvent& event) {
-    Joystick::OnPointerUp(event);
+void FloatingJoystick::Release(const PointerEvent& event) {
+    Joystick::Release(event);
     SimulateOnPointerUp();
 }
 

@@ -12,13 +12,13 @@ public:
     /// Of the last press.
     ShotType selectedShot = ShotType::None;
 
-    void OnPointerDown(const PointerEvent& event) override;
-    void OnPointerUp(const PointerEvent& event) override;
     /// Puts the stick away, and leaves its direction as it is.
     void SimulateOnPointerUp();
 
 private:
     void OnStart() override;
+    void Press(const PointerEvent& event) override;
+    void Release(const PointerEvent& event) override;
 
     Vector2 defaultAnchorPos;
 };

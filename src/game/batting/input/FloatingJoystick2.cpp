@@ -59,17 +59,17 @@ void FloatingJoystick2::OnStart() {
     ListenUntilDestroyed(this, EventID::TUTORIAL_STAGE_COMPLETED, &FloatingJoystick2::SimulateOnPointerUp);
 }
 
-void FloatingJoystick2::OnPointerDown(const PointerEvent& event) {
+void FloatingJoystick2::Press(const PointerEvent& event) {
     currentEventData = event.Live();
     PlaceBase(event.position);
-    Joystick::OnPointerDown(event);
+    Joystick::Press(event);
     UpdateJoystickSprite(backgroundSprite[0], handleSprite[1]);
     UpdateHandleSize(kPressedHandleSize);
     if (HapticsManager::instance) HapticsManager::instance->DoHapticsOnInputGettingSelected();
 }
 
-void FloatingJoystick2::OnPointerUp(const PointerEvent& event) {
-    Joystick::OnPointerUp(event);
+void FloatingJoystick2::Release(const PointerEvent& event) {
+    Joystick::Release(event);
     background->SetAnchoredPosition(defaultPosition);
     UpdateJoystickSprite(backgroundSprite[0], handleSprite[0]);
     UpdateHandleSize(kRestingHandleSize);
@@ -84,7 +84,7 @@ void FloatingJoystick2::UpdateJoystickShape(ShotType shotType, float angle) {
         offset = shape.offset;
     }
     PlaceBase(currentEventData->position, offset);
-    OnDrag(*currentEventData);
+    Drag(*currentEventData);
 }
 
 void FloatingJoystick2::ResetJoystickShape() {

@@ -26,9 +26,7 @@ public:
     StickSprites backgroundSprite;
     StickSprites handleSprite;
 
-    void OnPointerDown(const PointerEvent& event) override;
-    void OnPointerUp(const PointerEvent& event) override;
-    void SimulateOnPointerUp() { OnPointerUp(PointerEvent()); }
+    void SimulateOnPointerUp() { LetGo(); }
 
     /// `angle` is that of the drag that picked the shot.
     void UpdateJoystickShape(ShotType shotType, float angle);
@@ -39,6 +37,8 @@ public:
 
 private:
     void OnStart() override;
+    void Press(const PointerEvent& event) override;
+    void Release(const PointerEvent& event) override;
 
     /// Follows the finger of the last press.
     std::shared_ptr<const PointerEvent> currentEventData = std::make_shared<PointerEvent>();

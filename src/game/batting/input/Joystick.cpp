@@ -29,17 +29,31 @@ void Joystick::OnStart() {
 }
 
 void Joystick::OnPointerDown(const PointerEvent& event) {
-    isHeld = true;
-    OnDrag(event);
+    if (isHeld) return;
+    finger = event.finger;
+    Press(event);
 }
 
 void Joystick::OnDrag(const PointerEvent& event) {
+    if (Follows(event)) Drag(event);
+}
+
+void Joystick::OnPointerUp(const PointerEvent& event) {
+    if (Follows(event)) Release(event);
+}
+
+void Joystick::Press(const PointerEvent& event) {
+    isHeld = true;
+    Drag(event);
+}
+
+void Joystick::Drag(const PointerEvent& event) {
     if (!isHeld) return;
     input = InputAt(event.position);
     handle->SetAnchoredPosition(input * background->Size() / 2 * handleRange);
 }
 
-void Joystick::OnPointerUp(const PointerEvent& /*event*/) {
+void Joystick::Release(const PointerEvent& /*event*/) {
     isHeld = false;
     input = {};
     handle->SetAnchoredPosition({});

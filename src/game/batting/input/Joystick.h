@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/scene/Component.h"
 #include "engine/ui/PointerHandler.h"
 
@@ -28,18 +30,28 @@ public:
     float Horizontal() const { return Direction().x; }
     float Vertical() const { return Direction().y; }
     bool IsHeld() const { return isHeld; }
+    /// Whether the stick follows the finger of `event`: that of the last press that it took.
+    bool Follows(const PointerEvent& event) const { return finger == event.finger; }
 
     /// Of a canvas point as seen from the base's centre, in degrees clockwise from up.
     float GetAngle(Vector2 eventDataPosition) const;
     /// A canvas point as an anchored position of the base.
     Vector2 ScreenPointToAnchoredPosition(Vector2 screenPosition) const;
 
-    void OnPointerDown(const PointerEvent& event) override;
-    void OnDrag(const PointerEvent& event) override;
-    void OnPointerUp(const PointerEvent& event) override;
+    /// The stick follows the finger that pressed it. While it is held, the others are not heard: their press would move
+    /// the base, and their release would end the stroke.
+    void OnPointerDown(const PointerEvent& event) final;
+    void OnDrag(const PointerEvent& event) final;
+    void OnPointerUp(const PointerEvent& event) final;
+    /// The game lets go of the stick, whichever finger holds it. The next press, by any finger, takes it.
+    void LetGo() { Release(PointerEvent()); }
 
 protected:
     void OnStart() override;
+    /// What the stick does with the presses, drags and releases that it hears.
+    virtual void Press(const PointerEvent& event);
+    virtual void Drag(const PointerEvent& event);
+    virtual void Release(const PointerEvent& event);
     /// Moves the base's centre to a canvas point plus `offset`, and shows it.
     void PlaceBase(Vector2 screenPosition, Vector2 offset = {});
 
@@ -49,6 +61,9 @@ protected:
 private:
     Vector2 InputAt(Vector2 screenPosition) const;
     Vector2 Snapped(Vector2 raw) const;
+
+    /// Kept when the game lets go, so that this finger's lift is still heard, unless another finger takes the stick.
+    std::optional<int> finger;
 
     Vector2 input;
 };

@@ -82,7 +82,7 @@ void JoystickDecider::ResetAllJoysticks() {
         threeButtonJoystick->SimulateOnPointerUp();
     }
     ShotPointerUp();
-    movementJoystick->OnPointerUp(PointerEvent());
+    movementJoystick->LetGo();
     MovementPointerUp();
 }
 

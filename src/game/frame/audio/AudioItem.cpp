@@ -38,6 +38,11 @@ void AudioItem::OnUpdate() {
     currentDelta -= Time::Delta();
 }
 
+std::string PayloadJson(const Ref<AudioItem>& item) {
+    const Ref<AudioSource> source = item ? item->pAudioSource() : nullptr;
+    return source ? Payload(source->clip.key).ToJson() : Payload().ToJson();
+}
+
 void AudioItem::AnnounceEnd() {
     HalvEventHandler::TriggerEvent(EventID::EVENT_SOUND_END, Payload::Of(Ref<AudioItem>(this)));
 }

@@ -30,4 +30,7 @@ private:
     float currentDelta = 0;  ///< Seconds left.
 };
 
+/// In logs, the sound by its clip.
+std::string PayloadJson(const Ref<AudioItem>& item);
+
 }  // namespace brix

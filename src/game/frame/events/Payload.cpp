@@ -57,7 +57,7 @@ std::string Payload::ToJson() const {
     if (Is<PayloadTable>()) return TableToJson(Get<PayloadTable>());
     if (const auto* v = Find<Vector3>()) return fmt::format("[{},{},{}]", Number(v->x), Number(v->y), Number(v->z));
     if (const auto* box = std::get_if<Box>(&value))
-        return box->listToJson ? box->listToJson(box->object.get()) : Quoted(NameOf(*box->type));
+        return box->toJson ? box->toJson(box->object.get()) : Quoted(NameOf(*box->type));
     return "null";
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -21,6 +22,12 @@ template <class T>
 inline constexpr bool kIsPayloadList = false;
 template <class T, class A>
 inline constexpr bool kIsPayloadList<std::vector<T, A>> = true;
+
+/// Whether an object that a payload carries says what it is in logs, by a `PayloadJson(object)` beside its type.
+template <class T>
+concept ShowsItsPayload = requires(const T& object) {
+    { PayloadJson(object) } -> std::convertible_to<std::string>;
+};
 
 /// The one argument of a bus event: nothing, a plain value, a text, a `PayloadTable` or an object of the sender's own.
 /// Reading it as anything but what it holds throws `std::runtime_error`; only an int and an enumeration read as each
@@ -49,7 +56,7 @@ public:
     static Payload Of(T object) {
         static_assert(!kIsPlain<T> && !std::is_enum_v<T>, "Plain values convert by themselves");
         Payload payload;
-        payload.value = Box{&typeid(T), std::make_shared<const T>(std::move(object)), ListToJsonOf<T>()};
+        payload.value = Box{&typeid(T), std::make_shared<const T>(std::move(object)), ToJsonOf<T>()};
         return payload;
     }
 
@@ -79,8 +86,8 @@ public:
     /// The entry of a table payload; throws if this is no table or the key is missing.
     const Payload& operator[](std::string_view key) const;
 
-    /// For logs and tools: a vector is an array, and so is a list, item by item; an enumeration is its number, and any
-    /// other object its type's name.
+    /// For logs and tools: a vector is an array, and so is a list, item by item; an enumeration is its number; an
+    /// object that says what it is shows that, and any other its type's name.
     std::string ToJson() const;
 
 private:
@@ -91,8 +98,8 @@ private:
     struct Box {
         const std::type_info* type;
         std::shared_ptr<const void> object;
-        /// Set for a list, which logs show by its items.
-        std::string (*listToJson)(const void*) = nullptr;
+        /// Set for a list, which logs show by its items, and for an object that says what it is.
+        std::string (*toJson)(const void*) = nullptr;
     };
 
     template <class T>
@@ -115,9 +122,15 @@ private:
         return '[' + items + ']';
     }
     template <class T>
-    static constexpr auto ListToJsonOf() {
+    static std::string ShownToJson(const void* object) {
+        return PayloadJson(*static_cast<const T*>(object));
+    }
+    template <class T>
+    static constexpr auto ToJsonOf() {
         if constexpr (kIsPayloadList<T>) {
             return &ListToJson<T>;
+        } else if constexpr (ShowsItsPayload<T>) {
+            return &ShownToJson<T>;
         } else {
             return static_cast<std::string (*)(const void*)>(nullptr);
         }

@@ -8,23 +8,23 @@ constexpr float kRegripDistance = 70;
 
 }  // namespace
 
-void TutorialMovementJoystick::OnPointerDown(const PointerEvent& event) {
-    Joystick::OnPointerDown(event);
+void TutorialMovementJoystick::Press(const PointerEvent& event) {
+    Joystick::Press(event);
     onDown();
 }
 
-void TutorialMovementJoystick::OnDrag(const PointerEvent& event) {
-    if (isHeld) {
+void TutorialMovementJoystick::Drag(const PointerEvent& event) {
+    if (IsHeld()) {
         heldAt = event.position;
-        Joystick::OnDrag(event);
+        Joystick::Drag(event);
     } else if (Distance(event.position, heldAt) > kRegripDistance) {
-        OnPointerDown(event);
+        Press(event);
     }
 }
 
-void TutorialMovementJoystick::OnPointerUp(const PointerEvent& event) {
-    const bool wasHeld = isHeld;
-    Joystick::OnPointerUp(event);
+void TutorialMovementJoystick::Release(const PointerEvent& event) {
+    const bool wasHeld = IsHeld();
+    Joystick::Release(event);
     if (wasHeld) onUp();
 }
 

@@ -11,12 +11,11 @@ public:
     Action<> onDown;
     Action<> onUp;
 
-    void OnPointerDown(const PointerEvent& event) override;
-    void OnDrag(const PointerEvent& event) override;
-    void OnPointerUp(const PointerEvent& event) override;
-
 private:
-    void OnDisable() override { Joystick::OnPointerUp(PointerEvent()); }
+    void Press(const PointerEvent& event) override;
+    void Drag(const PointerEvent& event) override;
+    void Release(const PointerEvent& event) override;
+    void OnDisable() override { Joystick::Release(PointerEvent()); }
 
     /// The finger's last place while it steered.
     Vector2 heldAt;
