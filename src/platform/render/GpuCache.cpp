@@ -1,6 +1,7 @@
 #include "platform/render/GpuCache.h"
 
 #include <GLES3/gl3.h>
+#include <SDL_thread.h>
 #include <cstddef>
 
 #include "engine/assets/Assets.h"
@@ -38,6 +39,14 @@ GLuint Upload(const Bitmap& bitmap) {
     // Blending two levels would double the cost of each pixel in software.
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
     return texture;
+}
+
+/// Runs on a thread that SDL did not start, which must let go of what SDL keeps for it, such as a missing file's error.
+Bitmap ReadOnItsOwnThread(const std::string& path) {
+    struct LetGo {
+        ~LetGo() { SDL_TLSCleanup(); }
+    } letGo;
+    return ReadPicture(path);
 }
 
 }  // namespace
@@ -80,7 +89,8 @@ void GpuCache::BindTexture(const Material& material) {
 
 void GpuCache::Prepare(const Texture& texture) {
     if (!texture || files.contains(texture.key) || filesBeingRead.contains(texture.key)) return;
-    filesBeingRead.emplace(texture.key, std::async(std::launch::async, ReadPicture, Assets::Path(texture.File())));
+    filesBeingRead.emplace(texture.key,
+                           std::async(std::launch::async, ReadOnItsOwnThread, Assets::Path(texture.File())));
 }
 
 void GpuCache::Trim() {

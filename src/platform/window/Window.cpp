@@ -2,9 +2,13 @@
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
+#include <dlfcn.h>
 #include <fmt/core.h>
+#include <link.h>
 #include <algorithm>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/PlatformError.h"
 
@@ -43,6 +47,24 @@ bool IsSoftwareRenderer(std::string_view name) {
     return name.find("llvmpipe") != name.npos || name.find("softpipe") != name.npos;
 }
 
+/// Under the address sanitizer, keeps every library loaded so far until the process ends. The GL driver holds memory in
+/// its globals for the process's life, and SDL unloads it with the last window: the leak check at exit would then find
+/// that memory unreachable, allocated from a library that it can no longer name.
+void KeepLibrariesLoaded() {
+#ifdef __SANITIZE_ADDRESS__
+    std::vector<std::string> names;
+    dl_iterate_phdr(
+        [](dl_phdr_info* library, std::size_t, void* names) {
+            static_cast<std::vector<std::string>*>(names)->emplace_back(library->dlpi_name);
+            return 0;
+        },
+        &names);
+    for (const std::string& name : names) {
+        if (!name.empty()) dlopen(name.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+    }
+#endif
+}
+
 }  // namespace
 
 Window::Video::Video(Kind kind) {
@@ -72,6 +94,7 @@ Window::Window(Kind kind, const char* title)
       window(Open(kind, title), SDL_DestroyWindow),
       context(window ? SDL_GL_CreateContext(window.get()) : nullptr, SDL_GL_DeleteContext) {
     if (!context) throw PlatformError(fmt::format("OpenGL ES 3 is not available ({})", SDL_GetError()));
+    KeepLibrariesLoaded();
     SDL_SetWindowMinimumSize(window.get(), kSmallestSize.width, kSmallestSize.height);
     SDL_StopTextInput();
     const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
