@@ -126,11 +126,12 @@ void BatCollisionController::SampleFace() {
 
 void BatCollisionController::FollowBall2(float batZ) {
     const Vector3 ball = ball2->Position();
-    const std::optional<Vector3> crossing = CrossingSinceLastFrame(ball, batZ);
+    std::optional<Meeting> crossing;
+    if (const auto point = CrossingSinceLastFrame(ball, batZ)) crossing = Meeting{*point, face.Opening()};
     const bool isArmed = canTrackBall2 && !isTriggered && FakeColliderController::instance->isFakeColliderTriggered;
     if (isArmed) {
         if (crossing || unmetCrossing) {
-            HitTheBall(unmetCrossing ? *unmetCrossing : *crossing);
+            Hit(unmetCrossing ? *unmetCrossing : *crossing);
         } else if (ball.z < batZ) {
             // It passed the bat before it came into a volume, which learnt of that where the last frame left it.
             HitTheBall(lastFrame ? lastFrame->ball : ball);
@@ -154,11 +155,16 @@ void BatCollisionController::OnTriggerEnter(Collider& other) {
 }
 
 void BatCollisionController::HitTheBall(Vector3 contactPoint) {
+    Hit({contactPoint, face.Opening()});
+}
+
+void BatCollisionController::Hit(Meeting meeting) {
     if (std::exchange(isBall3Triggered, true)) return;
+    const Vector3 contactPoint = meeting.point;
     LogStickPath();
     const FakeCollisionType volume = FakeColliderController::instance->fakeCollisionType;
     const float finalForce = baseForce + currentForce + ball2Speed + ContactSpot(volume, contactPoint);
-    const BallHit hit{finalForce, HitDirection(volume), contactPoint, QualityOf(volume)};
+    const BallHit hit{finalForce, HitDirection(volume, meeting.opening), contactPoint, QualityOf(volume)};
     if (GlobalVariables::IsLocalPlayerBatting)
         MultiplayerMatchHandler::pInstance->SendBall3Data(hit.force, hit.direction, hit.contactPoint, hit.quality);
     HalvEventHandler::TriggerEvent(EventID::EVENT_BALL2_CONTACT_WITH_BAT, hit.ToTable());
@@ -171,7 +177,7 @@ float BatCollisionController::ContactSpot(FakeCollisionType volume, Vector3 cont
     return isClean && isNearHandle ? 0 : 1;
 }
 
-Vector3 BatCollisionController::HitDirection(FakeCollisionType volume) const {
+Vector3 BatCollisionController::HitDirection(FakeCollisionType volume, float opening) const {
     switch (volume) {
         case FC_Dirves_OE: return driveDirectionOE->Up() * kOutsideEdgeShare;
         case FC_Pulls_OE: return pullsDirectionOE->Up() * kOutsideEdgeShare;
@@ -180,9 +186,9 @@ Vector3 BatCollisionController::HitDirection(FakeCollisionType volume) const {
         case FC_Cuts:
         case FC_CUTS_FOLLOW: {
             const Vector3 open = directionCutsPerfectShot->Right();
-            return CleanHitDirection(open, face.Opening(), std::asin(open.y) * math::kRadToDeg);
+            return CleanHitDirection(open, opening, std::asin(open.y) * math::kRadToDeg);
         }
-        default: return CleanHitDirection(bat->Right(), face.Opening());
+        default: return CleanHitDirection(bat->Right(), opening);
     }
 }
 

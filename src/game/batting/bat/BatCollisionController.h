@@ -42,6 +42,7 @@ public:
     /// The force that a swipe of that speed adds: 1 to 3.
     static float SwipeTerm(float swipeSpeed);
 
+    /// With the face as it is now.
     void HitTheBall(Vector3 contactPoint);
     /// Announces the other phone's hit once the ball here has come as far.
     Routine WaitTillReachedBattingClientZ(Payload table);
@@ -64,13 +65,19 @@ private:
     void LogStickPath() const;
     void Callback_Ball2_Input_Received(const Payload& key);
     void Callback_Ball3_Data_From_Opponent(const Payload& table);
+    /// Where the ball is met, and the face's opening then.
+    struct Meeting {
+        Vector3 point;
+        float opening = 0;
+    };
     void SampleFace();
     /// The assist path: hits the ball once it is in a volume and has passed the bat.
     void FollowBall2(float batZ);
     /// Where the ball passed the bat since the last frame, if it did.
     std::optional<Vector3> CrossingSinceLastFrame(Vector3 ball, float batZ) const;
+    void Hit(Meeting meeting);
     float ContactSpot(FakeCollisionType volume, Vector3 contactPoint) const;
-    Vector3 HitDirection(FakeCollisionType volume) const;
+    Vector3 HitDirection(FakeCollisionType volume, float opening) const;
 
     Ref<GameObject> ball2;
     Vector3 battingClientBall2Z;
@@ -93,9 +100,9 @@ private:
         float batZ = 0;
     };
     std::optional<Places> lastFrame;
-    /// Where the ball passed the bat in the last frame before it was known to be in a volume: the volumes learn of
-    /// the ball's way a frame late.
-    std::optional<Vector3> unmetCrossing;
+    /// Where the ball passed the bat in the last frame before it was known to be in a volume, as the face was then:
+    /// the volumes learn of the ball's way a frame late.
+    std::optional<Meeting> unmetCrossing;
 
     /// How far the stick has travelled while the ball was coming. Only the development log reads it.
     struct StickPath {

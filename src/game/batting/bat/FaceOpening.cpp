@@ -36,8 +36,9 @@ void FaceOpening::Sample(double realTime, std::optional<float> progress) {
     if (recent.empty() || *progress < furthest - kStickJitter) sweptFrom = furthest = *progress;
     sweptFrom = std::min(sweptFrom, *progress);
     furthest = std::max(furthest, *progress);
-    recent.push_back({realTime, *progress});
-    while (recent.size() > 2 && recent[1].time <= realTime - kPaceWindow) recent.pop_front();
+    // A stick that has not moved since the last sample is where it came to then.
+    if (recent.empty() || *progress != recent.back().progress) recent.push_back({realTime, *progress});
+    while (recent.size() > 1 && recent[1].time <= realTime - kPaceWindow) recent.pop_front();
 
     const float setOffInTime = sweptFrom <= kReachesLineFrom ? 1 : 0;
     const float sweep = math::SmoothStep(math::InverseLerp(kShortestSweep, kLongSweep, *progress - sweptFrom));
@@ -46,17 +47,13 @@ void FaceOpening::Sample(double realTime, std::optional<float> progress) {
 }
 
 float FaceOpening::Pace(double now) const {
-    // Where the sweep was as the moment began: at the first sample, for a sweep younger than that.
-    const double windowStart = now - kPaceWindow;
-    const Reading& before = recent.front();
-    const Reading& after = recent.size() > 1 ? recent[1] : before;
-    const float share =
-        after.time > before.time
-            ? math::Clamp01(static_cast<float>((windowStart - before.time) / (after.time - before.time)))
-            : 0;
-    const float then = math::Lerp(before.progress, after.progress, share);
+    // Over the whole time since the stick came to where it was as the moment began, so that frames and touches that
+    // come more or less often measure the same: how the stick moved between two of them is not known. A sweep younger
+    // than the moment was still before its first sample.
+    const Reading& then = recent.front();
+    const double seconds = std::max(kPaceWindow, now - then.time);
     // Only a sweep on towards the far rim counts.
-    return math::Clamp01((recent.back().progress - then) / static_cast<float>(kPaceWindow) * kFullSweepSeconds);
+    return math::Clamp01((recent.back().progress - then.progress) / static_cast<float>(seconds) * kFullSweepSeconds);
 }
 
 }  // namespace brix

@@ -29,7 +29,7 @@ private:
         double time;
         float progress;
     };
-    /// Over the last moment, since the sweep under way set off or was restarted.
+    /// Where the stick came to, over the last moment and since the sweep was restarted.
     std::deque<Reading> recent;
     /// Where the sweep under way set off, and the furthest that it has come.
     float sweptFrom = 0;
