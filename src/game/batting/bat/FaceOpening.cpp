@@ -11,6 +11,8 @@ namespace {
 /// over the last moment, so that the face closes over that moment once the stick stops.
 constexpr float kFullSweepSeconds = 0.6F;
 constexpr double kPaceWindow = 0.12;
+/// A finger on the move is reported at least this often, once a frame at the slowest frame rate that plays.
+constexpr double kLongestTouchGap = 1.0 / 30;
 /// The blade comes down to the ball's path between these places of the sweep; before that a swing meets the ball late.
 constexpr float kReachesLineFrom = 0.3F;
 constexpr float kReachesLineAt = 0.5F;
@@ -36,7 +38,7 @@ void FaceOpening::Sample(double realTime, std::optional<float> progress) {
     if (recent.empty() || *progress < furthest - kStickJitter) sweptFrom = furthest = *progress;
     sweptFrom = std::min(sweptFrom, *progress);
     furthest = std::max(furthest, *progress);
-    // A stick that has not moved since the last sample is where it came to then.
+    // A stick that has not moved since the last sample came to its place then.
     if (recent.empty() || *progress != recent.back().progress) recent.push_back({realTime, *progress});
     while (recent.size() > 1 && recent[1].time <= realTime - kPaceWindow) recent.pop_front();
 
@@ -47,13 +49,18 @@ void FaceOpening::Sample(double realTime, std::optional<float> progress) {
 }
 
 float FaceOpening::Pace(double now) const {
-    // Over the whole time since the stick came to where it was as the moment began, so that frames and touches that
-    // come more or less often measure the same: how the stick moved between two of them is not known. A sweep younger
-    // than the moment was still before its first sample.
-    const Reading& then = recent.front();
-    const double seconds = std::max(kPaceWindow, now - then.time);
+    // Where the stick was as the moment began. It goes from one place to the next, as the samples tell, over the time
+    // between them, but over no more than the time between two touches: longer than that, it was still until it moved.
+    // A sweep younger than the moment was still before its first sample.
+    const double windowStart = now - kPaceWindow;
+    const Reading& before = recent.front();
+    const Reading& after = recent.size() > 1 ? recent[1] : before;
+    const double setOff = std::max(before.time, after.time - kLongestTouchGap);
+    const float share =
+        after.time > setOff ? math::Clamp01(static_cast<float>((windowStart - setOff) / (after.time - setOff))) : 0;
+    const float then = math::Lerp(before.progress, after.progress, share);
     // Only a sweep on towards the far rim counts.
-    return math::Clamp01((recent.back().progress - then.progress) / static_cast<float>(seconds) * kFullSweepSeconds);
+    return math::Clamp01((recent.back().progress - then) / static_cast<float>(kPaceWindow) * kFullSweepSeconds);
 }
 
 }  // namespace brix
