@@ -2,7 +2,6 @@
 
 #include "content/match/Tuning.h"
 #include "content/rigs/BatsmanRig.h"
-#include "content/rigs/SwingFace.h"
 #include "engine/scene/GameObject.h"
 #include "game/batting/bat/BatCollisionController.h"
 #include "game/batting/bat/BatRig.h"
@@ -69,17 +68,17 @@ void AddContact(const BatsmanRig& rig, GameObject& cutFollower) {
     contact.batBottomRef = rig.batBottomRef;
     contact.baseForce = tuning.hitBall.baseForce;
     contact.cutShotFollowerObj = cutFollower;
+    contact.swing = rig.batAnimator;
+    contact.sweepProgress = &Strokes::SweepProgress;
     // On the batsman, not the bat, so that the swing's turn of the blade does not move it: an open face sends a clean
     // cut square on the off side, and a closed one straighter and down.
     GameObject& cleanCut = rig.batsmanParent->AddChild("directionCutsPerfectShot");
     cleanCut.SetLocalRotation(Quaternion::FromTo(Vector3::Right(), tuning.cleanCut.Normalized()));
     contact.directionCutsPerfectShot = cleanCut;
-    rig.batsmanCenter->Add<SwingFace>(rig.batAnimator, rig.bat, cleanCut);
-    GameObject& blade = *rig.bladeTurn;
-    contact.driveDirectionOE = AddLaunchMarker(blade, "driveDirectionOE", tuning.edges.drive);
-    contact.pullsDirectionOE = AddLaunchMarker(blade, "pullsDirectionOE", tuning.edges.pull);
-    contact.cutsDirectionOE = AddLaunchMarker(blade, "cutsDirectionOE", tuning.edges.cut);
-    contact.directionIE = AddLaunchMarker(blade, "directionIE", tuning.edges.inside);
+    contact.driveDirectionOE = AddLaunchMarker(bat, "driveDirectionOE", tuning.edges.drive);
+    contact.pullsDirectionOE = AddLaunchMarker(bat, "pullsDirectionOE", tuning.edges.pull);
+    contact.cutsDirectionOE = AddLaunchMarker(bat, "cutsDirectionOE", tuning.edges.cut);
+    contact.directionIE = AddLaunchMarker(bat, "directionIE", tuning.edges.inside);
 }
 
 }  // namespace

@@ -55,7 +55,6 @@ void AddHittingBat(BatsmanRig& rig, Strokes::Centre centre) {
     rig.batPivotAdjuster = rig.batsmanCenter->AddChild(Strokes::kSwingNode).AddChild("batPivotAdjuster");
     rig.batFace = AddPoint(*rig.batPivotAdjuster, "batFace", {}, kQuarterRoll);
     rig.bat = AddPoint(*rig.batFace, Strokes::kBatNode, {0, 0, Strokes::kBladeMiddle}, kQuarterRoll);
-    rig.bladeTurn = AddPoint(*rig.batFace, "bladeTurn", {}, kQuarterRoll);
     rig.batTopRef = AddPoint(*rig.batFace, "batTopRef", {0, 0, Strokes::kBladeTop});
     rig.batBottomRef = AddPoint(*rig.batFace, "batBottomRef", {0, 0, Strokes::kBladeBottom});
     rig.batAnimator = rig.batsmanCenter->Add<Animator>();

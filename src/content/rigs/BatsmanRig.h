@@ -30,9 +30,6 @@ struct BatsmanRig {
     /// On the line of a blade of length 1 that runs along `batFace`'s +z, from `batTopRef` to `batBottomRef`: in the
     /// tutorial at its middle; in a match where the swing puts it, ahead of the handle at the backlift.
     Ref<GameObject> bat;
-    /// Turned as the swing turns the blade, and not as `bat` is turned by the pace of the swing in a match: the edges
-    /// fly off it.
-    Ref<GameObject> bladeTurn;
     Ref<GameObject> batTopRef;
     Ref<GameObject> batBottomRef;
 

@@ -1,5 +1,6 @@
 #include "game/batting/bat/BatCollisionController.h"
 
+#include <cmath>
 #include <utility>
 
 #include <fmt/core.h>
@@ -8,6 +9,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/scene/GameObject.h"
 #include "game/batting/bat/BatControllerBase.h"
+#include "game/batting/bat/CleanHit.h"
 #include "game/delivery/ball/Ball2LevelBasedSpeed.h"
 #include "game/delivery/ball/BallHit.h"
 #include "game/delivery/ball/BallTags.h"
@@ -58,6 +60,7 @@ void BatCollisionController::OnEnable() {
            &BatCollisionController::Callback_Ball3_Data_From_Opponent);
     Listen(this, EventID::EVENT_BATTER_SWIPE_FORCE,
            [this](const Payload& speed) { currentForce = SwipeTerm(speed.Get<float>()); });
+    Listen(this, EventID::EVENT_ON_SHOT_JOYSTICK_DOWN, [this] { face.Restart(); });
 }
 
 float BatCollisionController::SwipeTerm(float swipeSpeed) {
@@ -71,10 +74,14 @@ void BatCollisionController::Callback_Both_Ready_Delivery() {
     canTrackBall2 = hasGameEnded = isBall3Triggered = isTriggered = checkJoystickSwipeDistance = false;
     ball2Speed = 1;
     stickPath = {};
+    lastFrame.reset();
+    unmetCrossing.reset();
 }
 
 void BatCollisionController::Callback_Bowler_At_Release_Frame() {
     canTrackBall2 = true;
+    lastFrame.reset();
+    unmetCrossing.reset();
     StartRoutine(MeasureStickPath());
 }
 
@@ -96,17 +103,50 @@ void BatCollisionController::Callback_Ball2_Input_Received(const Payload& key) {
         ball2Speeds[Ball2LevelBasedSpeed::GetIndex(DifficultyManager::GetDeliveryType(key.Get<std::string>()))];
 }
 
-void BatCollisionController::OnUpdate() {
+void BatCollisionController::OnLateUpdate() {
     if (hasGameEnded) return;
+    SampleFace();
     const Vector3 batPosition = bat->Position();
     cutShotFollowerObj->SetPosition(batPosition.WithZ(cutShotFollowerObj->Position().z));
-
-    const bool isArmed = canTrackBall2 && !isTriggered && FakeColliderController::instance->isFakeColliderTriggered;
-    if (isArmed && ball2->Position().z < batPosition.z) HitTheBall(ball2->Position());
+    FollowBall2(batPosition.z);
     if (checkJoystickSwipeDistance) {
         const Vector2 stick = ShotStick();
         stickPath.distance += Distance(std::exchange(stickPath.lastPosition, stick), stick);
     }
+}
+
+void BatCollisionController::SampleFace() {
+    const Ref<BatControllerBase> rig = BatControllerBase::Instance;
+    if (const std::optional<Rect> base = rig ? rig->StickBase() : std::nullopt; base != stickBase) {
+        stickBase = base;
+        face.Restart();
+    }
+    face.Sample(Time::RealNow(), swing && sweepProgress ? sweepProgress(*swing) : std::nullopt);
+}
+
+void BatCollisionController::FollowBall2(float batZ) {
+    const Vector3 ball = ball2->Position();
+    std::optional<Meeting> crossing;
+    if (const auto point = CrossingSinceLastFrame(ball, batZ)) crossing = Meeting{*point, face.Opening()};
+    const bool isArmed = canTrackBall2 && !isTriggered && FakeColliderController::instance->isFakeColliderTriggered;
+    if (isArmed) {
+        if (crossing || unmetCrossing) {
+            Hit(unmetCrossing ? *unmetCrossing : *crossing);
+        } else if (ball.z < batZ) {
+            // It passed the bat before it came into a volume, which learnt of that where the last frame left it.
+            HitTheBall(lastFrame ? lastFrame->ball : ball);
+        }
+    }
+    unmetCrossing = crossing;
+    lastFrame = canTrackBall2 ? std::optional<Places>({ball, batZ}) : std::nullopt;
+}
+
+std::optional<Vector3> BatCollisionController::CrossingSinceLastFrame(Vector3 ball, float batZ) const {
+    if (!lastFrame) return std::nullopt;
+    const float aheadBefore = lastFrame->ball.z - lastFrame->batZ;
+    const float aheadNow = ball.z - batZ;
+    if (aheadBefore < 0 || aheadNow >= 0) return std::nullopt;
+    return Lerp(lastFrame->ball, ball, aheadBefore / (aheadBefore - aheadNow));
 }
 
 void BatCollisionController::OnTriggerEnter(Collider& other) {
@@ -115,11 +155,16 @@ void BatCollisionController::OnTriggerEnter(Collider& other) {
 }
 
 void BatCollisionController::HitTheBall(Vector3 contactPoint) {
+    Hit({contactPoint, face.Opening()});
+}
+
+void BatCollisionController::Hit(Meeting meeting) {
     if (std::exchange(isBall3Triggered, true)) return;
+    const Vector3 contactPoint = meeting.point;
     LogStickPath();
     const FakeCollisionType volume = FakeColliderController::instance->fakeCollisionType;
     const float finalForce = baseForce + currentForce + ball2Speed + ContactSpot(volume, contactPoint);
-    const BallHit hit{finalForce, HitDirection(volume), contactPoint, QualityOf(volume)};
+    const BallHit hit{finalForce, HitDirection(volume, meeting.opening), contactPoint, QualityOf(volume)};
     if (GlobalVariables::IsLocalPlayerBatting)
         MultiplayerMatchHandler::pInstance->SendBall3Data(hit.force, hit.direction, hit.contactPoint, hit.quality);
     HalvEventHandler::TriggerEvent(EventID::EVENT_BALL2_CONTACT_WITH_BAT, hit.ToTable());
@@ -132,15 +177,18 @@ float BatCollisionController::ContactSpot(FakeCollisionType volume, Vector3 cont
     return isClean && isNearHandle ? 0 : 1;
 }
 
-Vector3 BatCollisionController::HitDirection(FakeCollisionType volume) const {
+Vector3 BatCollisionController::HitDirection(FakeCollisionType volume, float opening) const {
     switch (volume) {
         case FC_Dirves_OE: return driveDirectionOE->Up() * kOutsideEdgeShare;
         case FC_Pulls_OE: return pullsDirectionOE->Up() * kOutsideEdgeShare;
         case FC_Cuts_OE: return cutsDirectionOE->Up() * kOutsideEdgeShare;
         case FC_IE: return directionIE->Up();
         case FC_Cuts:
-        case FC_CUTS_FOLLOW: return directionCutsPerfectShot->Right();
-        default: return bat->Right();
+        case FC_CUTS_FOLLOW: {
+            const Vector3 open = directionCutsPerfectShot->Right();
+            return CleanHitDirection(open, opening, std::asin(open.y) * math::kRadToDeg);
+        }
+        default: return CleanHitDirection(bat->Right(), opening);
     }
 }
 

@@ -1,23 +1,32 @@
 #pragma once
 
+#include <optional>
+
+#include "engine/math/Rect.h"
 #include "engine/math/Vector.h"
 #include "engine/scene/Component.h"
+#include "game/batting/bat/FaceOpening.h"
 #include "game/delivery/ball/FakeCollisionType.h"
 #include "game/frame/events/Payload.h"
 
 namespace brix {
 
+class Animator;
+
 /// Decides, once a delivery, that the ball is hit: when it has entered an assist volume and passes the bat. The kind of
 /// volume gives the direction and the quality; the swipe, the delivery and the spot on the bat give the force.
+///
+/// It looks once this frame's animation has placed bat and ball, and meets the ball where it passed the bat within the
+/// frame. A clean hit flies as the face's opening of that frame sends it.
 class BatCollisionController : public Component {
 public:
-    /// A clean drive or pull leaves along its right axis.
+    /// A clean drive or pull goes the way of its right axis, as the face sends it.
     Ref<GameObject> bat;
     Ref<GameObject> batTopRef;
     Ref<GameObject> batBottomRef;
     /// The volume that is kept level with the bat.
     Ref<GameObject> cutShotFollowerObj;
-    /// A cut leaves along its right axis.
+    /// Its right axis is where a clean cut flies off a fully open face.
     Ref<GameObject> directionCutsPerfectShot;
     // Edges leave along the up axes of these.
     Ref<GameObject> driveDirectionOE;
@@ -25,10 +34,15 @@ public:
     Ref<GameObject> cutsDirectionOE;
     Ref<GameObject> directionIE;
     float baseForce = 14;
+    /// The swing of the bat that hits, and how far through its stroke that is, from 0 at the backlift to 1 at the far
+    /// rim, or none while it is in no stroke: the face opens with its pace.
+    Ref<Animator> swing;
+    std::optional<float> (*sweepProgress)(const Animator& swing) = nullptr;
 
     /// The force that a swipe of that speed adds: 1 to 3.
     static float SwipeTerm(float swipeSpeed);
 
+    /// With the face as it is now.
     void HitTheBall(Vector3 contactPoint);
     /// Announces the other phone's hit once the ball here has come as far.
     Routine WaitTillReachedBattingClientZ(Payload table);
@@ -42,7 +56,7 @@ public:
 private:
     void OnCreate() override;
     void OnEnable() override;
-    void OnUpdate() override;
+    void OnLateUpdate() override;
     void OnTriggerEnter(Collider& other) override;
 
     void Callback_Both_Ready_Delivery();
@@ -51,8 +65,19 @@ private:
     void LogStickPath() const;
     void Callback_Ball2_Input_Received(const Payload& key);
     void Callback_Ball3_Data_From_Opponent(const Payload& table);
+    /// Where the ball is met, and the face's opening then.
+    struct Meeting {
+        Vector3 point;
+        float opening = 0;
+    };
+    void SampleFace();
+    /// The assist path: hits the ball once it is in a volume and has passed the bat.
+    void FollowBall2(float batZ);
+    /// Where the ball passed the bat since the last frame, if it did.
+    std::optional<Vector3> CrossingSinceLastFrame(Vector3 ball, float batZ) const;
+    void Hit(Meeting meeting);
     float ContactSpot(FakeCollisionType volume, Vector3 contactPoint) const;
-    Vector3 HitDirection(FakeCollisionType volume) const;
+    Vector3 HitDirection(FakeCollisionType volume, float opening) const;
 
     Ref<GameObject> ball2;
     Vector3 battingClientBall2Z;
@@ -65,6 +90,19 @@ private:
     /// A ball has touched the bat's own trigger.
     bool isTriggered = false;
     bool hasGameEnded = false;
+
+    FaceOpening face;
+    /// Where the shot stick's base was: it moves when the stick is placed afresh under the finger.
+    std::optional<Rect> stickBase;
+    /// The delivered ball and the bat's z as the last frame left them, while the ball is coming.
+    struct Places {
+        Vector3 ball;
+        float batZ = 0;
+    };
+    std::optional<Places> lastFrame;
+    /// Where the ball passed the bat in the last frame before it was known to be in a volume, as the face was then:
+    /// the volumes learn of the ball's way a frame late.
+    std::optional<Meeting> unmetCrossing;
 
     /// How far the stick has travelled while the ball was coming. Only the development log reads it.
     struct StickPath {

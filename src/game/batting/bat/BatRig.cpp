@@ -23,6 +23,10 @@ Vector3 BatRig::GetJoystickHandleLocalPosition() const {
     return joystick ? joystick->handle->gameObject->LocalPosition() : Vector3{};
 }
 
+std::optional<Rect> BatRig::StickBase() const {
+    return joystick ? std::optional(joystick->background->WorldRect()) : std::nullopt;
+}
+
 void BatRig::UpdateColliders(ShotType shot) {
     ToggleBatCollider(shot == ShotType::Cuts || IsDrive(shot));
     TogglePullsCollider(shot == ShotType::Pulls);

@@ -2,9 +2,11 @@
 
 #include <array>
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "engine/animation/AnimationClip.h"
+#include "engine/math/Rect.h"
 #include "engine/math/Vector.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Template.h"
@@ -62,6 +64,9 @@ public:
     virtual Vector2 GetJoystickDirection() { return {}; }
     Vector3 GetJoystickHandlePosition() const;
     Vector3 GetJoystickHandleLocalPosition() const;
+    /// Where the shot stick's base is on the screen, while there is a stick. It moves when the stick is placed afresh
+    /// under the finger.
+    std::optional<Rect> StickBase() const;
     std::vector<Ref<GameObject>> GetFollowThroughPoints() { return FollowThroughPointsFor(GetJoystickDirection()); }
 
     void ToggleCanMoveBatVar(bool flag) { canMoveBat = flag; }

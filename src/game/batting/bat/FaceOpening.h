@@ -1,0 +1,40 @@
+#pragma once
+
+#include <deque>
+#include <optional>
+
+namespace brix {
+
+/// How far the face of the bat that hits is open, from the pace of its swing. Still, or before the blade has come down
+/// to the ball's path, it is closed. Swept from the backlift on through the ball, it opens, fully when the sweep is
+/// fast. A bat let go of, or whose sweep ended a moment ago, is still.
+///
+/// It is judged on the real clock, over a stretch of time and of the sweep, so that it comes out the same however
+/// often frames and touches come, and whether or not the game's clock runs.
+class FaceOpening {
+public:
+    /// The sweep's progress at a time of the real clock: 0 at the backlift to 1 at the far rim of the stick, none while
+    /// no stroke is under way.
+    void Sample(double realTime, std::optional<float> progress);
+    /// The stick has jumped under a still finger, or a new shot has begun: what follows is a new sweep.
+    void Restart();
+    /// 0 closed to 1 open, as of the last sample.
+    float Opening() const { return opening; }
+
+private:
+    /// How far the sweep has come over the last moment, on the scale on which 1 opens the face fully.
+    float Pace(double now) const;
+
+    struct Reading {
+        double time;
+        float progress;
+    };
+    /// Where the stick came to, over the last moment and since the sweep was restarted.
+    std::deque<Reading> recent;
+    /// Where the sweep under way set off, and the furthest that it has come.
+    float sweptFrom = 0;
+    float furthest = 0;
+    float opening = 0;
+};
+
+}  // namespace brix
