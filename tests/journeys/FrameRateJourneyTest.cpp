@@ -1,4 +1,3 @@
-#include <cmath>
 #include <list>
 #include <map>
 #include <optional>
@@ -23,6 +22,7 @@ protected:
     static constexpr double kSweepInterval = 1.0 / 30;
 
     struct Ball {
+        std::string key;
         int outcome = -1;
         double releasedAt = 0;
         std::optional<double> contactAt;
@@ -69,6 +69,7 @@ protected:
         Ball ball{.releasedAt = releasedAt};
         for (const Json& event : Do("events")["events"].Items()) {
             const std::string name = event["name"].String();
+            if (name == "EVENT_BALL2_INPUT_RECEIVED") ball.key = event["payload"].String();
             if (name == "EVENT_BOWLER_AT_RELEASE_FRAME") ball.releasedAt = event["time"].Double();
             if (name == "EVENT_OUTCOME_UPDATE") ball.outcome = event["payload"]["Outcome"].Int();
             if (name == "EVENT_BALL2_CONTACT_WITH_BAT") {
@@ -93,12 +94,14 @@ TEST_F(FrameRate, TheSameSweepBatsTheSameAt30And144FramesASecondAsAt60) {
     std::optional<double> heldContact;
     for (const int framesASecond : {60, 30, 144}) {
         for (const double offset : kOffsets) {
-            StartAfresh(framesASecond);
+            ASSERT_NO_FATAL_FAILURE(StartAfresh(framesASecond));
             const Ball held = Face(std::nullopt);
             ASSERT_TRUE(held.contactAt) << framesASecond << " a second: the held bat missed";
             // The finger's path is the same at every rate: timed from the held ball's contact at 60 a second.
             if (!heldContact) heldContact = *held.contactAt - held.releasedAt;
             runs[framesASecond][offset] = {held, Face(*heldContact + offset)};
+            ASSERT_EQ(runs[framesASecond][offset].second.key, held.key) << "the same delivery twice";
+            ASSERT_EQ(held.key, runs[60][kOffsets[0]].first.key) << "the same delivery at every rate";
         }
     }
     std::cout << "Held contact " << *heldContact << " s after the release. The sweep's first move, from it:\n";
