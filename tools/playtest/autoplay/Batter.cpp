@@ -9,14 +9,6 @@
 namespace brix::bot {
 namespace {
 
-// What a player learns about the game by playing it.
-constexpr Batter::Stroke kDrive{"Drive", 180, 0.1F, {0, 0.82F}, {0.4F, -0.75F}, 0.55F};
-constexpr Batter::Stroke kPull{"Pull", 68, 0, {-0.88F, -0.45F}, {0.4F, 0.1F}, 0.63F};
-constexpr Batter::Stroke kCut{"Cut", 296, 0.85F, {0.88F, -0.44F}, {-0.35F, 0.1F}, -0.6F};
-/// A ball that pitches further from him than this gets too high to drive. It also has room to move after it
-/// pitches, so he judges its line from how it comes off the pitch.
-constexpr float kShortOfALength = 5;
-constexpr float kCuttingLine = 0.5F;
 constexpr Vector3 kBowlersHand{0.48F, 0, 13.26F};
 /// World units a second with the movement stick pushed to its rim.
 constexpr float kWalkingSpeed = 1;
@@ -47,14 +39,13 @@ Vector2 Towards(float degrees) {
     return {std::sin(angle), std::cos(angle)};
 }
 
-/// How much of a straight sweep lies before it passes closest to the stick's centre.
+}  // namespace
+
 double ShareBeforeCentre(Vector2 from, Vector2 to, Vector2 centre) {
     const Vector2 way = to - from;
     const float length = Dot(way, way);
     return length > 0 ? math::Clamp01(Dot(centre - from, way) / length) : 0;
 }
-
-}  // namespace
 
 void Batter::Act(Player& player) {
     if (!controls.Look(player.now)) {

@@ -77,4 +77,16 @@ private:
     bool hasSwung = false;
 };
 
+// What a player learns about the game by playing it.
+inline constexpr Batter::Stroke kDrive{"Drive", 180, 0.1F, {0, 0.82F}, {0.4F, -0.75F}, 0.55F};
+inline constexpr Batter::Stroke kPull{"Pull", 68, 0, {-0.88F, -0.45F}, {0.4F, 0.1F}, 0.63F};
+inline constexpr Batter::Stroke kCut{"Cut", 296, 0.85F, {0.88F, -0.44F}, {-0.35F, 0.1F}, -0.6F};
+/// A ball that pitches further from him than this gets too high to drive. It also has room to move after it pitches,
+/// so he judges its line from how it comes off the pitch: a short ball past this line is cut, any other pulled.
+inline constexpr float kShortOfALength = 5;
+inline constexpr float kCuttingLine = 0.5F;
+
+/// How much of a straight sweep lies before it passes closest to the stick's centre.
+double ShareBeforeCentre(Vector2 from, Vector2 to, Vector2 centre);
+
 }  // namespace brix::bot
