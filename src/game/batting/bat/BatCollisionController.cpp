@@ -105,48 +105,53 @@ void BatCollisionController::Callback_Ball2_Input_Received(const Payload& key) {
 
 void BatCollisionController::OnLateUpdate() {
     if (hasGameEnded) return;
-    SampleFace();
     const Vector3 batPosition = bat->Position();
     cutShotFollowerObj->SetPosition(batPosition.WithZ(cutShotFollowerObj->Position().z));
-    FollowBall2(batPosition.z);
+    FollowBall2({ball2->Position(), batPosition.z, ReadSweep()});
     if (checkJoystickSwipeDistance) {
         const Vector2 stick = ShotStick();
         stickPath.distance += Distance(std::exchange(stickPath.lastPosition, stick), stick);
     }
 }
 
-void BatCollisionController::SampleFace() {
+BatCollisionController::SweepReading BatCollisionController::ReadSweep() {
     const Ref<BatControllerBase> rig = BatControllerBase::Instance;
     if (const std::optional<Rect> base = rig ? rig->StickBase() : std::nullopt; base != stickBase) {
         stickBase = base;
         face.Restart();
     }
-    face.Sample(Time::RealNow(), swing && sweepProgress ? sweepProgress(*swing) : std::nullopt);
+    return {Time::RealNow(), swing && sweepProgress ? sweepProgress(*swing) : std::nullopt};
 }
 
-void BatCollisionController::FollowBall2(float batZ) {
-    const Vector3 ball = ball2->Position();
-    std::optional<Meeting> crossing;
-    if (const auto point = CrossingSinceLastFrame(ball, batZ)) crossing = Meeting{*point, face.Opening()};
+void BatCollisionController::FollowBall2(const Places& now) {
+    // The crossing is judged on the face as it was before this frame's reading.
+    const std::optional<Meeting> crossing = CrossingSinceLastFrame(now);
+    face.Sample(now.sweep.time, now.sweep.progress);
     const bool isArmed = canTrackBall2 && !isTriggered && FakeColliderController::instance->isFakeColliderTriggered;
     if (isArmed) {
         if (crossing || unmetCrossing) {
             Hit(unmetCrossing ? *unmetCrossing : *crossing);
-        } else if (ball.z < batZ) {
+        } else if (now.ball.z < now.batZ) {
             // It passed the bat before it came into a volume, which learnt of that where the last frame left it.
-            HitTheBall(lastFrame ? lastFrame->ball : ball);
+            HitTheBall(lastFrame ? lastFrame->ball : now.ball);
         }
     }
     unmetCrossing = crossing;
-    lastFrame = canTrackBall2 ? std::optional<Places>({ball, batZ}) : std::nullopt;
+    lastFrame = canTrackBall2 ? std::optional<Places>(now) : std::nullopt;
 }
 
-std::optional<Vector3> BatCollisionController::CrossingSinceLastFrame(Vector3 ball, float batZ) const {
+std::optional<BatCollisionController::Meeting> BatCollisionController::CrossingSinceLastFrame(const Places& now) const {
     if (!lastFrame) return std::nullopt;
     const float aheadBefore = lastFrame->ball.z - lastFrame->batZ;
-    const float aheadNow = ball.z - batZ;
+    const float aheadNow = now.ball.z - now.batZ;
     if (aheadBefore < 0 || aheadNow >= 0) return std::nullopt;
-    return Lerp(lastFrame->ball, ball, aheadBefore / (aheadBefore - aheadNow));
+    // A frame may be long against a sweep, so the face is read at the moment of the crossing, with the stick on its
+    // way from the last frame's place to this one's. A bat let go of in that frame is closed: the release may have come
+    // before the ball.
+    const float share = aheadBefore / (aheadBefore - aheadNow);
+    const double time = std::lerp(lastFrame->sweep.time, now.sweep.time, static_cast<double>(share));
+    return Meeting{Lerp(lastFrame->ball, now.ball, share),
+                   face.OpeningBetween(time, now.sweep.time, now.sweep.progress), currentForce, bat->Right()};
 }
 
 void BatCollisionController::OnTriggerEnter(Collider& other) {
@@ -155,7 +160,11 @@ void BatCollisionController::OnTriggerEnter(Collider& other) {
 }
 
 void BatCollisionController::HitTheBall(Vector3 contactPoint) {
-    Hit({contactPoint, face.Opening()});
+    Hit(MeetingAt(contactPoint));
+}
+
+BatCollisionController::Meeting BatCollisionController::MeetingAt(Vector3 point) const {
+    return {point, face.Opening(), currentForce, bat->Right()};
 }
 
 void BatCollisionController::Hit(Meeting meeting) {
@@ -163,8 +172,8 @@ void BatCollisionController::Hit(Meeting meeting) {
     const Vector3 contactPoint = meeting.point;
     LogStickPath();
     const FakeCollisionType volume = FakeColliderController::instance->fakeCollisionType;
-    const float finalForce = baseForce + currentForce + ball2Speed + ContactSpot(volume, contactPoint);
-    const BallHit hit{finalForce, HitDirection(volume, meeting.opening), contactPoint, QualityOf(volume)};
+    const float finalForce = baseForce + meeting.swipeTerm + ball2Speed + ContactSpot(volume, contactPoint);
+    const BallHit hit{finalForce, HitDirection(volume, meeting), contactPoint, QualityOf(volume)};
     if (GlobalVariables::IsLocalPlayerBatting)
         MultiplayerMatchHandler::pInstance->SendBall3Data(hit.force, hit.direction, hit.contactPoint, hit.quality);
     HalvEventHandler::TriggerEvent(EventID::EVENT_BALL2_CONTACT_WITH_BAT, hit.ToTable());
@@ -177,7 +186,7 @@ float BatCollisionController::ContactSpot(FakeCollisionType volume, Vector3 cont
     return isClean && isNearHandle ? 0 : 1;
 }
 
-Vector3 BatCollisionController::HitDirection(FakeCollisionType volume, float opening) const {
+Vector3 BatCollisionController::HitDirection(FakeCollisionType volume, const Meeting& meeting) const {
     switch (volume) {
         case FC_Dirves_OE: return driveDirectionOE->Up() * kOutsideEdgeShare;
         case FC_Pulls_OE: return pullsDirectionOE->Up() * kOutsideEdgeShare;
@@ -186,9 +195,9 @@ Vector3 BatCollisionController::HitDirection(FakeCollisionType volume, float ope
         case FC_Cuts:
         case FC_CUTS_FOLLOW: {
             const Vector3 open = directionCutsPerfectShot->Right();
-            return CleanHitDirection(open, opening, std::asin(open.y) * math::kRadToDeg);
+            return CleanHitDirection(open, meeting.opening, std::asin(open.y) * math::kRadToDeg);
         }
-        default: return CleanHitDirection(bat->Right(), opening);
+        default: return CleanHitDirection(meeting.line, meeting.opening);
     }
 }
 

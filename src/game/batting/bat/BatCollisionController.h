@@ -65,19 +65,34 @@ private:
     void LogStickPath() const;
     void Callback_Ball2_Input_Received(const Payload& key);
     void Callback_Ball3_Data_From_Opponent(const Payload& table);
-    /// Where the ball is met, and the face's opening then.
+    /// Where the ball is met, and the swing as it was then: the face's opening, the swipe's term and the swing's line.
     struct Meeting {
         Vector3 point;
         float opening = 0;
+        float swipeTerm = 0;
+        Vector3 line;
     };
-    void SampleFace();
+    Meeting MeetingAt(Vector3 point) const;
+    /// The sweep's progress at a moment of the real clock, which the face is judged on.
+    struct SweepReading {
+        double time = 0;
+        std::optional<float> progress;
+    };
+    /// The delivered ball and the bat's z as a frame left them, with the sweep then.
+    struct Places {
+        Vector3 ball;
+        float batZ = 0;
+        SweepReading sweep;
+    };
+    /// This frame's reading of the sweep. A stick placed afresh under the finger starts a new one.
+    SweepReading ReadSweep();
     /// The assist path: hits the ball once it is in a volume and has passed the bat.
-    void FollowBall2(float batZ);
-    /// Where the ball passed the bat since the last frame, if it did.
-    std::optional<Vector3> CrossingSinceLastFrame(Vector3 ball, float batZ) const;
+    void FollowBall2(const Places& now);
+    /// Where the ball passed the bat since the last frame, if it did, with the swing as it was at that moment.
+    std::optional<Meeting> CrossingSinceLastFrame(const Places& now) const;
     void Hit(Meeting meeting);
     float ContactSpot(FakeCollisionType volume, Vector3 contactPoint) const;
-    Vector3 HitDirection(FakeCollisionType volume, float opening) const;
+    Vector3 HitDirection(FakeCollisionType volume, const Meeting& meeting) const;
 
     Ref<GameObject> ball2;
     Vector3 battingClientBall2Z;
@@ -94,11 +109,7 @@ private:
     FaceOpening face;
     /// Where the shot stick's base was: it moves when the stick is placed afresh under the finger.
     std::optional<Rect> stickBase;
-    /// The delivered ball and the bat's z as the last frame left them, while the ball is coming.
-    struct Places {
-        Vector3 ball;
-        float batZ = 0;
-    };
+    /// As the last frame left them, while the ball is coming.
     std::optional<Places> lastFrame;
     /// Where the ball passed the bat in the last frame before it was known to be in a volume, as the face was then:
     /// the volumes learn of the ball's way a frame late.

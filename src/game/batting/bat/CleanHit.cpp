@@ -9,7 +9,7 @@ namespace {
 
 /// Where a closed face sends the ball, in degrees above the ground. The face opens over a short stretch of the
 /// opening, so that few hits go at the height of a fielder's hands.
-constexpr float kClosedRise = -55;
+constexpr float kClosedRise = -70;
 constexpr float kOpensFrom = 0.3F;
 constexpr float kOpenAt = 0.7F;
 /// How much straighter than the swing a closed face plays the ball.

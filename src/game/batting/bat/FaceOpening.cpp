@@ -48,7 +48,22 @@ void FaceOpening::Sample(double realTime, std::optional<float> progress) {
     opening = Pace(realTime) * setOffInTime * sweep * reach;
 }
 
+float FaceOpening::OpeningBetween(double time, double nextTime, std::optional<float> nextProgress) const {
+    FaceOpening then = *this;
+    if (nextProgress && !recent.empty()) {
+        const Reading& last = recent.back();
+        const double setOff = std::max(last.time, nextTime - kLongestTouchGap);
+        const double share = nextTime > setOff ? std::clamp((time - setOff) / (nextTime - setOff), 0.0, 1.0) : 1;
+        nextProgress = math::Lerp(last.progress, *nextProgress, static_cast<float>(share));
+    }
+    then.Sample(time, nextProgress);
+    return then.Opening();
+}
+
 float FaceOpening::Pace(double now) const {
+    // A stick that has not moved for less than the time between two touches may be on the move still: its pace is
+    // that of its last move, so that frames that come between touches do not slow it.
+    if (now - recent.back().time < kLongestTouchGap) now = recent.back().time;
     // Where the stick was as the moment began. It goes from one place to the next, as the samples tell, over the time
     // between them, but over no more than the time between two touches: longer than that, it was still until it moved.
     // A sweep younger than the moment was still before its first sample.

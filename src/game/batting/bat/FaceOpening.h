@@ -20,6 +20,9 @@ public:
     void Restart();
     /// 0 closed to 1 open, as of the last sample.
     float Opening() const { return opening; }
+    /// The opening at a moment between the last sample and the next, which comes at `nextTime` with `nextProgress`:
+    /// the stick is taken to go there from its last place over the time between two touches at most.
+    float OpeningBetween(double time, double nextTime, std::optional<float> nextProgress) const;
 
 private:
     /// How far the sweep has come over the last moment, on the scale on which 1 opens the face fully.
