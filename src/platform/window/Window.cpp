@@ -47,10 +47,10 @@ bool IsSoftwareRenderer(std::string_view name) {
     return name.find("llvmpipe") != name.npos || name.find("softpipe") != name.npos;
 }
 
-/// Under the address sanitizer, keeps every library loaded so far until the process ends. The GL driver holds memory in
-/// its globals for the process's life, and SDL unloads it with the last window: the leak check at exit would then find
-/// that memory unreachable, allocated from a library that it can no longer name.
-void KeepLibrariesLoaded() {
+/// Under the address sanitizer, keeps the GL driver's libraries loaded until the process ends. The driver holds memory
+/// in its globals for the process's life, and SDL unloads it with the last window: the leak check at exit would then
+/// find that memory unreachable, allocated from a library that it can no longer name, so that no suppression matches.
+void KeepGlDriverLoaded() {
 #ifdef __SANITIZE_ADDRESS__
     std::vector<std::string> names;
     dl_iterate_phdr(
@@ -59,8 +59,11 @@ void KeepLibrariesLoaded() {
             return 0;
         },
         &names);
+    constexpr std::string_view kDriverParts[] = {"/libEGL", "/libGL", "/libglapi", "_dri.so", "/libgallium"};
     for (const std::string& name : names) {
-        if (!name.empty()) dlopen(name.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+        const bool isDriver =
+            std::ranges::any_of(kDriverParts, [&](std::string_view part) { return name.find(part) != name.npos; });
+        if (isDriver) dlopen(name.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
     }
 #endif
 }
@@ -94,7 +97,7 @@ Window::Window(Kind kind, const char* title)
       window(Open(kind, title), SDL_DestroyWindow),
       context(window ? SDL_GL_CreateContext(window.get()) : nullptr, SDL_GL_DeleteContext) {
     if (!context) throw PlatformError(fmt::format("OpenGL ES 3 is not available ({})", SDL_GetError()));
-    KeepLibrariesLoaded();
+    KeepGlDriverLoaded();
     SDL_SetWindowMinimumSize(window.get(), kSmallestSize.width, kSmallestSize.height);
     SDL_StopTextInput();
     const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));

@@ -107,7 +107,7 @@ void BatCollisionController::OnLateUpdate() {
     if (hasGameEnded) return;
     const Vector3 batPosition = bat->Position();
     cutShotFollowerObj->SetPosition(batPosition.WithZ(cutShotFollowerObj->Position().z));
-    FollowBall2({ball2->Position(), batPosition.z, ReadSweep()});
+    if (ball2) FollowBall2({ball2->Position(), batPosition.z, ReadSweep()});
     if (checkJoystickSwipeDistance) {
         const Vector2 stick = ShotStick();
         stickPath.distance += Distance(std::exchange(stickPath.lastPosition, stick), stick);
@@ -124,7 +124,8 @@ BatCollisionController::SweepReading BatCollisionController::ReadSweep() {
 }
 
 void BatCollisionController::FollowBall2(const Places& now) {
-    // The crossing is judged on the face as it was before this frame's reading.
+    // The crossing is judged on the face as it was before this frame's reading, or afresh if the stick has just been
+    // placed anew.
     const std::optional<Meeting> crossing = CrossingSinceLastFrame(now);
     face.Sample(now.sweep.time, now.sweep.progress);
     const bool isArmed = canTrackBall2 && !isTriggered && FakeColliderController::instance->isFakeColliderTriggered;
@@ -136,7 +137,7 @@ void BatCollisionController::FollowBall2(const Places& now) {
             HitTheBall(lastFrame ? lastFrame->ball : now.ball);
         }
     }
-    unmetCrossing = crossing;
+    unmetCrossing = isArmed ? std::nullopt : crossing;
     lastFrame = canTrackBall2 ? std::optional<Places>(now) : std::nullopt;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/math/Math.h"
+#include "game/batting/input/StickMotion.h"
 
 namespace brix {
 namespace {
@@ -11,8 +12,6 @@ namespace {
 /// over the last moment, so that the face closes over that moment once the stick stops.
 constexpr float kFullSweepSeconds = 0.6F;
 constexpr double kPaceWindow = 0.12;
-/// A finger on the move is reported at least this often, once a frame at the slowest frame rate that plays.
-constexpr double kLongestTouchGap = 1.0 / 30;
 /// The blade comes down to the ball's path between these places of the sweep; before that a swing meets the ball late.
 constexpr float kReachesLineFrom = 0.3F;
 constexpr float kReachesLineAt = 0.5F;
@@ -27,12 +26,12 @@ constexpr float kStickJitter = 0.02F;
 
 void FaceOpening::Restart() {
     recent.clear();
+    opening = 0;
 }
 
 void FaceOpening::Sample(double realTime, std::optional<float> progress) {
     if (!progress) {
         Restart();
-        opening = 0;
         return;
     }
     if (recent.empty() || *progress < furthest - kStickJitter) sweptFrom = furthest = *progress;
@@ -40,12 +39,15 @@ void FaceOpening::Sample(double realTime, std::optional<float> progress) {
     furthest = std::max(furthest, *progress);
     // A stick that has not moved since the last sample came to its place then.
     if (recent.empty() || *progress != recent.back().progress) recent.push_back({realTime, *progress});
-    while (recent.size() > 1 && recent[1].time <= realTime - kPaceWindow) recent.pop_front();
+    // A stick that has not moved for less than the time between two touches may be on the move still: it is judged as
+    // of its last move, so that frames that come between touches do not slow it.
+    const double judgedAt = realTime - recent.back().time < kLongestTouchGap ? recent.back().time : realTime;
+    while (recent.size() > 1 && recent[1].time <= judgedAt - kPaceWindow) recent.pop_front();
 
     const float setOffInTime = sweptFrom <= kReachesLineFrom ? 1 : 0;
     const float sweep = math::SmoothStep(math::InverseLerp(kShortestSweep, kLongSweep, *progress - sweptFrom));
     const float reach = math::SmoothStep(math::InverseLerp(kReachesLineFrom, kReachesLineAt, *progress));
-    opening = Pace(realTime) * setOffInTime * sweep * reach;
+    opening = Pace(judgedAt) * setOffInTime * sweep * reach;
 }
 
 float FaceOpening::OpeningBetween(double time, double nextTime, std::optional<float> nextProgress) const {
@@ -61,9 +63,6 @@ float FaceOpening::OpeningBetween(double time, double nextTime, std::optional<fl
 }
 
 float FaceOpening::Pace(double now) const {
-    // A stick that has not moved for less than the time between two touches may be on the move still: its pace is
-    // that of its last move, so that frames that come between touches do not slow it.
-    if (now - recent.back().time < kLongestTouchGap) now = recent.back().time;
     // Where the stick was as the moment began. It goes from one place to the next, as the samples tell, over the time
     // between them, but over no more than the time between two touches: longer than that, it was still until it moved.
     // A sweep younger than the moment was still before its first sample.

@@ -18,10 +18,6 @@ constexpr float kTopSpeed = 100;
 constexpr float kShortestSwipe = 0.002F;
 /// A resting stick loses its speed this much faster than the clock runs.
 constexpr float kRestingDecay = 10;
-/// A screen reports a moving finger at least once in this long: until then, a stick that has not changed since it last
-/// moved may be in the middle of a move. It is longer than the time between reports that come 30 times a second, at any
-/// frame rate.
-constexpr double kLongestReportGap = 0.05;
 /// How long a move reported after a rest took, when no other follows it to tell.
 constexpr double kLoneMove = 1.0 / 60;
 
@@ -85,23 +81,23 @@ void BatsmanSwipeSpeedCalculator::FollowStick() {
         return;
     }
     const double now = Time::Now();
-    if (firstMove && now - firstMove->time > kLongestReportGap) {
+    if (firstMove && now - firstMove->time > kLongestTouchGap) {
         TakeSamples(firstMove->time, FirstMoveTo(*firstMove));
         firstMove.reset();
     }
     const Path still{known, known, known};
     const PathPoint report{stick->Direction(), now};
     if (report.at == firstMove.value_or(known).at) {
-        if (!firstMove && now - lastMoveReport > kLongestReportGap) TakeSamples(now - kLongestReportGap, still);
+        if (!firstMove && now - lastMoveReport > kLongestTouchGap) TakeSamples(now - kLongestTouchGap, still);
         return;
     }
-    const bool isMoving = firstMove || now - lastMoveReport <= kLongestReportGap;
+    const bool isMoving = firstMove || now - lastMoveReport <= kLongestTouchGap;
     lastMoveReport = now;
     if (isMoving) {
         TakeSamples(now, firstMove ? FirstMoveTo(report) : Path{known, report, report});
         firstMove.reset();
     } else {
-        TakeSamples(now - kLongestReportGap, still);
+        TakeSamples(now - kLongestTouchGap, still);
         firstMove = report;
     }
 }
@@ -126,7 +122,7 @@ void BatsmanSwipeSpeedCalculator::StartPath(const Joystick* stick) {
 
 BatsmanSwipeSpeedCalculator::Path BatsmanSwipeSpeedCalculator::FirstMoveTo(PathPoint next) const {
     const double took =
-        next.time > firstMove->time ? std::min(next.time - firstMove->time, kLongestReportGap) : kLoneMove;
+        next.time > firstMove->time ? std::min(next.time - firstMove->time, kLongestTouchGap) : kLoneMove;
     return {{known.at, std::max(known.time, firstMove->time - took)}, *firstMove, next};
 }
 

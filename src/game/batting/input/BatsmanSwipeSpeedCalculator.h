@@ -22,7 +22,7 @@ class Payload;
 /// but a move is shared among the steps that it took, rather than landing on one of them and leaving the others still,
 /// and so 30 still samples are 0.15 s of a resting thumb at any frame rate. A jump of the stick (a press, a lift, a
 /// base placed afresh) starts the path again, so that it is no sweep. A finger is taken to have stopped only when no
-/// report has moved the stick for `kLongestReportGap`, and a move after a rest to have taken as long as the wait for
+/// report has moved the stick for `kLongestTouchGap`, and a move after a rest to have taken as long as the wait for
 /// the next report, so the samples of a resting stick, and of a first move, are published that much later.
 class BatsmanSwipeSpeedCalculator : public Component {
 public:

@@ -8,6 +8,10 @@
 
 namespace brix {
 
+/// A screen reports a moving finger at least this often: until then, a stick that has not changed since it last moved
+/// may be in the middle of a move. It is longer than the time between reports that come 30 times a second.
+inline constexpr double kLongestTouchGap = 0.05;
+
 /// Follows a stick and tells which way it is being swept, ignoring jitter.
 class StickMotion {
 public:
