@@ -24,7 +24,7 @@ Vector3 BatRig::GetJoystickHandleLocalPosition() const {
 }
 
 std::optional<Rect> BatRig::StickBase() const {
-    return joystick ? std::optional(joystick->background->WorldRect()) : std::nullopt;
+    return joystick ? std::optional(joystick->BaseRect()) : std::nullopt;
 }
 
 void BatRig::UpdateColliders(ShotType shot) {

@@ -3,8 +3,6 @@
 #include <algorithm>
 
 #include "engine/core/Time.h"
-#include "engine/scene/GameObject.h"
-#include "engine/ui/RectTransform.h"
 #include "game/batting/input/Joystick.h"
 #include "game/batting/input/JoystickDecider.h"
 #include "game/batting/input/ShotArc.h"
@@ -75,7 +73,7 @@ void BatsmanSwipeSpeedCalculator::OnUpdate() {
 void BatsmanSwipeSpeedCalculator::FollowStick() {
     if (!isUserGivingInput) return;
     const Joystick* stick = ShotStick();
-    if (!stick || !stick->IsHeld() || BaseOf(*stick) != pathBase) {
+    if (!stick || !stick->IsHeld() || stick->BaseRect() != pathBase) {
         TakeAllSamples();
         StartPath(stick);
         return;
@@ -108,14 +106,10 @@ void BatsmanSwipeSpeedCalculator::TakeAllSamples() {
     TakeSamples(Time::Now(), {known, known, known});
 }
 
-BatsmanSwipeSpeedCalculator::Base BatsmanSwipeSpeedCalculator::BaseOf(const Joystick& stick) {
-    return {stick.background->gameObject->Position().XY(), stick.background->Size()};
-}
-
 void BatsmanSwipeSpeedCalculator::StartPath(const Joystick* stick) {
     known = {stick ? stick->Direction() : Vector2{}, Time::Now()};
     swipeStartPosition = known.at;
-    pathBase = stick ? BaseOf(*stick) : Base{};
+    pathBase = stick ? stick->BaseRect() : Rect{};
     firstMove.reset();
     lastMoveReport = known.time;
 }

@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 
+#include "engine/math/Rect.h"
 #include "engine/scene/Component.h"
 #include "game/batting/input/StickMotion.h"
 #include "game/frame/state/ShotType.h"
@@ -34,14 +35,6 @@ public:
     float relativeMovementThreshold = 0.002F;
 
 private:
-    /// Where the stick's base lies and how large it is: the direction is measured from it.
-    struct Base {
-        Vector2 centre;
-        Vector2 size;
-        bool operator==(const Base&) const = default;
-    };
-    static Base BaseOf(const Joystick& stick);
-
     void OnEnable() override;
     void OnPhysicsStep() override;
     void OnUpdate() override;
@@ -98,7 +91,8 @@ private:
     /// A move reported after a rest, which is not yet known to have begun.
     std::optional<PathPoint> firstMove;
     double lastMoveReport = 0;
-    Base pathBase;
+    /// Where the stick's base lay as the path began.
+    Rect pathBase;
 };
 
 }  // namespace brix

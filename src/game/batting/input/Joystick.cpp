@@ -87,6 +87,10 @@ Vector2 Joystick::ScreenPointToAnchoredPosition(Vector2 screenPosition) const {
     return baseRect.ToLocal(screenPosition) + (baseRect.pivot - background->anchorMax) * baseRect.Size();
 }
 
+Rect Joystick::BaseRect() const {
+    return background->WorldRect();
+}
+
 void Joystick::PlaceBase(Vector2 screenPosition, Vector2 offset) {
     background->SetAnchoredPosition(ScreenPointToAnchoredPosition(screenPosition) + offset);
     background->gameObject->SetActive(true);

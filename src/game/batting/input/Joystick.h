@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/math/Rect.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/PointerHandler.h"
 
@@ -30,6 +31,8 @@ public:
     float Horizontal() const { return Direction().x; }
     float Vertical() const { return Direction().y; }
     bool IsHeld() const { return isHeld; }
+    /// Where the base lies on the canvas. The direction is measured from it, so it jumps when the base is placed anew.
+    Rect BaseRect() const;
     /// Whether the stick follows the finger of `event`: that of the last press that it took.
     bool Follows(const PointerEvent& event) const { return finger == event.finger; }
 
