@@ -61,8 +61,6 @@ protected:
 
     /// Picks the shot with a short drag and holds the stick there, as a ball is called.
     void HoldStill(float way) {
-        constexpr Vector2 kOpenSpace{1400, 600};
-        constexpr float kPick = 40;
         HalvEventHandler::TriggerEvent(EventID::EVENT_BOTH_READY_DELIVERY);
         const float angle = way * math::kDegToRad;
         thumb.Start({.from = kOpenSpace,

@@ -15,13 +15,9 @@
 namespace brix {
 namespace {
 
-constexpr Vector2 kOpenSpace{1400, 600};
 constexpr Vector2 kDown{0, -1};
 constexpr Vector2 kLeft{-1, 0};
 constexpr Vector2 kRight{1, 0};
-constexpr float kSwipeLength = 420;
-/// A drag this long picks the shot and moves the stick no further.
-constexpr float kPick = 40;
 /// The middle of the visible blade, out from the top hand.
 constexpr float kSeenMiddle = 0.7F;
 // The way of the first drag, in degrees clockwise from up.

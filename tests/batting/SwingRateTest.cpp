@@ -16,9 +16,6 @@ constexpr int kRates[] = {30, 60, 144};
 /// One finger path, played at several frame rates: the screen reports the finger once a frame, where it is then.
 class SwingRate : public MatchTest {
 protected:
-    /// Where the finger goes down, and where one move straight down then picks the drive: the stick's backlift.
-    static constexpr Vector2 kPress{1400, 600};
-    static constexpr float kPick = 40;
     /// A medium-paced ball of the second level, which reaches the bat about a second after the release.
     static constexpr char kBall[] = "0_1_53";
 
@@ -48,12 +45,12 @@ protected:
         StartNets(1);
         frame = 1.0 / framesASecond;
         Release(kBall);
-        Input::Post({.kind = InputEvent::Kind::FingerDown, .position = kPress});
+        Input::Post({.kind = InputEvent::Kind::FingerDown, .position = kOpenSpace});
         engine->Step(frame);
         for (int step = 2; !ball.hit && step < 5 * framesASecond; ++step) {
             const double time = step * frame;
             if (beforeFrame) beforeFrame(time);
-            const Vector2 at = kPress + Vector2{0, -kPick - Along(path, time)};
+            const Vector2 at = kOpenSpace + Vector2{0, -kPick - Along(path, time)};
             Input::Post({.kind = InputEvent::Kind::FingerMove, .position = at});
             engine->Step(frame);
         }

@@ -12,10 +12,7 @@
 namespace brix {
 namespace {
 
-constexpr Vector2 kOpenSpace{1400, 600};
 constexpr Vector2 kDown{0, -1};
-/// One move this long picks the drive, which puts the finger on the far rim of the stick: its backlift.
-constexpr float kPick = 40;
 /// From the backlift through the centre to the other rim of the drive's stick, at 900 units a second.
 constexpr float kSweep = 300;
 constexpr double kSweepTime = 1.0 / 3;

@@ -19,11 +19,7 @@ using bot::Batter;
 
 constexpr int kOvers = 2;
 constexpr int kFramesASecond[] = {30, 60, 144};
-constexpr Vector2 kOpenSpace{1400, 600};
-/// A drag this long picks the shot and moves the stick no further.
-constexpr float kPick = 40;
-/// A sweep goes straight on from the press, along the way that picks the stroke, past the stick's centre to its rim.
-constexpr float kSwipeLength = 420;
+/// A sweep goes straight on from the press, along the way that picks the stroke, `kSwipeLength` at this pace.
 constexpr float kSweepSpeed = 900;
 constexpr double kSweepHold = 0.2;
 /// A held press comes after the ball is called, while the bowler runs up.

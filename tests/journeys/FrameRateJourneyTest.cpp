@@ -12,10 +12,6 @@ namespace {
 /// bat, and the second, the same delivery, with a sweep timed from when the first met the bat.
 class FrameRate : public Journey {
 protected:
-    /// Where the thumb goes down, and how far down it then picks the drive.
-    static constexpr int kX = 1440;
-    static constexpr int kPressY = 560;
-    static constexpr int kPickedY = 520;
     /// Six moves of 30, 1/30 s apart: 900 units a second. The fourth passes the stick's centre.
     static constexpr int kSweepMoves = 6;
     static constexpr int kSweepStep = 30;
@@ -59,11 +55,10 @@ protected:
     Ball Face(std::optional<double> sweepAt) {
         Do("events\n until event EVENT_BOWLER_AT_RELEASE_FRAME 30");
         const double releasedAt = Now();
-        Do("down 0 " + Place(kPressY) + "\n wait 0.02\n move 0 " + Place(kPressY - 20) + "\n wait 0.02\n move 0 " +
-           Place(kPickedY));
+        PressAndPickTheDrive();
         for (int move = 1; sweepAt && move <= kSweepMoves; ++move) {
             WaitToTouchAt(releasedAt + *sweepAt + (move - 1) * kSweepInterval);
-            Do("move 0 " + Place(kPickedY - move * kSweepStep));
+            Do("move 0 " + OnTheShotStick(kDrivePickedY - move * kSweepStep));
         }
         Do("until event EVENT_OUTCOME_UPDATE 10\n up 0");
         Ball ball{.releasedAt = releasedAt};
@@ -80,8 +75,6 @@ protected:
         }
         return ball;
     }
-
-    static std::string Place(int y) { return std::to_string(kX) + " " + std::to_string(y); }
 
     const double startClock;
     std::list<TempFolder> folders;

@@ -22,6 +22,15 @@ Playtest& Journey::Game() {
     return playtest ? *playtest : playtest.emplace(options);
 }
 
+void Journey::PressAndPickTheDrive() {
+    Do("down 0 " + OnTheShotStick(kShotPressY) + "\n wait 0.02\n move 0 " + OnTheShotStick(kShotPressY - 20) +
+       "\n wait 0.02\n move 0 " + OnTheShotStick(kDrivePickedY));
+}
+
+std::string Journey::OnTheShotStick(int y) {
+    return std::to_string(kShotThumbX) + " " + std::to_string(y);
+}
+
 Json Journey::Do(std::string_view script) {
     std::istringstream lines{std::string(script)};
     std::optional<Json> answer;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "engine/core/Json.h"
@@ -24,6 +25,16 @@ protected:
     Json Try(std::string_view command);
     /// Quits the game. The next command starts it again, on the same data and with the wall clock where it stood.
     void Quit();
+
+    /// Where a thumb goes down for the shot stick, and how far down it then drags to pick the drive, which puts the
+    /// stick at its backlift.
+    static constexpr int kShotThumbX = 1440;
+    static constexpr int kShotPressY = 560;
+    static constexpr int kDrivePickedY = 520;
+    /// Finger 0 presses there and picks the drive, in two moves 0.02 s apart.
+    void PressAndPickTheDrive();
+    /// A point above or below the press, as playtest's `down` and `move` take it.
+    static std::string OnTheShotStick(int y);
 
     TempFolder dataFolder;
     PlaytestOptions options;

@@ -9,10 +9,6 @@ namespace {
 /// from the backlift down through its centre to the far rim.
 class Sweep : public Journey {
 protected:
-    /// Where the thumb goes down, and how far down it then picks the drive, which puts the stick at its backlift.
-    static constexpr int kX = 1440;
-    static constexpr int kPressY = 560;
-    static constexpr int kPickedY = 520;
     /// Six moves of 50, a frame apart, take the stick from the backlift to the far rim; the third passes its centre.
     static constexpr int kSweepMoves = 6;
     static constexpr int kSweepStep = 50;
@@ -31,11 +27,10 @@ protected:
     /// release, and lets go at once when `releases`, else holds on until the outcome. Answers the ball's runs.
     int Face(double sweepAt, bool releases) {
         Do("events\n until event EVENT_BOWLER_AT_RELEASE_FRAME 30");
-        Do("down 0 " + Place(kPressY) + "\n wait 0.02\n move 0 " + Place(kPressY - 20) + "\n wait 0.02\n move 0 " +
-           Place(kPickedY));
+        PressAndPickTheDrive();
         Do("wait " + std::to_string(sweepAt - 0.04 - 2.5 * kFrame));
         for (int move = 1; move <= kSweepMoves; ++move) {
-            Do("move 0 " + Place(kPickedY - move * kSweepStep) + "\n wait " + std::to_string(kFrame));
+            Do("move 0 " + OnTheShotStick(kDrivePickedY - move * kSweepStep) + "\n wait " + std::to_string(kFrame));
         }
         if (releases) Do("up 0");
         Do("until event EVENT_OUTCOME_UPDATE 10");
@@ -47,8 +42,6 @@ protected:
         EXPECT_GE(runs, 0) << "the ball had no outcome";
         return runs;
     }
-
-    static std::string Place(int y) { return std::to_string(kX) + " " + std::to_string(y); }
 };
 
 TEST_F(Sweep, ThroughTheBallScoresMoreThanAFlickLetGoEarly) {
