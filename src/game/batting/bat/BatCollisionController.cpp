@@ -107,7 +107,7 @@ void BatCollisionController::OnLateUpdate() {
     if (hasGameEnded) return;
     const Vector3 batPosition = bat->Position();
     cutShotFollowerObj->SetPosition(batPosition.WithZ(cutShotFollowerObj->Position().z));
-    if (ball2) FollowBall2({ball2->Position(), batPosition.z, ReadSweep()});
+    if (ball2) FollowBall2({ball2->Position(), batPosition.z, PlaceOfTheBat(), ReadSweep()});
     if (checkJoystickSwipeDistance) {
         const Vector2 stick = ShotStick();
         stickPath.distance += Distance(std::exchange(stickPath.lastPosition, stick), stick);
@@ -151,8 +151,15 @@ std::optional<BatCollisionController::Meeting> BatCollisionController::CrossingS
     // before the ball.
     const float share = aheadBefore / (aheadBefore - aheadNow);
     const double time = std::lerp(lastFrame->sweep.time, now.sweep.time, static_cast<double>(share));
-    return Meeting{Lerp(lastFrame->ball, now.ball, share),
-                   face.OpeningBetween(time, now.sweep.time, now.sweep.progress), currentForce, bat->Right()};
+    const Vector3 point = Lerp(lastFrame->ball, now.ball, share);
+    const Vector3 top = Lerp(lastFrame->bat.top, now.bat.top, share);
+    const Vector3 bottom = Lerp(lastFrame->bat.bottom, now.bat.bottom, share);
+    return Meeting{point, face.Between(time, now.sweep.time, now.sweep.progress), currentForce, now.bat.line,
+                   Distance(point, top) < Distance(point, bottom)};
+}
+
+BatCollisionController::BatPlace BatCollisionController::PlaceOfTheBat() const {
+    return {batTopRef->Position(), batBottomRef->Position(), bat->Right()};
 }
 
 void BatCollisionController::OnTriggerEnter(Collider& other) {
@@ -165,7 +172,8 @@ void BatCollisionController::HitTheBall(Vector3 contactPoint) {
 }
 
 BatCollisionController::Meeting BatCollisionController::MeetingAt(Vector3 point) const {
-    return {point, face.Opening(), currentForce, bat->Right()};
+    const BatPlace place = PlaceOfTheBat();
+    return {point, face.Now(), currentForce, place.line, Distance(point, place.top) < Distance(point, place.bottom)};
 }
 
 void BatCollisionController::Hit(Meeting meeting) {
@@ -173,17 +181,15 @@ void BatCollisionController::Hit(Meeting meeting) {
     const Vector3 contactPoint = meeting.point;
     LogStickPath();
     const FakeCollisionType volume = FakeColliderController::instance->fakeCollisionType;
-    const float finalForce = baseForce + meeting.swipeTerm + ball2Speed + ContactSpot(volume, contactPoint);
+    const float finalForce = baseForce + meeting.swipeTerm + ball2Speed + ContactSpot(volume, meeting.isNearHandle);
     const BallHit hit{finalForce, HitDirection(volume, meeting), contactPoint, QualityOf(volume)};
     if (GlobalVariables::IsLocalPlayerBatting)
         MultiplayerMatchHandler::pInstance->SendBall3Data(hit.force, hit.direction, hit.contactPoint, hit.quality);
     HalvEventHandler::TriggerEvent(EventID::EVENT_BALL2_CONTACT_WITH_BAT, hit.ToTable());
 }
 
-float BatCollisionController::ContactSpot(FakeCollisionType volume, Vector3 contactPoint) const {
+float BatCollisionController::ContactSpot(FakeCollisionType volume, bool isNearHandle) {
     const bool isClean = volume == FC_Drives || volume == FC_Pulls || volume == FC_Cuts;
-    const bool isNearHandle =
-        Distance(contactPoint, batTopRef->Position()) < Distance(contactPoint, batBottomRef->Position());
     return isClean && isNearHandle ? 0 : 1;
 }
 
@@ -196,9 +202,9 @@ Vector3 BatCollisionController::HitDirection(FakeCollisionType volume, const Mee
         case FC_Cuts:
         case FC_CUTS_FOLLOW: {
             const Vector3 open = directionCutsPerfectShot->Right();
-            return CleanHitDirection(open, meeting.opening, std::asin(open.y) * math::kRadToDeg);
+            return CleanHitDirection(open, meeting.face, std::asin(open.y) * math::kRadToDeg);
         }
-        default: return CleanHitDirection(meeting.line, meeting.opening);
+        default: return CleanHitDirection(meeting.line, meeting.face);
     }
 }
 

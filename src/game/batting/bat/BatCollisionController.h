@@ -65,12 +65,14 @@ private:
     void LogStickPath() const;
     void Callback_Ball2_Input_Received(const Payload& key);
     void Callback_Ball3_Data_From_Opponent(const Payload& table);
-    /// Where the ball is met, and the swing as it was then: the face's opening, the swipe's term and the swing's line.
+    /// Where the ball is met, and the swing as it was then: the face, the swipe's term and whether the ball came nearer
+    /// the handle than the toe. The swing's line is the one that this frame's animation gave.
     struct Meeting {
         Vector3 point;
-        float opening = 0;
+        BatFace face;
         float swipeTerm = 0;
         Vector3 line;
+        bool isNearHandle = false;
     };
     Meeting MeetingAt(Vector3 point) const;
     /// The sweep's progress at a moment of the real clock, which the face is judged on.
@@ -78,10 +80,18 @@ private:
         double time = 0;
         std::optional<float> progress;
     };
-    /// The delivered ball and the bat's z as a frame left them, with the sweep then.
+    /// Where the bat's handle and toe are, and its right axis, the swing's line.
+    struct BatPlace {
+        Vector3 top;
+        Vector3 bottom;
+        Vector3 line;
+    };
+    BatPlace PlaceOfTheBat() const;
+    /// The delivered ball and the bat as a frame left them, with the sweep then.
     struct Places {
         Vector3 ball;
         float batZ = 0;
+        BatPlace bat;
         SweepReading sweep;
     };
     /// This frame's reading of the sweep. A stick placed afresh under the finger starts a new one.
@@ -91,7 +101,7 @@ private:
     /// Where the ball passed the bat since the last frame, if it did, with the swing as it was at that moment.
     std::optional<Meeting> CrossingSinceLastFrame(const Places& now) const;
     void Hit(Meeting meeting);
-    float ContactSpot(FakeCollisionType volume, Vector3 contactPoint) const;
+    static float ContactSpot(FakeCollisionType volume, bool isNearHandle);
     Vector3 HitDirection(FakeCollisionType volume, const Meeting& meeting) const;
 
     Ref<GameObject> ball2;

@@ -26,7 +26,7 @@ constexpr float kStickJitter = 0.02F;
 
 void FaceOpening::Restart() {
     recent.clear();
-    opening = 0;
+    face = {};
 }
 
 void FaceOpening::Sample(double realTime, std::optional<float> progress) {
@@ -47,10 +47,11 @@ void FaceOpening::Sample(double realTime, std::optional<float> progress) {
     const float setOffInTime = sweptFrom <= kReachesLineFrom ? 1 : 0;
     const float sweep = math::SmoothStep(math::InverseLerp(kShortestSweep, kLongSweep, *progress - sweptFrom));
     const float reach = math::SmoothStep(math::InverseLerp(kReachesLineFrom, kReachesLineAt, *progress));
-    opening = Pace(judgedAt) * setOffInTime * sweep * reach;
+    face.pace = PaceAt(judgedAt);
+    face.opening = face.pace * setOffInTime * sweep * reach;
 }
 
-float FaceOpening::OpeningBetween(double time, double nextTime, std::optional<float> nextProgress) const {
+BatFace FaceOpening::Between(double time, double nextTime, std::optional<float> nextProgress) const {
     FaceOpening then = *this;
     if (nextProgress && !recent.empty()) {
         const Reading& last = recent.back();
@@ -59,10 +60,10 @@ float FaceOpening::OpeningBetween(double time, double nextTime, std::optional<fl
         nextProgress = math::Lerp(last.progress, *nextProgress, static_cast<float>(share));
     }
     then.Sample(time, nextProgress);
-    return then.Opening();
+    return then.face;
 }
 
-float FaceOpening::Pace(double now) const {
+float FaceOpening::PaceAt(double now) const {
     // Where the stick was as the moment began. It goes from one place to the next, as the samples tell, over the time
     // between them, but over no more than the time between two touches: longer than that, it was still until it moved.
     // A sweep younger than the moment was still before its first sample.

@@ -3,6 +3,8 @@
 #include <deque>
 #include <optional>
 
+#include "game/batting/bat/CleanHit.h"
+
 namespace brix {
 
 /// How far the face of the bat that hits is open, from the pace of its swing. Still, or before the blade has come down
@@ -18,15 +20,15 @@ public:
     void Sample(double realTime, std::optional<float> progress);
     /// The stick has jumped under a still finger, or a new shot has begun: what follows is a new sweep.
     void Restart();
-    /// 0 closed to 1 open, as of the last sample.
-    float Opening() const { return opening; }
-    /// The opening at a moment between the last sample and the next, which comes at `nextTime` with `nextProgress`:
-    /// the stick is taken to go there from its last place over the time between two touches at most.
-    float OpeningBetween(double time, double nextTime, std::optional<float> nextProgress) const;
+    /// As of the last sample.
+    BatFace Now() const { return face; }
+    /// At a moment between the last sample and the next, which comes at `nextTime` with `nextProgress`: the stick is
+    /// taken to go there from its last place over the time between two touches at most.
+    BatFace Between(double time, double nextTime, std::optional<float> nextProgress) const;
 
 private:
-    /// How far the sweep has come over the last moment, on the scale on which 1 opens the face fully.
-    float Pace(double now) const;
+    /// How far the sweep has come over the last moment.
+    float PaceAt(double now) const;
 
     struct Reading {
         double time;
@@ -37,7 +39,7 @@ private:
     /// Where the sweep under way set off, and the furthest that it has come.
     float sweptFrom = 0;
     float furthest = 0;
-    float opening = 0;
+    BatFace face;
 };
 
 }  // namespace brix
