@@ -147,15 +147,15 @@ std::optional<BatCollisionController::Meeting> BatCollisionController::CrossingS
     const float aheadNow = now.ball.z - now.batZ;
     if (aheadBefore < 0 || aheadNow >= 0) return std::nullopt;
     // A frame may be long against a sweep, so the face is read at the moment of the crossing, with the stick on its
-    // way from the last frame's place to this one's. A bat let go of in that frame is closed: the release may have come
-    // before the ball.
+    // way from the last frame's place to this one's, and the handle and toe are where they were then. A bat let go of
+    // in that frame is closed: the release may have come before the ball.
     const float share = aheadBefore / (aheadBefore - aheadNow);
     const double time = std::lerp(lastFrame->sweep.time, now.sweep.time, static_cast<double>(share));
     const Vector3 point = Lerp(lastFrame->ball, now.ball, share);
-    const Vector3 top = Lerp(lastFrame->bat.top, now.bat.top, share);
-    const Vector3 bottom = Lerp(lastFrame->bat.bottom, now.bat.bottom, share);
-    return Meeting{point, face.Between(time, now.sweep.time, now.sweep.progress), currentForce, now.bat.line,
-                   Distance(point, top) < Distance(point, bottom)};
+    const BatPlace then{Lerp(lastFrame->bat.top, now.bat.top, share),
+                        Lerp(lastFrame->bat.bottom, now.bat.bottom, share), now.bat.line};
+    return Meeting{point, face.Between(time, now.sweep.time, now.sweep.progress), currentForce, then.line,
+                   then.IsNearHandle(point)};
 }
 
 BatCollisionController::BatPlace BatCollisionController::PlaceOfTheBat() const {
@@ -173,7 +173,7 @@ void BatCollisionController::HitTheBall(Vector3 contactPoint) {
 
 BatCollisionController::Meeting BatCollisionController::MeetingAt(Vector3 point) const {
     const BatPlace place = PlaceOfTheBat();
-    return {point, face.Now(), currentForce, place.line, Distance(point, place.top) < Distance(point, place.bottom)};
+    return {point, face.Now(), currentForce, place.line, place.IsNearHandle(point)};
 }
 
 void BatCollisionController::Hit(Meeting meeting) {

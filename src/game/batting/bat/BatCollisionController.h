@@ -85,6 +85,7 @@ private:
         Vector3 top;
         Vector3 bottom;
         Vector3 line;
+        bool IsNearHandle(Vector3 point) const { return Distance(point, top) < Distance(point, bottom); }
     };
     BatPlace PlaceOfTheBat() const;
     /// The delivered ball and the bat as a frame left them, with the sweep then.
