@@ -2,17 +2,21 @@
 
 #include <algorithm>
 #include "MatchTest.h"
+#include "content/match/Tuning.h"
 #include "engine/animation/Animator.h"
+#include "engine/core/Time.h"
 #include "engine/math/Random.h"
 #include "game/batting/fielding/FielderController.h"
 #include "game/batting/fielding/FielderManager.h"
 #include "game/batting/stumps/StumpsCollisionType.h"
 #include "game/delivery/ball/Ball2Controller.h"
+#include "game/delivery/ball/Ball3Controller.h"
 #include "game/delivery/ball/FakeCollisionType.h"
 #include "game/delivery/tables/DeliveryKey.h"
 #include "game/frame/events/HalvEventHandler.h"
 #include "game/frame/state/BallOutcome.h"
 #include "game/frame/state/GlobalVariables.h"
+#include "game/frame/state/HalvaneConfig.h"
 
 namespace brix {
 namespace {
@@ -32,6 +36,21 @@ protected:
         HalvEventHandler::TriggerEvent(EventID::EVENT_BALL2_CONTACT_WITH_BAT,
                                        BallHit{velocity.Length(), velocity.Normalized(), from}.ToTable());
     }
+
+    /// Hits at `rate` frames a second, after a first frame `phase` of one long, which moves the frames' ends along the
+    /// flight; then plays the delivery out.
+    const BallReport& HitAtFrameRate(Vector3 velocity, Vector3 from, int rate, double phase) {
+        Hit(velocity, from);
+        frame = phase / rate;
+        Play(frame);
+        frame = 1.0 / rate;
+        return PlayOut();
+    }
+
+    static constexpr int kRates[] = {30, 60, 144};
+    static constexpr double kPhases[] = {0, 0.125, 0.25, 0.375, 0.5, 0.625, 0.75, 0.875};
+    const Ball3Controller::Distances distances =
+        Ball3Controller::DistancesForStadiumScale(HalvaneConfig::STADIUM_SCALE);
 };
 
 class OutcomeAtAnyFrameRate : public Outcome, public ::testing::WithParamInterface<int> {
@@ -89,6 +108,66 @@ TEST_F(Outcome, DependsOnWhereTheBallGetsTo) {
     for (const auto& [what, from, velocity, outcome] : cases) {
         Hit(velocity, from);
         EXPECT_EQ(PlayOut().outcomes, std::vector{outcome}) << what;
+    }
+}
+
+TEST_F(Outcome, AtTheRopeIsFourOrSixByTheHeightWhereTheBallCrossesIt) {
+    // Straight out from the centre at kOut a second, from kShort inside the rope.
+    constexpr float kOut = 12;
+    constexpr float kShort = 0.12F;
+    const struct {
+        float heightAtRope, rise;
+        int outcome;
+    } cases[] = {
+        // Falling: by the frame's end, a ball that crossed above the grounded height may be below it, or have landed.
+        {0.17F, -5, kOutcomeSix},
+        {0.13F, -5, kOutcomeFour},
+        // Rising: by the frame's end, one that crossed below it may be above it.
+        {0.13F, 4, kOutcomeFour},
+        {0.17F, 4, kOutcomeSix},
+    };
+    StartNets(5);
+    const Vector3 centre = Ball3Controller::Instance->pitchCentre->Position();
+    const float gravity = Tuning::Get().hitBall.gravity;
+    const float time = kShort / kOut;
+    for (const int rate : kRates) {
+        for (const double phase : kPhases) {
+            for (const auto& [heightAtRope, rise, outcome] : cases) {
+                const float height = heightAtRope - rise * time + gravity * time * time / 2;
+                const Vector3 from = centre + Vector3{0, height, distances.boundaryDistance - kShort};
+                EXPECT_EQ(HitAtFrameRate({0, rise, kOut}, from, rate, phase).outcomes, std::vector{outcome})
+                    << rate << " a second, phase " << phase << ", at the rope " << heightAtRope << " going " << rise;
+            }
+        }
+    }
+}
+
+TEST_F(Outcome, TheMarksAndTheRopeAreHeardAsTheBallCrossesThem) {
+    constexpr Vector3 kVelocity{0, 4, 25};
+    StartNets(5);
+    const Vector3 centre = Ball3Controller::Instance->pitchCentre->Position();
+    const Ref<GameObject> hitBall = Ball3Controller::Instance->ball3;
+    const std::map<EventID, float> marks{{EventID::EVENT_2RUNMARK_CROSSED, 10},
+                                         {EventID::EVENT_3RUNMARK_CROSSED, distances.distanceForThreeRuns},
+                                         {EventID::EVENT_OUTCOME_UPDATE, distances.boundaryDistance}};
+    std::map<EventID, float> pastMark;
+    const Object listening;
+    HalvEventHandler::Observers().Add(&listening, [&](EventID event, const Payload&) {
+        if (marks.contains(event)) pastMark[event] = Distance(hitBall->Position(), centre) - marks.at(event);
+    });
+    for (const int rate : kRates) {
+        for (const double phase : kPhases) {
+            pastMark.clear();
+            EXPECT_EQ(HitAtFrameRate(kVelocity, centre + Vector3{0, 1, 9.5F}, rate, phase).outcomes,
+                      std::vector{kOutcomeSix});
+            for (const auto& [event, mark] : marks) {
+                SCOPED_TRACE(testing::Message() << rate << " a second, phase " << phase << ", mark " << mark);
+                ASSERT_TRUE(pastMark.contains(event));
+                EXPECT_GE(pastMark[event], 0);
+                // Heard before the ball has moved on another physics step.
+                EXPECT_LE(pastMark[event], kVelocity.Length() * Time::kPhysicsStep);
+            }
+        }
     }
 }
 

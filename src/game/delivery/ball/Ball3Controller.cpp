@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/async/Waits.h"
+#include "engine/math/Math.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/GameObject.h"
 #include "game/delivery/ball/BallHit.h"
@@ -80,6 +81,8 @@ void Ball3Controller::ToggleBall3DummyObject(bool flag) {
 void Ball3Controller::SimulateBall3(const Payload& hitTable) {
     const BallHit hit = BallHit::From(hitTable);
     ball3->SetPosition(hit.contactPoint);
+    judgedPlace = hit.contactPoint;
+    hadBounced = isCollidedWithGround;
     ToggleBall3Object(true, true);
     ball3Rb->isKinematic = false;
     ball3Rb->velocity = {};
@@ -88,14 +91,25 @@ void Ball3Controller::SimulateBall3(const Payload& hitTable) {
 }
 
 void Ball3Controller::OnPhysicsStep() {
-    if (isBall3SpeedTriggered || !ball3Rb || ball3Rb->velocity == Vector3{}) return;
-    isBall3SpeedTriggered = true;
-    HalvEventHandler::TriggerEvent(EventID::EVENT_ON_BALL3_SPEED_UPDATED, ball3Rb->velocity.Length());
+    if (!ball3Rb) return;
+    if (!isBall3SpeedTriggered && ball3Rb->velocity != Vector3{}) {
+        isBall3SpeedTriggered = true;
+        HalvEventHandler::TriggerEvent(EventID::EVENT_ON_BALL3_SPEED_UPDATED, ball3Rb->velocity.Length());
+    }
+    JudgeLastMove();
 }
 
 void Ball3Controller::OnUpdate() {
+    JudgeLastMove();
+}
+
+// The ball moves only in physics steps. Each step's move is judged at the next step, or after the frame's last one,
+// so the ball is judged where it was at each step whenever the frames fall.
+void Ball3Controller::JudgeLastMove() {
     if (!isBall3Triggered) return;
-    CheckBall3DistanceFromPitchCentre();
+    const Vector3 from = std::exchange(judgedPlace, ball3->Position());
+    const bool hadBouncedBefore = std::exchange(hadBounced, isCollidedWithGround);
+    CheckBall3DistanceFromPitchCentre(from, hadBouncedBefore);
     CheckForEvent2RunMark_3RunMark();
     CheckAboutToHitFour();
 }
@@ -104,12 +118,19 @@ float Ball3Controller::DistanceFromCentre() const {
     return Distance(ball3->Position(), pitchCentre->Position());
 }
 
-bool Ball3Controller::IsGrounded() const {
-    return isCollidedWithGround || ball3->Position().y < kGroundedHeight;
+bool Ball3Controller::IsGrounded(bool hasBounced, float height) {
+    return hasBounced || height < kGroundedHeight;
 }
 
-void Ball3Controller::CheckBall3DistanceFromPitchCentre() {
-    if (DistanceFromCentre() >= distances.boundaryDistance) Settle(IsGrounded() ? kOutcomeFour : kOutcomeSix);
+// Four or six goes by the ball where it crossed the rope: a step's move is straight, and so near enough is its
+// distance from the centre along it.
+void Ball3Controller::CheckBall3DistanceFromPitchCentre(Vector3 from, bool hadBouncedBefore) {
+    const float distance = DistanceFromCentre();
+    if (distance < distances.boundaryDistance) return;
+    const float crossing =
+        math::InverseLerp(Distance(from, pitchCentre->Position()), distance, distances.boundaryDistance);
+    const float height = math::Lerp(from.y, ball3->Position().y, crossing);
+    Settle(IsGrounded(hadBouncedBefore, height) ? kOutcomeFour : kOutcomeSix);
 }
 
 void Ball3Controller::CheckForEvent2RunMark_3RunMark() {
@@ -121,7 +142,8 @@ void Ball3Controller::CheckForEvent2RunMark_3RunMark() {
 
 void Ball3Controller::CheckAboutToHitFour() {
     const bool isNearRope = DistanceFromCentre() >= distances.boundaryDistance - kAboutToHitFourDistance;
-    if (isNearRope && IsGrounded() && ball3Rb->velocity.Length() > kAboutToHitFourSpeed) {
+    if (isNearRope && IsGrounded(isCollidedWithGround, ball3->Position().y) &&
+        ball3Rb->velocity.Length() > kAboutToHitFourSpeed) {
         RaiseOnce(isEventAboutToHit4TRIGGERED, EventID::EVENT_ABOUT_TO_HIT_FOUR);
     }
 }

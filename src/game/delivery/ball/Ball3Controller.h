@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/math/Vector.h"
 #include "engine/scene/Component.h"
 
 namespace brix {
@@ -55,16 +56,20 @@ private:
 
     void Callback_Ball2_Contact_With_Stump();
     void Callback_Outcome_Update(const Payload& table);
-    void CheckBall3DistanceFromPitchCentre();
+    void JudgeLastMove();
+    void CheckBall3DistanceFromPitchCentre(Vector3 from, bool hadBouncedBefore);
     void CheckForEvent2RunMark_3RunMark();
     void CheckAboutToHitFour();
     void Settle(int outcome);
     Routine TriggerEndOfDelivery(int outcome);
     float DistanceFromCentre() const;
-    bool IsGrounded() const;
+    static bool IsGrounded(bool hasBounced, float height);
 
     Ref<Rigidbody> ball3Rb;
     Distances distances{};
+    /// Where the ball was, and whether it had bounced, when its flight was last judged.
+    Vector3 judgedPlace;
+    bool hadBounced = false;
     /// The hit ball is in play and its outcome is open.
     bool isBall3Triggered = false;
     bool isSettled = false;
