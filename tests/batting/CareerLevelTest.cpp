@@ -273,6 +273,25 @@ TEST_F(CareerLevel, FreesSticksPressedAsPlayStopsBeforeItsPopupHidesThem) {
     }
 }
 
+TEST_F(CareerLevel, TellsOnceOfTheReleaseOfAStickHeldWhilePlayStops) {
+    const auto releases = std::make_shared<int>(0);
+    HalvEventHandler::Observers().Add(Unowned(
+        [releases](EventID event, const Payload&) { *releases += event == EventID::EVENT_ON_MOVEMENT_JOYSTICK_UP; }));
+    for (const auto& [stop, name, goOn] : kStops) {
+        SCOPED_TRACE(name);
+        StopPlay(stop, [this, releases] {
+            Post(InputEvent::Kind::FingerDown, kOnTheMovementStick, MovementStick());
+            Play(0.1);
+            *releases = 0;
+        });
+        Tap(goOn);
+        ASSERT_TRUE(PlayUntil([] { return JoystickDecider::instance->gameObject->IsActiveInHierarchy(); }, 5));
+        Post(InputEvent::Kind::FingerUp, kOnTheMovementStick, MovementStick());
+        Play(0.2);
+        EXPECT_EQ(*releases, 1) << "told as play stopped, and not again as the finger lifted";
+    }
+}
+
 TEST_F(CareerLevel, TearsDownHeldSticksWithoutAWord) {
     StartLevel(5);
     Play(4.1);

@@ -98,6 +98,8 @@ void JoystickDecider::ResetAllJoysticks() {
     ShotPointerUp();
     movementJoystick->LetGo();
     MovementPointerUp();
+    GetShotJoystick()->ForgetFinger();
+    movementJoystick->ForgetFinger();
 }
 
 }  // namespace brix
