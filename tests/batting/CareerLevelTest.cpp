@@ -73,7 +73,7 @@ protected:
         ASSERT_EQ(CurrentScreen(), stop == Stop::Wicket ? Screen::SaveWicket : Screen::OverChange);
     }
 
-    /// Presses both sticks; the press on the shot stick picks the drive at once.
+    /// Presses both sticks. The press on the shot stick picks its shot at once, with either shot control.
     static void PressBothSticks() {
         Post(InputEvent::Kind::FingerDown, kOnTheShotStick, kOpenSpace);
         Post(InputEvent::Kind::FingerMove, kOnTheShotStick, kOpenSpace + Vector2{0, -kPick});
@@ -243,32 +243,36 @@ TEST_F(CareerLevel, FreesSticksPressedAsPlayStopsBeforeItsPopupHidesThem) {
         return PlayUntil([&] { return told->isReleased; }, 20);
     };
     for (const auto& [stop, name, goOn] : kStops) {
-        std::optional<BallHit> swept;
-        // The first run, without the stray presses, shows the sweep's hit.
-        for (int frames = -1;; ++frames) {
-            SCOPED_TRACE(testing::Message() << name << ", pressed with the touches " << frames << " frames on");
-            StopPlay(stop);
-            Play(std::max(frames, 0) * frame);
-            if (!isShown()) break;
-            if (frames >= 0) {
-                PressBothSticks();
-                ASSERT_TRUE(PlayUntil([&] { return !isShown(); }, 1));
-                EXPECT_FALSE(told->isShotDown || told->isMovementDown) << "a hidden stick was left pressed";
-                LiftBoth();
+        for (const bool isSingleStick : {true, false}) {
+            HalvaneConfig::USE_SINGLE_JOYSTICK = isSingleStick;
+            std::optional<BallHit> swept;
+            // The first run, without the stray presses, shows the sweep's hit.
+            for (int frames = -1;; ++frames) {
+                SCOPED_TRACE(testing::Message() << name << (isSingleStick ? ", single stick" : ", three buttons")
+                                                << ", pressed with the touches " << frames << " frames on");
+                StopPlay(stop);
+                Play(std::max(frames, 0) * frame);
+                if (!isShown()) break;
+                if (frames >= 0) {
+                    PressBothSticks();
+                    ASSERT_TRUE(PlayUntil([&] { return !isShown(); }, 1));
+                    EXPECT_FALSE(told->isShotDown || told->isMovementDown) << "a hidden stick was left pressed";
+                    LiftBoth();
+                }
+                DifficultyManager::Instance->deliveryKeys.fill(kMiddled);
+                Tap(goOn);
+                ASSERT_TRUE(awaitTheBall());
+                EXPECT_EQ(told->shotPresses, 0) << "the stray press was pressed again at the call of the ball";
+                ball = {};
+                thumb.Start({kOpenSpace, kOpenSpace + Vector2{0, -kSwipeLength}, 0.73, 0.47, 1});
+                const std::optional<BallHit> hit = PlayOut().hit;
+                ASSERT_TRUE(hit.has_value()) << "the sweep missed the ball";
+                if (!swept) swept = hit;
+                EXPECT_EQ(hit->force, swept->force) << "the shot was not met as swept";
+                EXPECT_EQ(hit->direction, swept->direction);
+                ASSERT_TRUE(awaitTheBall());
+                EXPECT_EQ(told->shotPresses, 0) << "a shot was pressed again at the following ball";
             }
-            DifficultyManager::Instance->deliveryKeys.fill(kMiddled);
-            Tap(goOn);
-            ASSERT_TRUE(awaitTheBall());
-            EXPECT_EQ(told->shotPresses, 0) << "the stray press was pressed again at the call of the ball";
-            ball = {};
-            thumb.Start({kOpenSpace, kOpenSpace + Vector2{0, -kSwipeLength}, 0.73, 0.47, 1});
-            const std::optional<BallHit> hit = PlayOut().hit;
-            ASSERT_TRUE(hit.has_value()) << "the sweep missed the ball";
-            if (!swept) swept = hit;
-            EXPECT_EQ(hit->force, swept->force) << "the shot was not met as swept";
-            EXPECT_EQ(hit->direction, swept->direction);
-            ASSERT_TRUE(awaitTheBall());
-            EXPECT_EQ(told->shotPresses, 0) << "a shot was pressed again at the following ball";
         }
     }
 }
