@@ -3,6 +3,8 @@
 #include "engine/device/Input.h"
 #include "engine/ui/CanvasQuery.h"
 #include "game/backend/progress/PlayerDataManager2.h"
+#include "game/batting/input/FixedJoystick.h"
+#include "game/batting/input/JoystickDecider.h"
 #include "game/frame/state/BallOutcome.h"
 #include "game/frame/state/GlobalVariables.h"
 #include "game/frame/state/HalvaneConfig.h"
@@ -29,6 +31,65 @@ protected:
         ball = {};
         PlayOut();
     }
+
+    /// The ways that play stops. Each lets go of the sticks and asks for a popup, which hides them a little later.
+    enum class Stop { Pause, OverEnd, Wicket };
+    struct StopCase {
+        Stop stop;
+        const char* name;
+        /// The popup's button that lets play go on.
+        const char* goOn;
+    };
+    static constexpr StopCase kStops[] = {
+        {Stop::Pause, "pause", "RESUME"},
+        {Stop::OverEnd, "end of the over", "CONTINUE"},
+        {Stop::Wicket, "wicket", "SAVE WICKET"},
+    };
+    /// Fingers of the stray presses, apart from the thumb's.
+    enum Finger { kOnTheShotStick = 5, kOnTheMovementStick, kOnThePause };
+
+    /// On level 5, at its first ball, after `meanwhile`. The pause lets go as its tap lifts, with the next frame's
+    /// touches.
+    void StopPlay(Stop stop, const std::function<void()>& meanwhile = {}) {
+        ScreenManager::Instance->RemoveAllScreens();
+        StartLevel(5);
+        if (stop == Stop::Pause) {
+            Play(2);
+            if (meanwhile) meanwhile();
+            const Vector2 pause = *FindTapPoint("Pause").point;
+            Post(InputEvent::Kind::FingerDown, kOnThePause, pause);
+            Play(0.05);
+            Post(InputEvent::Kind::FingerUp, kOnThePause, pause);
+            return;
+        }
+        Play(4.1);
+        ScoreTracker::isPlayer1OnStrike = true;
+        if (stop == Stop::OverEnd) ScoreTracker::interimOverallBallsCompleted += 5;
+        StoreManager::Give(StoreManager::COINS_ITEM_ID, 1000);
+        DifficultyManager::Instance->deliveryKeys.fill(stop == Stop::Wicket ? "24_1_41" : kMiddled);
+        ball = {};
+        if (meanwhile) meanwhile();
+        PlayOut();
+        ASSERT_EQ(CurrentScreen(), stop == Stop::Wicket ? Screen::SaveWicket : Screen::OverChange);
+    }
+
+    /// Presses both sticks. The press on the shot stick picks its shot at once, with either shot control.
+    static void PressBothSticks() {
+        Post(InputEvent::Kind::FingerDown, kOnTheShotStick, kOpenSpace);
+        Post(InputEvent::Kind::FingerMove, kOnTheShotStick, kOpenSpace + Vector2{0, -kPick});
+        Post(InputEvent::Kind::FingerDown, kOnTheMovementStick, MovementStick());
+    }
+    static void LiftBoth() {
+        Post(InputEvent::Kind::FingerUp, kOnTheShotStick, kOpenSpace);
+        Post(InputEvent::Kind::FingerUp, kOnTheMovementStick, MovementStick());
+    }
+    static Vector2 MovementStick() { return GameObject::Find("FixedJoystick_PlayerMovement")->Position().XY(); }
+    static void Post(InputEvent::Kind kind, int finger, Vector2 place) {
+        Input::Post({.kind = kind, .finger = finger, .position = place});
+    }
+
+    /// A ball that a drive swept as the thumb does meets in the middle of the bat.
+    static constexpr const char* kMiddled = "0_1_53";
 
     static int Coins() { return StoreManager::GetBalance(StoreManager::COINS_ITEM_ID); }
     static int Stars(int level) {
@@ -157,6 +218,100 @@ TEST_F(CareerLevel, AnyFingerTakesTheStickThatThePauseLetGoOf) {
     touch(InputEvent::Kind::FingerUp, 1, stick);
     Play(0.3);
     EXPECT_LT(batsman().z, walkedTo.z - 0.05F) << "the first finger's lift stopped the second's walk";
+}
+
+TEST_F(CareerLevel, FreesSticksPressedAsPlayStopsBeforeItsPopupHidesThem) {
+    struct Told {
+        int shotPresses = 0;
+        bool isShotDown = false;
+        bool isMovementDown = false;
+        bool isReleased = false;
+    };
+    const auto told = std::make_shared<Told>();
+    HalvEventHandler::Observers().Add(Unowned([told](EventID event, const Payload&) {
+        if (event == EventID::EVENT_ON_SHOT_JOYSTICK_DOWN) ++told->shotPresses;
+        if (event == EventID::EVENT_ON_SHOT_JOYSTICK_DOWN || event == EventID::EVENT_ON_SHOT_JOYSTICK_UP)
+            told->isShotDown = event == EventID::EVENT_ON_SHOT_JOYSTICK_DOWN;
+        if (event == EventID::EVENT_ON_MOVEMENT_JOYSTICK_DOWN || event == EventID::EVENT_ON_MOVEMENT_JOYSTICK_UP)
+            told->isMovementDown = event == EventID::EVENT_ON_MOVEMENT_JOYSTICK_DOWN;
+        told->isReleased |= event == EventID::EVENT_BOWLER_AT_RELEASE_FRAME;
+    }));
+    const auto isShown = [] { return JoystickDecider::instance->gameObject->IsActiveInHierarchy(); };
+    const auto awaitTheBall = [&] {
+        told->isReleased = false;
+        told->shotPresses = 0;
+        return PlayUntil([&] { return told->isReleased; }, 20);
+    };
+    for (const auto& [stop, name, goOn] : kStops) {
+        for (const bool isSingleStick : {true, false}) {
+            HalvaneConfig::USE_SINGLE_JOYSTICK = isSingleStick;
+            std::optional<BallHit> swept;
+            // The first run, without the stray presses, shows the sweep's hit.
+            for (int frames = -1;; ++frames) {
+                SCOPED_TRACE(testing::Message() << name << (isSingleStick ? ", single stick" : ", three buttons")
+                                                << ", pressed with the touches " << frames << " frames on");
+                StopPlay(stop);
+                Play(std::max(frames, 0) * frame);
+                if (!isShown()) break;
+                if (frames >= 0) {
+                    PressBothSticks();
+                    ASSERT_TRUE(PlayUntil([&] { return !isShown(); }, 1));
+                    EXPECT_FALSE(told->isShotDown || told->isMovementDown) << "a hidden stick was left pressed";
+                    LiftBoth();
+                }
+                DifficultyManager::Instance->deliveryKeys.fill(kMiddled);
+                Tap(goOn);
+                ASSERT_TRUE(awaitTheBall());
+                EXPECT_EQ(told->shotPresses, 0) << "the stray press was pressed again at the call of the ball";
+                ball = {};
+                thumb.Start({kOpenSpace, kOpenSpace + Vector2{0, -kSwipeLength}, 0.73, 0.47, 1});
+                const std::optional<BallHit> hit = PlayOut().hit;
+                ASSERT_TRUE(hit.has_value()) << "the sweep missed the ball";
+                if (!swept) swept = hit;
+                EXPECT_EQ(hit->force, swept->force) << "the shot was not met as swept";
+                EXPECT_EQ(hit->direction, swept->direction);
+                ASSERT_TRUE(awaitTheBall());
+                EXPECT_EQ(told->shotPresses, 0) << "a shot was pressed again at the following ball";
+            }
+        }
+    }
+}
+
+TEST_F(CareerLevel, TellsOnceOfTheReleaseOfAStickHeldWhilePlayStops) {
+    const auto releases = std::make_shared<int>(0);
+    HalvEventHandler::Observers().Add(Unowned(
+        [releases](EventID event, const Payload&) { *releases += event == EventID::EVENT_ON_MOVEMENT_JOYSTICK_UP; }));
+    for (const auto& [stop, name, goOn] : kStops) {
+        SCOPED_TRACE(name);
+        StopPlay(stop, [this, releases] {
+            Post(InputEvent::Kind::FingerDown, kOnTheMovementStick, MovementStick());
+            Play(0.1);
+            *releases = 0;
+        });
+        Tap(goOn);
+        ASSERT_TRUE(PlayUntil([] { return JoystickDecider::instance->gameObject->IsActiveInHierarchy(); }, 5));
+        Post(InputEvent::Kind::FingerUp, kOnTheMovementStick, MovementStick());
+        Play(0.2);
+        EXPECT_EQ(*releases, 1) << "told as play stopped, and not again as the finger lifted";
+    }
+}
+
+TEST_F(CareerLevel, TearsDownHeldSticksWithoutAWord) {
+    StartLevel(5);
+    Play(4.1);
+    PressBothSticks();
+    Play(0.1);
+    ASSERT_TRUE(JoystickDecider::instance->GetShotJoystick()->IsHeld());
+    ASSERT_TRUE(JoystickDecider::instance->GetMovementJoystick()->IsHeld());
+    const auto told = std::make_shared<int>(0);
+    HalvEventHandler::Observers().Add(Unowned([told](EventID event, const Payload&) {
+        using enum EventID;
+        for (const EventID stick : {EVENT_ON_SHOT_JOYSTICK_DOWN, EVENT_ON_SHOT_JOYSTICK_UP,
+                                    EVENT_ON_MOVEMENT_JOYSTICK_DOWN, EVENT_ON_MOVEMENT_JOYSTICK_UP})
+            *told += event == stick;
+    }));
+    engine.reset();
+    EXPECT_EQ(*told, 0);
 }
 
 TEST_F(CareerLevel, ReplaysExactlyFromTheSameSeedAndTouches) {

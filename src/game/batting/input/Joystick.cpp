@@ -28,6 +28,10 @@ void Joystick::OnStart() {
     handle->SetAnchoredPosition({});
 }
 
+void Joystick::OnDisable() {
+    if (isHeld) LetGo();
+}
+
 void Joystick::OnPointerDown(const PointerEvent& event) {
     if (isHeld) return;
     finger = event.finger;

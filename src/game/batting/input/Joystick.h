@@ -46,11 +46,17 @@ public:
     void OnPointerDown(const PointerEvent& event) final;
     void OnDrag(const PointerEvent& event) final;
     void OnPointerUp(const PointerEvent& event) final;
-    /// The game lets go of the stick, whichever finger holds it. The next press, by any finger, takes it.
+    /// The game lets go of the stick, whichever finger holds it. The next press, by any finger, takes it. Until then,
+    /// the finger's lift is still heard, and still tells that the stick is released.
     void LetGo() { Release(PointerEvent()); }
+    /// For a release that the game has told of itself: the finger's lift would tell of it a second time.
+    void ForgetFinger() { finger.reset(); }
 
 protected:
     void OnStart() override;
+    /// A hidden stick hears no lift, and would refuse every press after it. It lets go, and tells nobody: what hid it
+    /// tells of the release if anyone is to hear it.
+    void OnDisable() override;
     /// What the stick does with the presses, drags and releases that it hears.
     virtual void Press(const PointerEvent& event);
     virtual void Drag(const PointerEvent& event);
@@ -65,7 +71,8 @@ private:
     Vector2 InputAt(Vector2 screenPosition) const;
     Vector2 Snapped(Vector2 raw) const;
 
-    /// Kept when the game lets go, so that this finger's lift is still heard, unless another finger takes the stick.
+    /// Kept when the game lets go, so that this finger's lift is still heard, unless another finger takes the stick or
+    /// the game forgets it.
     std::optional<int> finger;
 
     Vector2 input;

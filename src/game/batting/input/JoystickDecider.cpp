@@ -9,6 +9,16 @@
 #include "game/frame/state/HalvaneConfig.h"
 
 namespace brix {
+namespace {
+
+/// An unloaded scene, like a game that quits, switches off its roots before any of its components hears of it.
+bool IsSceneLive(const GameObject& object) {
+    const GameObject* root = &object;
+    while (root->Parent()) root = root->Parent();
+    return root->IsActiveSelf();
+}
+
+}  // namespace
 
 void JoystickDecider::OnCreate() {
     instance = this;
@@ -17,6 +27,10 @@ void JoystickDecider::OnCreate() {
 
 void JoystickDecider::OnEnable() {
     Listen(this, EventID::EVENT_BOTH_READY_DELIVERY, [this] { StartRoutine(RepeatHeldShot()); });
+}
+
+void JoystickDecider::OnDisable() {
+    if (IsSceneLive(*gameObject) && IsAnyStickHeld()) ResetAllJoysticks();
 }
 
 // The call of a ball puts the batsman back in his stance, which would leave a backlift taken before it dead.
@@ -84,6 +98,8 @@ void JoystickDecider::ResetAllJoysticks() {
     ShotPointerUp();
     movementJoystick->LetGo();
     MovementPointerUp();
+    GetShotJoystick()->ForgetFinger();
+    movementJoystick->ForgetFinger();
 }
 
 }  // namespace brix

@@ -45,6 +45,9 @@ public:
 private:
     void OnCreate() override;
     void OnEnable() override;
+    /// Hidden sticks hear no lift, so a held one is let go as play stops. Not as its scene is torn down, though: its
+    /// listeners are going too.
+    void OnDisable() override;
     Routine RepeatHeldShot();
 
     /// Fixed at creation, whatever the remote configuration says later.

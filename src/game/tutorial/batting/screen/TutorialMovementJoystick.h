@@ -15,6 +15,7 @@ private:
     void Press(const PointerEvent& event) override;
     void Drag(const PointerEvent& event) override;
     void Release(const PointerEvent& event) override;
+    /// Lets go as any hidden stick does, without the word that its own release would send.
     void OnDisable() override { Joystick::Release(PointerEvent()); }
 
     /// The finger's last place while it steered.
