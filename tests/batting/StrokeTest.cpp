@@ -242,7 +242,7 @@ TEST_F(Stroke, PullsGoToLegCutsToOffAndDrivesStraight) {
     for (const double error : {-0.03, 0.0, 0.03}) {
         const Vector3 drive = Swipe("0_1_43", kDown, 900, error).hit.value().direction;
         EXPECT_LT(std::abs(drive.x), 0.3F * drive.z) << error;
-        EXPECT_LT(Swipe("0_1_45", kRight, 900, error - 0.05).hit.value().direction.x, -0.5F) << error;
+        EXPECT_LT(Swipe("0_1_45", kRight, 900, error - 0.05).hit.value().direction.x, -0.4F) << error;
         EXPECT_GT(Swipe("0_1_25", kLeft, 900, error + 0.02).hit.value().direction.Normalized().x, 0.5F) << error;
     }
 }

@@ -16,41 +16,50 @@ constexpr int kRates[] = {30, 60, 144};
 /// One finger path, played at several frame rates: the screen reports the finger once a frame, where it is then.
 class SwingRate : public MatchTest {
 protected:
-    /// A medium-paced ball of the second level, which reaches the bat about a second after the release.
-    static constexpr char kBall[] = "0_1_53";
+    /// A stroke's way on the stick, down for the drive and right for the pull, and the ball that it is played at, of
+    /// medium pace, which reaches the bat about a second after the release.
+    struct Stroke {
+        int level;
+        const char* ball;
+        Vector2 way;
+    };
+    static constexpr Stroke kDrive{1, "0_1_53", {0, -1}};
+    static constexpr Stroke kPull{6, "0_1_45", {1, 0}};
+    /// The drive played at a ball that its outside edge meets.
+    static constexpr Stroke kDriveEdged{6, "0_1_11", {0, -1}};
 
-    /// How far below the backlift the finger is, a time after the release; straight on between these places, and a
-    /// jump where two share a time.
+    /// How far past the backlift the finger is, along the stroke's way, a time after the release; straight on between
+    /// these places, and a jump where two share a time.
     struct Place {
         double time;
-        float down;
+        float distance;
     };
     using Path = std::vector<Place>;
 
     static float Along(const Path& path, double time) {
-        float down = 0;
+        float distance = 0;
         for (std::size_t i = 0; i < path.size() && path[i].time <= time; ++i) {
             const bool isLast = i + 1 == path.size() || path[i + 1].time == path[i].time;
-            down = isLast ? path[i].down
-                          : math::Lerp(path[i].down, path[i + 1].down,
-                                       math::Clamp01(static_cast<float>((time - path[i].time) /
-                                                                        (path[i + 1].time - path[i].time))));
+            distance = isLast ? path[i].distance
+                              : math::Lerp(path[i].distance, path[i + 1].distance,
+                                           math::Clamp01(static_cast<float>((time - path[i].time) /
+                                                                            (path[i + 1].time - path[i].time))));
         }
-        return down;
+        return distance;
     }
 
-    /// Bowls the ball at `framesASecond`, presses as it is released and follows the path until the ball is met.
-    /// `beforeFrame` runs before each frame, with the time since the release.
+    /// Bowls the stroke's ball at `framesASecond`, presses as it is released and follows the path until the ball is
+    /// met. `beforeFrame` runs before each frame, with the time since the release.
     BallHit Meet(int framesASecond, const Path& path, const std::function<void(double)>& beforeFrame = {}) {
-        StartNets(1);
+        StartNets(stroke.level);
         frame = 1.0 / framesASecond;
-        Release(kBall);
+        Release(stroke.ball);
         Input::Post({.kind = InputEvent::Kind::FingerDown, .position = kOpenSpace});
         engine->Step(frame);
         for (int step = 2; !ball.hit && step < 5 * framesASecond; ++step) {
             const double time = step * frame;
             if (beforeFrame) beforeFrame(time);
-            const Vector2 at = kOpenSpace + Vector2{0, -kPick - Along(path, time)};
+            const Vector2 at = kOpenSpace + stroke.way * (kPick + Along(path, time));
             Input::Post({.kind = InputEvent::Kind::FingerMove, .position = at});
             engine->Step(frame);
         }
@@ -61,6 +70,8 @@ protected:
         EXPECT_TRUE(report.hit) << framesASecond << " frames a second";
         return report.hit.value_or(BallHit{});
     }
+
+    Stroke stroke = kDrive;
 };
 
 TEST_F(SwingRate, ASweepMeetsTheBallWhereItPassesTheBat) {
@@ -91,6 +102,23 @@ TEST_F(SwingRate, TheFaceOpensAlikeAtEveryRate) {
         // Held, then taken slowly to the stick's centre while the clock stands still.
         const auto freeze = [](double time) { Time::SetScale(time >= 0.95 && time < 1.95 ? 0 : 1); };
         EXPECT_LT(Meet(rate, {{0.95, 0}, {1.95, 165}}, freeze).direction.y, 0) << rate << " frames a second, frozen";
+    }
+}
+
+TEST_F(SwingRate, APullAndAnOutsideEdgeLeaveAsTheBatWasTurnedWhenItMetTheBall) {
+    // From the backlift along the stroke's way past the stick's centre as the ball arrives, and on to the far rim.
+    const Path sweep{{0.81, 0}, {1.14, 300}};
+    for (const auto& [played, quality] : {std::pair{kPull, ContactQuality::Contact_Quality_0},
+                                          std::pair{kDriveEdged, ContactQuality::Contact_Quality_2}}) {
+        stroke = played;
+        std::vector<Vector3> ways;
+        for (const int rate : kRates) {
+            const BallHit hit = Meet(rate, sweep);
+            EXPECT_EQ(hit.quality, quality) << stroke.ball << ", " << rate << " frames a second";
+            ways.push_back(hit.direction);
+        }
+        EXPECT_LT(Angle(ways[0], ways[1]), 3) << stroke.ball << ", 30 against 60 frames a second";
+        EXPECT_LT(Angle(ways[2], ways[1]), 3) << stroke.ball << ", 144 against 60 frames a second";
     }
 }
 

@@ -147,19 +147,30 @@ std::optional<BatCollisionController::Meeting> BatCollisionController::CrossingS
     const float aheadNow = now.ball.z - now.batZ;
     if (aheadBefore < 0 || aheadNow >= 0) return std::nullopt;
     // A frame may be long against a sweep, so the face is read at the moment of the crossing, with the stick on its
-    // way from the last frame's place to this one's, and the handle and toe are where they were then. A bat let go of
+    // way from the last frame's place to this one's, and the bat is placed and turned as it was then. A bat let go of
     // in that frame is closed: the release may have come before the ball.
     const float share = aheadBefore / (aheadBefore - aheadNow);
     const double time = std::lerp(lastFrame->sweep.time, now.sweep.time, static_cast<double>(share));
     const Vector3 point = Lerp(lastFrame->ball, now.ball, share);
-    const BatPlace then{Lerp(lastFrame->bat.top, now.bat.top, share),
-                        Lerp(lastFrame->bat.bottom, now.bat.bottom, share), now.bat.line};
-    return Meeting{point, face.Between(time, now.sweep.time, now.sweep.progress), currentForce, then.line,
+    const BatPlace then = lastFrame->bat.Towards(now.bat, share);
+    return Meeting{point, face.Between(time, now.sweep.time, now.sweep.progress), currentForce, then.ways,
                    then.IsNearHandle(point)};
 }
 
 BatCollisionController::BatPlace BatCollisionController::PlaceOfTheBat() const {
-    return {batTopRef->Position(), batBottomRef->Position(), bat->Right()};
+    return {batTopRef->Position(),
+            batBottomRef->Position(),
+            {bat->Right(), directionCutsPerfectShot->Right(), driveDirectionOE->Up(), pullsDirectionOE->Up(),
+             cutsDirectionOE->Up(), directionIE->Up()}};
+}
+
+BatCollisionController::BatPlace BatCollisionController::BatPlace::Towards(const BatPlace& next, float share) const {
+    const auto turn = [share](Vector3 from, Vector3 to) { return Lerp(from, to, share).Normalized(); };
+    const Ways& to = next.ways;
+    return {Lerp(top, next.top, share),
+            Lerp(bottom, next.bottom, share),
+            {turn(ways.line, to.line), turn(ways.openCut, to.openCut), turn(ways.driveEdge, to.driveEdge),
+             turn(ways.pullEdge, to.pullEdge), turn(ways.cutEdge, to.cutEdge), turn(ways.insideEdge, to.insideEdge)}};
 }
 
 void BatCollisionController::OnTriggerEnter(Collider& other) {
@@ -173,7 +184,7 @@ void BatCollisionController::HitTheBall(Vector3 contactPoint) {
 
 BatCollisionController::Meeting BatCollisionController::MeetingAt(Vector3 point) const {
     const BatPlace place = PlaceOfTheBat();
-    return {point, face.Now(), currentForce, place.line, place.IsNearHandle(point)};
+    return {point, face.Now(), currentForce, place.ways, place.IsNearHandle(point)};
 }
 
 void BatCollisionController::Hit(Meeting meeting) {
@@ -193,18 +204,17 @@ float BatCollisionController::ContactSpot(FakeCollisionType volume, bool isNearH
     return isClean && isNearHandle ? 0 : 1;
 }
 
-Vector3 BatCollisionController::HitDirection(FakeCollisionType volume, const Meeting& meeting) const {
+Vector3 BatCollisionController::HitDirection(FakeCollisionType volume, const Meeting& meeting) {
+    const Ways& ways = meeting.ways;
     switch (volume) {
-        case FC_Dirves_OE: return driveDirectionOE->Up() * kOutsideEdgeShare;
-        case FC_Pulls_OE: return pullsDirectionOE->Up() * kOutsideEdgeShare;
-        case FC_Cuts_OE: return cutsDirectionOE->Up() * kOutsideEdgeShare;
-        case FC_IE: return directionIE->Up();
+        case FC_Dirves_OE: return ways.driveEdge * kOutsideEdgeShare;
+        case FC_Pulls_OE: return ways.pullEdge * kOutsideEdgeShare;
+        case FC_Cuts_OE: return ways.cutEdge * kOutsideEdgeShare;
+        case FC_IE: return ways.insideEdge;
         case FC_Cuts:
-        case FC_CUTS_FOLLOW: {
-            const Vector3 open = directionCutsPerfectShot->Right();
-            return CleanHitDirection(open, meeting.face, std::asin(open.y) * math::kRadToDeg);
-        }
-        default: return CleanHitDirection(meeting.line, meeting.face);
+        case FC_CUTS_FOLLOW:
+            return CleanHitDirection(ways.openCut, meeting.face, std::asin(ways.openCut.y) * math::kRadToDeg);
+        default: return CleanHitDirection(ways.line, meeting.face);
     }
 }
 
