@@ -1,4 +1,6 @@
+#include <cmath>
 #include <functional>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -49,18 +51,28 @@ protected:
     }
 
     /// Bowls the stroke's ball at `framesASecond`, presses as it is released and follows the path until the ball is
-    /// met. `beforeFrame` runs before each frame, with the time since the release.
+    /// met. The first frame ends `phase` of a frame later than the others would. `beforeFrame` runs before each frame,
+    /// with the time since the release at which the frame ends.
     BallHit Meet(int framesASecond, const Path& path, const std::function<void(double)>& beforeFrame = {}) {
         StartNets(stroke.level);
         frame = 1.0 / framesASecond;
         Release(stroke.ball);
+        const Ref<GameObject> delivered = GameObject::Find("Ball2Frame/Ball2");
+        std::vector<std::pair<double, float>> flight;
         Input::Post({.kind = InputEvent::Kind::FingerDown, .position = kOpenSpace});
-        engine->Step(frame);
-        for (int step = 2; !ball.hit && step < 5 * framesASecond; ++step) {
-            const double time = step * frame;
+        double time = frame * (1 + phase);
+        engine->Step(time);
+        for (bool isDown = true; !ball.hit && time < 5;) {
+            flight.emplace_back(time, delivered->Position().z);
+            time += frame;
             if (beforeFrame) beforeFrame(time);
-            const Vector2 at = kOpenSpace + stroke.way * (kPick + Along(path, time));
-            Input::Post({.kind = InputEvent::Kind::FingerMove, .position = at});
+            if (isDown && liftAt && time >= *liftAt) {
+                Input::Post({.kind = InputEvent::Kind::FingerUp});
+                isDown = false;
+            } else if (isDown) {
+                const Vector2 at = kOpenSpace + stroke.way * (kPick + Along(path, time));
+                Input::Post({.kind = InputEvent::Kind::FingerMove, .position = at});
+            }
             engine->Step(frame);
         }
         Time::SetScale(1);
@@ -68,10 +80,28 @@ protected:
         Input::Post({.kind = InputEvent::Kind::FingerUp});
         Play(0.1);
         EXPECT_TRUE(report.hit) << framesASecond << " frames a second";
-        return report.hit.value_or(BallHit{});
+        const BallHit hit = report.hit.value_or(BallHit{});
+        metAt = WhenAt(flight, hit.contactPoint.z);
+        return hit;
+    }
+
+    /// When the ball came to `z`: between the frames that saw it before it was met, or after the last, going on as it
+    /// went between the last two.
+    static double WhenAt(const std::vector<std::pair<double, float>>& flight, float z) {
+        std::size_t i = 1;
+        while (i + 1 < flight.size() && flight[i].second > z) ++i;
+        const auto [before, from] = flight.at(i - 1);
+        const auto [after, to] = flight.at(i);
+        return std::lerp(before, after, static_cast<double>((from - z) / (from - to)));
     }
 
     Stroke stroke = kDrive;
+    /// Shifts every frame after the first by that share of a frame.
+    double phase = 0;
+    /// When the finger is let go of, after the release: the frame that ends next reports it.
+    std::optional<double> liftAt;
+    /// When the last ball met came to the place where it was met, after the release.
+    double metAt = 0;
 };
 
 TEST_F(SwingRate, ASweepMeetsTheBallWhereItPassesTheBat) {
@@ -119,6 +149,31 @@ TEST_F(SwingRate, APullAndAnOutsideEdgeLeaveAsTheBatWasTurnedWhenItMetTheBall) {
         }
         EXPECT_LT(Angle(ways[0], ways[1]), 3) << stroke.ball << ", 30 against 60 frames a second";
         EXPECT_LT(Angle(ways[2], ways[1]), 3) << stroke.ball << ", 144 against 60 frames a second";
+    }
+}
+
+TEST_F(SwingRate, ABatLetGoOfJustAfterTheBallHasPassedItMetTheBallAsSwept) {
+    const Path sweep{{0.81, 0}, {1.14, 300}};
+    // The ball passes the bat at every moment of a frame.
+    constexpr int kPhases = 12;
+    for (const int rate : kRates) {
+        for (int step = 0; step < kPhases; ++step) {
+            phase = static_cast<double>(step) / kPhases;
+            liftAt.reset();
+            const BallHit swept = Meet(rate, sweep);
+            const double passed = metAt;
+            for (const double after : {0.005, 0.012, 0.02}) {
+                liftAt = passed + after;
+                const BallHit hit = Meet(rate, sweep);
+                EXPECT_NEAR(hit.direction.y, swept.direction.y, 0.1F)
+                    << rate << " frames a second, " << step << "/" << kPhases << " into a frame, let go " << after
+                    << " s after the ball passed";
+            }
+            liftAt = passed - 0.1;
+            const BallHit early = Meet(rate, sweep);
+            EXPECT_LT(early.direction.y, 0) << rate << " frames a second, " << step << "/" << kPhases
+                                            << " into a frame, let go before the ball came";
+        }
     }
 }
 

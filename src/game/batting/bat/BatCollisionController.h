@@ -113,6 +113,8 @@ private:
     void FollowBall2(const Places& now);
     /// Where the ball passed the bat since the last frame, if it did, with the swing as it was at that moment.
     std::optional<Meeting> CrossingSinceLastFrame(const Places& now) const;
+    /// Where the ball passed the bat on the way from one place of both to the next, if it did.
+    std::optional<Meeting> Crossing(const Places& before, const Places& after) const;
     void Hit(Meeting meeting);
     static float ContactSpot(FakeCollisionType volume, bool isNearHandle);
     static Vector3 HitDirection(FakeCollisionType volume, const Meeting& meeting);
@@ -137,6 +139,8 @@ private:
     /// Where the ball passed the bat in the last frame before it was known to be in a volume, as the face was then:
     /// the volumes learn of the ball's way a frame late.
     std::optional<Meeting> unmetCrossing;
+    /// When the shot stick was last let go of, on the real clock, since it was pressed.
+    std::optional<double> letGoAt;
 
     /// How far the stick has travelled while the ball was coming. Only the development log reads it.
     struct StickPath {
