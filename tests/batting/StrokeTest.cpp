@@ -242,7 +242,7 @@ TEST_F(Stroke, PullsGoToLegCutsToOffAndDrivesStraight) {
     for (const double error : {-0.03, 0.0, 0.03}) {
         const Vector3 drive = Swipe("0_1_43", kDown, 900, error).hit.value().direction;
         EXPECT_LT(std::abs(drive.x), 0.3F * drive.z) << error;
-        EXPECT_LT(Swipe("0_1_45", kRight, 900, error - 0.05).hit.value().direction.x, -0.5F) << error;
+        EXPECT_LT(Swipe("0_1_45", kRight, 900, error - 0.05).hit.value().direction.x, -0.4F) << error;
         EXPECT_GT(Swipe("0_1_25", kLeft, 900, error + 0.02).hit.value().direction.Normalized().x, 0.5F) << error;
     }
 }
@@ -328,9 +328,10 @@ TEST_F(Stroke, AStickJiggledInPlaceOrLetGoAsTheBallArrivesOnlyBlocks) {
     EXPECT_LT(ball.hit->direction.y, 0) << "jiggled";
     PlayOut();
     thumb.Lift();
-    // Swept fast, and let go of just before the ball arrives, with the sweep's pace still up.
+    // Swept fast, and let go of in the frame before the ball arrives, with the sweep's pace still up: a lift in the
+    // frame in which the ball passes may have come after it.
     Release("0_1_53");
-    thumb.Start({kOpenSpace, kOpenSpace + kDown * kSwipeLength, kArrival - 0.2 - 3 * frame, 0.2, 0});
+    thumb.Start({kOpenSpace, kOpenSpace + kDown * kSwipeLength, kArrival - 0.2 - 4 * frame, 0.2, 0});
     const BallReport& released = PlayOut();
     ASSERT_TRUE(released.hit);
     EXPECT_LT(released.hit->direction.y, 0) << "let go";

@@ -1,4 +1,6 @@
+#include <cmath>
 #include <functional>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -16,42 +18,61 @@ constexpr int kRates[] = {30, 60, 144};
 /// One finger path, played at several frame rates: the screen reports the finger once a frame, where it is then.
 class SwingRate : public MatchTest {
 protected:
-    /// A medium-paced ball of the second level, which reaches the bat about a second after the release.
-    static constexpr char kBall[] = "0_1_53";
+    /// A stroke's way on the stick, down for the drive and right for the pull, and the ball that it is played at, of
+    /// medium pace, which reaches the bat about a second after the release.
+    struct Stroke {
+        int level;
+        const char* ball;
+        Vector2 way;
+    };
+    static constexpr Stroke kDrive{1, "0_1_53", {0, -1}};
+    static constexpr Stroke kPull{6, "0_1_45", {1, 0}};
+    /// The drive played at a ball that its outside edge meets.
+    static constexpr Stroke kDriveEdged{6, "0_1_11", {0, -1}};
 
-    /// How far below the backlift the finger is, a time after the release; straight on between these places, and a
-    /// jump where two share a time.
+    /// How far past the backlift the finger is, along the stroke's way, a time after the release; straight on between
+    /// these places, and a jump where two share a time.
     struct Place {
         double time;
-        float down;
+        float distance;
     };
     using Path = std::vector<Place>;
 
     static float Along(const Path& path, double time) {
-        float down = 0;
+        float distance = 0;
         for (std::size_t i = 0; i < path.size() && path[i].time <= time; ++i) {
             const bool isLast = i + 1 == path.size() || path[i + 1].time == path[i].time;
-            down = isLast ? path[i].down
-                          : math::Lerp(path[i].down, path[i + 1].down,
-                                       math::Clamp01(static_cast<float>((time - path[i].time) /
-                                                                        (path[i + 1].time - path[i].time))));
+            distance = isLast ? path[i].distance
+                              : math::Lerp(path[i].distance, path[i + 1].distance,
+                                           math::Clamp01(static_cast<float>((time - path[i].time) /
+                                                                            (path[i + 1].time - path[i].time))));
         }
-        return down;
+        return distance;
     }
 
-    /// Bowls the ball at `framesASecond`, presses as it is released and follows the path until the ball is met.
-    /// `beforeFrame` runs before each frame, with the time since the release.
+    /// Bowls the stroke's ball at `framesASecond`, presses as it is released and follows the path until the ball is
+    /// met. The first frame ends `phase` of a frame later than the others would. `beforeFrame` runs before each frame,
+    /// with the time since the release at which the frame ends.
     BallHit Meet(int framesASecond, const Path& path, const std::function<void(double)>& beforeFrame = {}) {
-        StartNets(1);
+        StartNets(stroke.level);
         frame = 1.0 / framesASecond;
-        Release(kBall);
+        Release(stroke.ball);
+        const Ref<GameObject> delivered = GameObject::Find("Ball2Frame/Ball2");
+        std::vector<std::pair<double, float>> flight;
         Input::Post({.kind = InputEvent::Kind::FingerDown, .position = kOpenSpace});
-        engine->Step(frame);
-        for (int step = 2; !ball.hit && step < 5 * framesASecond; ++step) {
-            const double time = step * frame;
+        double time = frame * (1 + phase);
+        engine->Step(time);
+        for (bool isDown = true; !ball.hit && time < 5;) {
+            flight.emplace_back(time, delivered->Position().z);
+            time += frame;
             if (beforeFrame) beforeFrame(time);
-            const Vector2 at = kOpenSpace + Vector2{0, -kPick - Along(path, time)};
-            Input::Post({.kind = InputEvent::Kind::FingerMove, .position = at});
+            if (isDown && liftAt && time >= *liftAt) {
+                Input::Post({.kind = InputEvent::Kind::FingerUp});
+                isDown = false;
+            } else if (isDown) {
+                const Vector2 at = kOpenSpace + stroke.way * (kPick + Along(path, time));
+                Input::Post({.kind = InputEvent::Kind::FingerMove, .position = at});
+            }
             engine->Step(frame);
         }
         Time::SetScale(1);
@@ -59,8 +80,28 @@ protected:
         Input::Post({.kind = InputEvent::Kind::FingerUp});
         Play(0.1);
         EXPECT_TRUE(report.hit) << framesASecond << " frames a second";
-        return report.hit.value_or(BallHit{});
+        const BallHit hit = report.hit.value_or(BallHit{});
+        metAt = WhenAt(flight, hit.contactPoint.z);
+        return hit;
     }
+
+    /// When the ball came to `z`: between the frames that saw it before it was met, or after the last, going on as it
+    /// went between the last two.
+    static double WhenAt(const std::vector<std::pair<double, float>>& flight, float z) {
+        std::size_t i = 1;
+        while (i + 1 < flight.size() && flight[i].second > z) ++i;
+        const auto [before, from] = flight.at(i - 1);
+        const auto [after, to] = flight.at(i);
+        return std::lerp(before, after, static_cast<double>((from - z) / (from - to)));
+    }
+
+    Stroke stroke = kDrive;
+    /// Shifts every frame after the first by that share of a frame.
+    double phase = 0;
+    /// When the finger is let go of, after the release: the frame that ends next reports it.
+    std::optional<double> liftAt;
+    /// When the last ball met came to the place where it was met, after the release.
+    double metAt = 0;
 };
 
 TEST_F(SwingRate, ASweepMeetsTheBallWhereItPassesTheBat) {
@@ -91,6 +132,48 @@ TEST_F(SwingRate, TheFaceOpensAlikeAtEveryRate) {
         // Held, then taken slowly to the stick's centre while the clock stands still.
         const auto freeze = [](double time) { Time::SetScale(time >= 0.95 && time < 1.95 ? 0 : 1); };
         EXPECT_LT(Meet(rate, {{0.95, 0}, {1.95, 165}}, freeze).direction.y, 0) << rate << " frames a second, frozen";
+    }
+}
+
+TEST_F(SwingRate, APullAndAnOutsideEdgeLeaveAsTheBatWasTurnedWhenItMetTheBall) {
+    // From the backlift along the stroke's way past the stick's centre as the ball arrives, and on to the far rim.
+    const Path sweep{{0.81, 0}, {1.14, 300}};
+    for (const auto& [played, quality] : {std::pair{kPull, ContactQuality::Contact_Quality_0},
+                                          std::pair{kDriveEdged, ContactQuality::Contact_Quality_2}}) {
+        stroke = played;
+        std::vector<Vector3> ways;
+        for (const int rate : kRates) {
+            const BallHit hit = Meet(rate, sweep);
+            EXPECT_EQ(hit.quality, quality) << stroke.ball << ", " << rate << " frames a second";
+            ways.push_back(hit.direction);
+        }
+        EXPECT_LT(Angle(ways[0], ways[1]), 3) << stroke.ball << ", 30 against 60 frames a second";
+        EXPECT_LT(Angle(ways[2], ways[1]), 3) << stroke.ball << ", 144 against 60 frames a second";
+    }
+}
+
+TEST_F(SwingRate, ABatLetGoOfJustAfterTheBallHasPassedItMetTheBallAsSwept) {
+    const Path sweep{{0.81, 0}, {1.14, 300}};
+    // The ball passes the bat at every moment of a frame.
+    constexpr int kPhases = 12;
+    for (const int rate : kRates) {
+        for (int step = 0; step < kPhases; ++step) {
+            phase = static_cast<double>(step) / kPhases;
+            liftAt.reset();
+            const BallHit swept = Meet(rate, sweep);
+            const double passed = metAt;
+            for (const double after : {0.005, 0.012, 0.02}) {
+                liftAt = passed + after;
+                const BallHit hit = Meet(rate, sweep);
+                EXPECT_NEAR(hit.direction.y, swept.direction.y, 0.1F)
+                    << rate << " frames a second, " << step << "/" << kPhases << " into a frame, let go " << after
+                    << " s after the ball passed";
+            }
+            liftAt = passed - 0.1;
+            const BallHit early = Meet(rate, sweep);
+            EXPECT_LT(early.direction.y, 0) << rate << " frames a second, " << step << "/" << kPhases
+                                            << " into a frame, let go before the ball came";
+        }
     }
 }
 

@@ -18,6 +18,9 @@ constexpr float kFullStickPush = 160;
 constexpr Vector2 kOpenSpace{0.75F, 0.52F};
 constexpr float kPickingDrag = 40;
 constexpr double kPickingTime = 0.05;
+/// How long after that drag the stick shows the shot picked: his press and his drag each reach the game with a frame,
+/// and he sees the stick a frame later. Two frames at 60 a second, the same time at any other rate.
+constexpr double kPickShows = 2.0 / 60;
 /// He keeps the stick held until the ball is done with.
 constexpr double kHeldForGood = 30;
 constexpr double kPressToSwipe = 0.1;
@@ -107,7 +110,7 @@ void Batter::ReadMarker(Player& player, Vector3 place) {
         // He takes it for the other length: he drives a short ball from where he stands, or plays back to a full one.
         if (!isShort) stroke = line > kCuttingLine ? kCut : kPull;
     } else if (isShort) {
-        pitchesAt = place.z;
+        pitchesAt = Vector2{place.x, place.z};
         return;
     } else if (player.Chance(player.skill.usesFeet)) {
         Walk(player, line - stroke.reach);
@@ -120,13 +123,13 @@ bool Batter::JudgeShortBall(Player& player) {
         Press(player);
         return true;
     }
+    // It goes on from where the marker showed it pitching, so one sight of it after that gives its line.
     const double seenUntil = player.now - player.skill.reactionTime;
+    const auto [pitchX, pitchZ] = *pitchesAt;
     const auto bounced =
-        std::ranges::find_if(glimpses, [this](const Glimpse& glimpse) { return glimpse.z < *pitchesAt; });
-    if (bounced == glimpses.end() || std::next(bounced) == glimpses.end() || std::next(bounced)->time > seenUntil)
-        return false;
-    const Glimpse& next = *std::next(bounced);
-    const float line = math::LerpUnclamped(bounced->x, next.x, (kPull.hittingZ - bounced->z) / (next.z - bounced->z));
+        std::ranges::find_if(glimpses, [pitchZ](const Glimpse& glimpse) { return glimpse.z < pitchZ; });
+    if (bounced == glimpses.end() || bounced->time > seenUntil) return false;
+    const float line = math::LerpUnclamped(pitchX, bounced->x, (kPull.hittingZ - pitchZ) / (bounced->z - pitchZ));
     stroke = line > kCuttingLine ? kCut : kPull;
     Press(player);
     return true;
@@ -149,7 +152,7 @@ void Batter::Press(Player& player) {
 void Batter::TakeBacklift(Player& player) {
     // Not before the drag that picks the shot is over.
     const auto base = StickBase(player.now);
-    if (!base || !player.right.IsDown() || player.now < pressedAt + kPickingTime + 2 * player.frame) return;
+    if (!base || !player.right.IsDown() || player.now < pressedAt + kPickingTime + kPickShows) return;
     hasTakenBacklift = true;
     const auto& [centre, halfSize] = *base;
     player.right.Drag({.to = centre + stroke.backlift * halfSize, .travel = kPickingTime, .hold = kHeldForGood});

@@ -60,8 +60,8 @@ private:
 
     std::deque<Glimpse> glimpses;
     std::optional<double> markerSeenAt;
-    /// Along the pitch, for a short ball.
-    std::optional<float> pitchesAt;
+    /// Across and along the pitch, for a short ball.
+    std::optional<Vector2> pitchesAt;
     Stroke stroke{};
     /// Where the sweep goes, in stick units from the base's centre.
     Vector2 sweepTo;

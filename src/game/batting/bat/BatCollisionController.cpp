@@ -60,7 +60,11 @@ void BatCollisionController::OnEnable() {
            &BatCollisionController::Callback_Ball3_Data_From_Opponent);
     Listen(this, EventID::EVENT_BATTER_SWIPE_FORCE,
            [this](const Payload& speed) { currentForce = SwipeTerm(speed.Get<float>()); });
-    Listen(this, EventID::EVENT_ON_SHOT_JOYSTICK_DOWN, [this] { face.Restart(); });
+    Listen(this, EventID::EVENT_ON_SHOT_JOYSTICK_DOWN, [this] {
+        face.Restart();
+        letGoAt.reset();
+    });
+    Listen(this, EventID::EVENT_ON_SHOT_JOYSTICK_UP, [this] { letGoAt = Time::RealNow(); });
 }
 
 float BatCollisionController::SwipeTerm(float swipeSpeed) {
@@ -76,6 +80,7 @@ void BatCollisionController::Callback_Both_Ready_Delivery() {
     stickPath = {};
     lastFrame.reset();
     unmetCrossing.reset();
+    letGoAt.reset();
 }
 
 void BatCollisionController::Callback_Bowler_At_Release_Frame() {
@@ -118,7 +123,9 @@ BatCollisionController::SweepReading BatCollisionController::ReadSweep() {
     const Ref<BatControllerBase> rig = BatControllerBase::Instance;
     if (const std::optional<Rect> base = rig ? rig->StickBase() : std::nullopt; base != stickBase) {
         stickBase = base;
-        face.Restart();
+        // Letting go puts the base back where it rests, which is no jump under the finger: the crossing of this frame
+        // may still be judged on the face as it was swept.
+        if (letGoAt != Time::RealNow()) face.Restart();
     }
     return {Time::RealNow(), swing && sweepProgress ? sweepProgress(*swing) : std::nullopt};
 }
@@ -143,23 +150,44 @@ void BatCollisionController::FollowBall2(const Places& now) {
 
 std::optional<BatCollisionController::Meeting> BatCollisionController::CrossingSinceLastFrame(const Places& now) const {
     if (!lastFrame) return std::nullopt;
-    const float aheadBefore = lastFrame->ball.z - lastFrame->batZ;
-    const float aheadNow = now.ball.z - now.batZ;
-    if (aheadBefore < 0 || aheadNow >= 0) return std::nullopt;
+    // A touch is known from the frame that reports it, so a stick let go of since the last frame was held until this
+    // one, where the last frame had left it. A ball that passed that bat before the lift met it as it was swept.
+    if (letGoAt > lastFrame->sweep.time) {
+        const Places held{now.ball, lastFrame->batZ, lastFrame->bat, {*letGoAt, lastFrame->sweep.progress}};
+        if (const std::optional<Meeting> meeting = Crossing(*lastFrame, held)) return meeting;
+    }
+    return Crossing(*lastFrame, now);
+}
+
+std::optional<BatCollisionController::Meeting> BatCollisionController::Crossing(const Places& before,
+                                                                                const Places& after) const {
+    const float aheadBefore = before.ball.z - before.batZ;
+    const float aheadAfter = after.ball.z - after.batZ;
+    if (aheadBefore < 0 || aheadAfter >= 0) return std::nullopt;
     // A frame may be long against a sweep, so the face is read at the moment of the crossing, with the stick on its
-    // way from the last frame's place to this one's, and the handle and toe are where they were then. A bat let go of
-    // in that frame is closed: the release may have come before the ball.
-    const float share = aheadBefore / (aheadBefore - aheadNow);
-    const double time = std::lerp(lastFrame->sweep.time, now.sweep.time, static_cast<double>(share));
-    const Vector3 point = Lerp(lastFrame->ball, now.ball, share);
-    const BatPlace then{Lerp(lastFrame->bat.top, now.bat.top, share),
-                        Lerp(lastFrame->bat.bottom, now.bat.bottom, share), now.bat.line};
-    return Meeting{point, face.Between(time, now.sweep.time, now.sweep.progress), currentForce, then.line,
+    // way from one place to the next, and the bat is placed and turned as it was then. A bat let go of is closed.
+    const float share = aheadBefore / (aheadBefore - aheadAfter);
+    const double time = std::lerp(before.sweep.time, after.sweep.time, static_cast<double>(share));
+    const Vector3 point = Lerp(before.ball, after.ball, share);
+    const BatPlace then = before.bat.Towards(after.bat, share);
+    return Meeting{point, face.Between(time, after.sweep.time, after.sweep.progress), currentForce, then.ways,
                    then.IsNearHandle(point)};
 }
 
 BatCollisionController::BatPlace BatCollisionController::PlaceOfTheBat() const {
-    return {batTopRef->Position(), batBottomRef->Position(), bat->Right()};
+    return {batTopRef->Position(),
+            batBottomRef->Position(),
+            {bat->Right(), directionCutsPerfectShot->Right(), driveDirectionOE->Up(), pullsDirectionOE->Up(),
+             cutsDirectionOE->Up(), directionIE->Up()}};
+}
+
+BatCollisionController::BatPlace BatCollisionController::BatPlace::Towards(const BatPlace& next, float share) const {
+    const auto turn = [share](Vector3 from, Vector3 to) { return Lerp(from, to, share).Normalized(); };
+    const Ways& to = next.ways;
+    return {Lerp(top, next.top, share),
+            Lerp(bottom, next.bottom, share),
+            {turn(ways.line, to.line), turn(ways.openCut, to.openCut), turn(ways.driveEdge, to.driveEdge),
+             turn(ways.pullEdge, to.pullEdge), turn(ways.cutEdge, to.cutEdge), turn(ways.insideEdge, to.insideEdge)}};
 }
 
 void BatCollisionController::OnTriggerEnter(Collider& other) {
@@ -173,7 +201,7 @@ void BatCollisionController::HitTheBall(Vector3 contactPoint) {
 
 BatCollisionController::Meeting BatCollisionController::MeetingAt(Vector3 point) const {
     const BatPlace place = PlaceOfTheBat();
-    return {point, face.Now(), currentForce, place.line, place.IsNearHandle(point)};
+    return {point, face.Now(), currentForce, place.ways, place.IsNearHandle(point)};
 }
 
 void BatCollisionController::Hit(Meeting meeting) {
@@ -193,18 +221,17 @@ float BatCollisionController::ContactSpot(FakeCollisionType volume, bool isNearH
     return isClean && isNearHandle ? 0 : 1;
 }
 
-Vector3 BatCollisionController::HitDirection(FakeCollisionType volume, const Meeting& meeting) const {
+Vector3 BatCollisionController::HitDirection(FakeCollisionType volume, const Meeting& meeting) {
+    const Ways& ways = meeting.ways;
     switch (volume) {
-        case FC_Dirves_OE: return driveDirectionOE->Up() * kOutsideEdgeShare;
-        case FC_Pulls_OE: return pullsDirectionOE->Up() * kOutsideEdgeShare;
-        case FC_Cuts_OE: return cutsDirectionOE->Up() * kOutsideEdgeShare;
-        case FC_IE: return directionIE->Up();
+        case FC_Dirves_OE: return ways.driveEdge * kOutsideEdgeShare;
+        case FC_Pulls_OE: return ways.pullEdge * kOutsideEdgeShare;
+        case FC_Cuts_OE: return ways.cutEdge * kOutsideEdgeShare;
+        case FC_IE: return ways.insideEdge;
         case FC_Cuts:
-        case FC_CUTS_FOLLOW: {
-            const Vector3 open = directionCutsPerfectShot->Right();
-            return CleanHitDirection(open, meeting.face, std::asin(open.y) * math::kRadToDeg);
-        }
-        default: return CleanHitDirection(meeting.line, meeting.face);
+        case FC_CUTS_FOLLOW:
+            return CleanHitDirection(ways.openCut, meeting.face, std::asin(ways.openCut.y) * math::kRadToDeg);
+        default: return CleanHitDirection(ways.line, meeting.face);
     }
 }
 

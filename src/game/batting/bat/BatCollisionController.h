@@ -17,7 +17,7 @@ class Animator;
 /// volume gives the direction and the quality; the swipe, the delivery and the spot on the bat give the force.
 ///
 /// It looks once this frame's animation has placed bat and ball, and meets the ball where it passed the bat within the
-/// frame. A clean hit flies as the face's opening of that frame sends it.
+/// frame, with the bat turned and its face open as they were at that moment.
 class BatCollisionController : public Component {
 public:
     /// A clean drive or pull goes the way of its right axis, as the face sends it.
@@ -65,13 +65,23 @@ private:
     void LogStickPath() const;
     void Callback_Ball2_Input_Received(const Payload& key);
     void Callback_Ball3_Data_From_Opponent(const Payload& table);
-    /// Where the ball is met, and the swing as it was then: the face, the swipe's term and whether the ball came nearer
-    /// the handle than the toe. The swing's line is the one that this frame's animation gave.
+    /// The ways that the bat sends the ball, as it and its markers point: the swing's line, a clean cut's off a fully
+    /// open face, and each edge's. Each has a length of 1.
+    struct Ways {
+        Vector3 line;
+        Vector3 openCut;
+        Vector3 driveEdge;
+        Vector3 pullEdge;
+        Vector3 cutEdge;
+        Vector3 insideEdge;
+    };
+    /// Where the ball is met, and the swing as it was then: the face, the swipe's term, the ways that the bat sends
+    /// the ball and whether the ball came nearer the handle than the toe.
     struct Meeting {
         Vector3 point;
         BatFace face;
         float swipeTerm = 0;
-        Vector3 line;
+        Ways ways;
         bool isNearHandle = false;
     };
     Meeting MeetingAt(Vector3 point) const;
@@ -80,12 +90,14 @@ private:
         double time = 0;
         std::optional<float> progress;
     };
-    /// Where the bat's handle and toe are, and its right axis, the swing's line.
+    /// Where the bat's handle and toe are, and the ways that it sends the ball.
     struct BatPlace {
         Vector3 top;
         Vector3 bottom;
-        Vector3 line;
+        Ways ways;
         bool IsNearHandle(Vector3 point) const { return Distance(point, top) < Distance(point, bottom); }
+        /// On the way from here to `next`, `share` of the way there: the bat moves and turns steadily within a frame.
+        BatPlace Towards(const BatPlace& next, float share) const;
     };
     BatPlace PlaceOfTheBat() const;
     /// The delivered ball and the bat as a frame left them, with the sweep then.
@@ -101,9 +113,11 @@ private:
     void FollowBall2(const Places& now);
     /// Where the ball passed the bat since the last frame, if it did, with the swing as it was at that moment.
     std::optional<Meeting> CrossingSinceLastFrame(const Places& now) const;
+    /// Where the ball passed the bat on the way from one place of both to the next, if it did.
+    std::optional<Meeting> Crossing(const Places& before, const Places& after) const;
     void Hit(Meeting meeting);
     static float ContactSpot(FakeCollisionType volume, bool isNearHandle);
-    Vector3 HitDirection(FakeCollisionType volume, const Meeting& meeting) const;
+    static Vector3 HitDirection(FakeCollisionType volume, const Meeting& meeting);
 
     Ref<GameObject> ball2;
     Vector3 battingClientBall2Z;
@@ -125,6 +139,8 @@ private:
     /// Where the ball passed the bat in the last frame before it was known to be in a volume, as the face was then:
     /// the volumes learn of the ball's way a frame late.
     std::optional<Meeting> unmetCrossing;
+    /// When the shot stick was last let go of, on the real clock, since it was pressed.
+    std::optional<double> letGoAt;
 
     /// How far the stick has travelled while the ball was coming. Only the development log reads it.
     struct StickPath {
