@@ -122,7 +122,10 @@ BatsmanSwipeSpeedCalculator::Path BatsmanSwipeSpeedCalculator::FirstMoveTo(PathP
 
 Vector2 BatsmanSwipeSpeedCalculator::Path::At(double time) const {
     const auto along = [time](PathPoint start, PathPoint end) {
-        if (end.time <= start.time) return time <= start.time ? start.at : end.at;
+        // At the ends, the places themselves: a lerp can come out a hair off, and a stick that has not moved since
+        // would seem to have moved.
+        if (time <= start.time) return start.at;
+        if (time >= end.time) return end.at;
         return Lerp(start.at, end.at, static_cast<float>((time - start.time) / (end.time - start.time)));
     };
     return time <= via.time ? along(from, via) : along(via, to);
