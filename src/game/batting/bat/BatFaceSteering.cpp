@@ -16,21 +16,27 @@ constexpr float kRim = 0.999F;
 
 void BatFaceSteering::Steer(GameObject& batFace, ShotType shot, Vector2 stick) {
     const float current = batFace.LocalEulerAngles().z;
-    const std::int64_t frame = Time::FrameCount();
-    if (steeredFrame != frame - 1) {
-        // A new stroke. The face keeps its angle until the stick is swept: the base placed afresh under the finger
-        // makes the stick jump, and a jump is no sweep.
+    const bool isNewStroke = steeredFrame != Time::FrameCount() - 1;
+    steeredFrame = Time::FrameCount();
+    if (isNewStroke) {
+        // The face keeps its angle until the stick is swept: the base placed afresh under the finger makes the stick
+        // jump, and a jump is no sweep.
         motion.StartAt(stick);
         desiredBatFaceAngle = current;
-    } else if (const auto sweep = motion.Sample(stick, relativeMovementThreshold);
-               sweep && shot != ShotType::None && stick.Length() < kRim) {
-        // The handle stops at the rim wherever the finger goes on, so a move that ends there does not tell the sweep's
-        // way: from a frame that ends just short of the rim, it would be far off the finger's way.
-        const auto place = PlaceInShotArc(shot, *sweep);
-        desiredBatFaceAngle = place ? math::Lerp(RangeOf(shot).start, RangeOf(shot).end, *place) : current;
+    } else {
+        Aim(shot, stick, current);
     }
-    steeredFrame = frame;
     batFace.SetLocalEulerAngles({0, 0, math::Lerp(current, desiredBatFaceAngle, ShareTurned(Time::Delta()))});
+}
+
+void BatFaceSteering::Aim(ShotType shot, Vector2 stick, float current) {
+    // The handle stops at the rim wherever the finger goes on, so a move to or from the rim does not tell the sweep's
+    // way: between frames that fall on either side of the rim, it would be far off the finger's way.
+    const bool isAtRim = motion.From().Length() >= kRim || stick.Length() >= kRim;
+    const auto sweep = motion.Sample(stick, relativeMovementThreshold);
+    if (!sweep || shot == ShotType::None || isAtRim) return;
+    const auto place = PlaceInShotArc(shot, *sweep);
+    desiredBatFaceAngle = place ? math::Lerp(RangeOf(shot).start, RangeOf(shot).end, *place) : current;
 }
 
 void BatFaceSteering::Rest(GameObject& batFace) {

@@ -37,6 +37,8 @@ public:
     static void Rest(GameObject& batFace);
 
 private:
+    /// Aims the face along the stick's move since the last one that turned it.
+    void Aim(ShotType shot, Vector2 stick, float current);
     AngleRange RangeOf(ShotType shot) const;
     /// Of the remaining turn, in that much game time.
     float ShareTurned(float seconds) const;
