@@ -37,7 +37,7 @@ public:
     static void Rest(GameObject& batFace);
 
 private:
-    /// Aims the face along the stick's move since the last one that turned it.
+    /// Aims the face the way that the stick has moved, once its length has changed by more than the threshold.
     void Aim(ShotType shot, Vector2 stick, float current);
     AngleRange RangeOf(ShotType shot) const;
     /// Of the remaining turn, in that much game time.

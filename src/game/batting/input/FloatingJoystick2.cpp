@@ -89,7 +89,8 @@ std::optional<Vector2> FloatingJoystick2::PlaceBeyondPick(Vector2 from, Vector2 
     const Vector2 start = fromCentre(from);
     const Vector2 way = fromCentre(to) - start;
     if ((start + way).Length() <= pickLength) return std::nullopt;
-    // The larger root of |start + way * share| = pickLength; it lies on the way, as the way ends beyond that length.
+    // The larger root of |start + way * share| = pickLength, which lies on the way as the way ends beyond that length;
+    // a way that starts beyond it passed it at once.
     const float beyond = start.LengthSquared() - pickLength * pickLength;
     const float along = Dot(start, way);
     const float share =

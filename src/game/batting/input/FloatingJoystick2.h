@@ -17,8 +17,8 @@ using StickSprites = std::array<Sprite, 2>;
 inline constexpr float kRestingHandleSize = 155;
 inline constexpr float kPressedHandleSize = 430;
 
-/// The single shot stick. It comes to the finger, and once the first drag has picked a shot it jumps so that the finger
-/// is on its far rim: that is the backlift, and the sweep through the centre is the stroke.
+/// The single shot stick. It comes to the finger, and once the first drag has picked a shot it jumps so that the place
+/// where the drag picked it is on its far rim: that is the backlift, and the sweep through the centre is the stroke.
 class FloatingJoystick2 : public Joystick {
 public:
     static constexpr Vector2 defaultPosition{-475, 377};
