@@ -33,8 +33,9 @@ namespace brix {
 
 /// Where a thumb goes down on the batting side of the screen, away from every other control.
 inline constexpr Vector2 kOpenSpace{1400, 600};
-/// A drag this long picks the shot and moves the stick no further: the finger is then on its far rim, the backlift.
-inline constexpr float kPick = 40;
+/// A drag this long, just past the length that picks the shot, moves the stick no further: the finger is then on its
+/// far rim, the backlift.
+inline constexpr float kPick = 6;
 /// A swipe this long goes on from the press past the stick's centre to its other rim.
 inline constexpr float kSwipeLength = 420;
 

@@ -125,8 +125,10 @@ TEST_F(SwingRate, TheFaceOpensAlikeAtEveryRate) {
         // Held at the backlift, when the stick is placed afresh under the still finger just before the ball.
         bool isPlaced = false;
         const auto rePlace = [&isPlaced](double time) {
-            if (time >= 0.94 && !std::exchange(isPlaced, true))
-                JoystickDecider::instance->singleJoystick->UpdateJoystickShape(ShotType::Pulls, 100);
+            if (time >= 0.94 && !std::exchange(isPlaced, true)) {
+                JoystickDecider::instance->singleJoystick->UpdateJoystickShape(ShotType::Pulls, 100,
+                                                                               kOpenSpace + Vector2{0, -kPick});
+            }
         };
         EXPECT_LT(Meet(rate, {}, rePlace).direction.y, 0) << rate << " frames a second, placed afresh";
         // Held, then taken slowly to the stick's centre while the clock stands still.

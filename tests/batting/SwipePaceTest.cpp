@@ -23,7 +23,9 @@ class SwipePace : public MatchTest {
 protected:
     SwipePace() {
         HalvEventHandler::Observers().Add(Unowned([this](EventID event, const Payload& payload) {
-            if (event == EventID::EVENT_BATTER_SWIPE_FORCE) published = payload.Get<float>();
+            if (event != EventID::EVENT_BATTER_SWIPE_FORCE) return;
+            published = payload.Get<float>();
+            fastest = std::max(fastest, published);
         }));
     }
 
@@ -60,6 +62,8 @@ protected:
     }
 
     float published = 0;
+    /// Of every pace published, once a physics step.
+    float fastest = 0;
     double played = 0;
     double touched = 0;
 };
@@ -99,6 +103,26 @@ TEST_F(SwipePace, ASweepHasTheSamePaceAtEveryFrameRate) {
             }
         }
     }
+}
+
+TEST_F(SwipePace, AFlickReportedOnceHasThePaceThatItHasAtSixty) {
+    // A tenth of the stick's reach in a thirtieth of a second: one report at 30 frames a second, two at 60.
+    constexpr float kFlick = 15;
+    const auto paceOfFlick = [this](double framesASecond) {
+        StartNets(1);
+        frame = 1 / framesASecond;
+        thumb.Start({.from = kOpenSpace, .to = kOpenSpace + kDown * kPick, .hold = 10});
+        PlayFor(0.3, framesASecond, 0);
+        fastest = 0;
+        thumb.Drag({.to = kOpenSpace + kDown * (kPick + kFlick), .travel = 1.0 / 30, .hold = 10});
+        PlayFor(0.3, framesASecond, 0);
+        thumb.Lift();
+        PlayFor(0.1, framesASecond, 0);
+        return fastest;
+    };
+    const float atSixty = paceOfFlick(60);
+    for (const double framesASecond : {30.0, 144.0})
+        EXPECT_NEAR(paceOfFlick(framesASecond), atSixty, 0.15F * atSixty) << framesASecond << " frames a second";
 }
 
 TEST_F(SwipePace, AStickPlacedAfreshUnderAStillThumbIsNoSweep) {

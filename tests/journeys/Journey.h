@@ -30,7 +30,7 @@ protected:
     /// stick at its backlift.
     static constexpr int kShotThumbX = 1440;
     static constexpr int kShotPressY = 560;
-    static constexpr int kDrivePickedY = 520;
+    static constexpr int kDrivePickedY = 535;
     /// Finger 0 presses there and picks the drive, in two moves 0.02 s apart.
     void PressAndPickTheDrive();
     /// A point above or below the press, as playtest's `down` and `move` take it.

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
+
 #include "engine/math/Vector.h"
 #include "game/batting/input/StickMotion.h"
 #include "game/frame/state/ShotType.h"
@@ -26,18 +29,23 @@ public:
     AngleRange cutDrivesAngleRange{300, 200};
     /// The smallest change of the stick's length that turns the face.
     float relativeMovementThreshold = 0.02F;
-    /// The share of the remaining turn that is made in a second.
-    float rotationSpeedMultiplier = 20;
+    /// The share of the remaining turn that the face makes in each sixtieth of a second, at any frame rate.
+    float turnInASixtieth = 1.0F / 3;
 
-    /// Once a frame while the stick steers the bat.
+    /// Once a frame while the stick steers the bat. A stick that did not steer it in the last frame begins a stroke.
     void Steer(GameObject& batFace, ShotType shot, Vector2 stick);
     static void Rest(GameObject& batFace);
 
 private:
+    /// Aims the face the way that the stick has moved, once its length has changed by more than the threshold.
+    void Aim(ShotType shot, Vector2 stick, float current);
     AngleRange RangeOf(ShotType shot) const;
+    /// Of the remaining turn, in that much game time.
+    float ShareTurned(float seconds) const;
 
     StickMotion motion;
     float desiredBatFaceAngle = kRestingAngle;
+    std::optional<std::int64_t> steeredFrame;
 };
 
 }  // namespace brix

@@ -1,6 +1,7 @@
 #include "game/batting/input/BatsmanSwipeSpeedCalculator.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/Time.h"
 #include "game/batting/input/Joystick.h"
@@ -16,8 +17,6 @@ constexpr float kTopSpeed = 100;
 constexpr float kShortestSwipe = 0.002F;
 /// A resting stick loses its speed this much faster than the clock runs.
 constexpr float kRestingDecay = 10;
-/// How long a move reported after a rest took, when no other follows it to tell.
-constexpr double kLoneMove = 1.0 / 60;
 
 const Joystick* ShotStick() {
     return JoystickDecider::instance ? JoystickDecider::instance->GetShotJoystick().Get() : nullptr;
@@ -79,6 +78,7 @@ void BatsmanSwipeSpeedCalculator::FollowStick() {
         return;
     }
     const double now = Time::Now();
+    const double sinceLastRead = now - std::exchange(lastRead, now);
     if (firstMove && now - firstMove->time > kLongestTouchGap) {
         TakeSamples(firstMove->time, FirstMoveTo(*firstMove));
         firstMove.reset();
@@ -97,6 +97,7 @@ void BatsmanSwipeSpeedCalculator::FollowStick() {
     } else {
         TakeSamples(now - kLongestTouchGap, still);
         firstMove = report;
+        loneMoveTook = std::min(sinceLastRead, kLongestTouchGap);
     }
 }
 
@@ -111,18 +112,21 @@ void BatsmanSwipeSpeedCalculator::StartPath(const Joystick* stick) {
     swipeStartPosition = known.at;
     pathBase = stick ? stick->BaseRect() : Rect{};
     firstMove.reset();
-    lastMoveReport = known.time;
+    lastMoveReport = lastRead = known.time;
 }
 
 BatsmanSwipeSpeedCalculator::Path BatsmanSwipeSpeedCalculator::FirstMoveTo(PathPoint next) const {
     const double took =
-        next.time > firstMove->time ? std::min(next.time - firstMove->time, kLongestTouchGap) : kLoneMove;
+        next.time > firstMove->time ? std::min(next.time - firstMove->time, kLongestTouchGap) : loneMoveTook;
     return {{known.at, std::max(known.time, firstMove->time - took)}, *firstMove, next};
 }
 
 Vector2 BatsmanSwipeSpeedCalculator::Path::At(double time) const {
     const auto along = [time](PathPoint start, PathPoint end) {
-        if (end.time <= start.time) return time <= start.time ? start.at : end.at;
+        // At the ends, the places themselves: a lerp can come out a hair off, and a stick that has not moved since
+        // would seem to have moved.
+        if (time <= start.time) return start.at;
+        if (time >= end.time) return end.at;
         return Lerp(start.at, end.at, static_cast<float>((time - start.time) / (end.time - start.time)));
     };
     return time <= via.time ? along(from, via) : along(via, to);

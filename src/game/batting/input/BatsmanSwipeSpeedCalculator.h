@@ -65,7 +65,8 @@ private:
     /// is no sweep.
     void StartPath(const Joystick* stick);
     /// From the rest through the first move to `next`. The first move took as long as the time from it to `next`, the
-    /// next report, which a screen makes about as often as the one before; with no next report, `kLoneMove`.
+    /// next report, which a screen makes about as often as the one before; with no next report, as long as the time
+    /// since the stick was read before it, for touches are handed out once a frame at most.
     Path FirstMoveTo(PathPoint next) const;
     /// Takes the noted steps up to that game time as samples on the path, which then ends there.
     void TakeSamples(double until, const Path& path);
@@ -88,9 +89,12 @@ private:
     double lastNotedStep = 0;
     /// The finger's path is known up to this point.
     PathPoint known;
-    /// A move reported after a rest, which is not yet known to have begun.
+    /// A move reported after a rest, which is not yet known to have begun, and how long it took if no report follows.
     std::optional<PathPoint> firstMove;
+    double loneMoveTook = 0;
     double lastMoveReport = 0;
+    /// When the stick was last read.
+    double lastRead = 0;
     /// Where the stick's base lay as the path began.
     Rect pathBase;
 };

@@ -1,5 +1,6 @@
 #include "game/batting/input/FloatingJoystick2.h"
 
+#include <cmath>
 #include <span>
 
 #include "engine/scene/GameObject.h"
@@ -62,20 +63,50 @@ void FloatingJoystick2::OnStart() {
 void FloatingJoystick2::Press(const PointerEvent& event) {
     currentEventData = event.Live();
     PlaceBase(event.position);
+    lastPlace = event.position;
+    pickPlace.reset();
     Joystick::Press(event);
     UpdateJoystickSprite(backgroundSprite[0], handleSprite[1]);
     UpdateHandleSize(kPressedHandleSize);
     if (HapticsManager::instance) HapticsManager::instance->DoHapticsOnInputGettingSelected();
 }
 
+void FloatingJoystick2::Drag(const PointerEvent& event) {
+    if (isHeld && !pickPlace) {
+        pickPlace = PlaceBeyondPick(lastPlace, event.position);
+        lastPlace = event.position;
+    }
+    Joystick::Drag(event);
+}
+
+std::optional<Vector2> FloatingJoystick2::PlaceBeyondPick(Vector2 from, Vector2 to) const {
+    // In radii of the base from its centre, the way is start + way * share, for shares from 0 to 1.
+    const Vector2 centre = background->gameObject->Position().XY();
+    const Vector2 radius = background->Size() / 2;
+    const auto fromCentre = [&](Vector2 place) {
+        return Vector2{(place.x - centre.x) / radius.x, (place.y - centre.y) / radius.y};
+    };
+    const Vector2 start = fromCentre(from);
+    const Vector2 way = fromCentre(to) - start;
+    if ((start + way).Length() <= pickLength) return std::nullopt;
+    // The larger root of |start + way * share| = pickLength, which lies on the way as the way ends beyond that length;
+    // a way that starts beyond it passed it at once.
+    const float beyond = start.LengthSquared() - pickLength * pickLength;
+    const float along = Dot(start, way);
+    const float share =
+        beyond >= 0 ? 0 : (-along + std::sqrt(along * along - way.LengthSquared() * beyond)) / way.LengthSquared();
+    return Lerp(from, to, share);
+}
+
 void FloatingJoystick2::Release(const PointerEvent& event) {
+    pickPlace.reset();
     Joystick::Release(event);
     background->SetAnchoredPosition(defaultPosition);
     UpdateJoystickSprite(backgroundSprite[0], handleSprite[0]);
     UpdateHandleSize(kRestingHandleSize);
 }
 
-void FloatingJoystick2::UpdateJoystickShape(ShotType shotType, float angle) {
+void FloatingJoystick2::UpdateJoystickShape(ShotType shotType, float angle, Vector2 place) {
     using Shapes = std::span<const Shape>;
     Vector2 offset;
     for (const Shape& shape : HalvaneConfig::USE_FRONT_CAM ? Shapes(kFrontCameraShapes) : Shapes(kRearCameraShapes)) {
@@ -83,7 +114,7 @@ void FloatingJoystick2::UpdateJoystickShape(ShotType shotType, float angle) {
         background->SetSize(shape.size);
         offset = shape.offset;
     }
-    PlaceBase(currentEventData->position, offset);
+    PlaceBase(place, offset);
     Drag(*currentEventData);
 }
 

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 
 #include "engine/assets/AssetTypes.h"
 #include "game/batting/input/Joystick.h"
@@ -16,8 +17,8 @@ using StickSprites = std::array<Sprite, 2>;
 inline constexpr float kRestingHandleSize = 155;
 inline constexpr float kPressedHandleSize = 430;
 
-/// The single shot stick. It comes to the finger, and once the first drag has picked a shot it jumps so that the finger
-/// is on its far rim: that is the backlift, and the sweep through the centre is the stroke.
+/// The single shot stick. It comes to the finger, and once the first drag has picked a shot it jumps so that the place
+/// where the drag picked it is on its far rim: that is the backlift, and the sweep through the centre is the stroke.
 class FloatingJoystick2 : public Joystick {
 public:
     static constexpr Vector2 defaultPosition{-475, 377};
@@ -25,11 +26,17 @@ public:
 
     StickSprites backgroundSprite;
     StickSprites handleSprite;
+    /// A first drag longer than this, in radii of the base, picks the shot.
+    float pickLength = 0;
 
     void SimulateOnPointerUp() { LetGo(); }
 
-    /// `angle` is that of the drag that picked the shot.
-    void UpdateJoystickShape(ShotType shotType, float angle);
+    /// While the stick is held, where the finger's way from the press first went further than `pickLength`. The way
+    /// runs straight from each place that the screen reports to the next, so a fast drag is picked where it passed that
+    /// length, not wherever the report after it finds the finger.
+    std::optional<Vector2> PickPlace() const { return pickPlace; }
+    /// `angle` is that of the drag that picked the shot, and `place` where the finger was as it did.
+    void UpdateJoystickShape(ShotType shotType, float angle, Vector2 place);
     void ResetJoystickShape();
     void UpdateJoystickSprite(const Sprite& bg, const Sprite& handleImage);
     void UpdateHandleSize(float size);
@@ -38,10 +45,17 @@ public:
 private:
     void OnStart() override;
     void Press(const PointerEvent& event) override;
+    void Drag(const PointerEvent& event) override;
     void Release(const PointerEvent& event) override;
+
+    /// Where the finger's straight way from `from` to `to` first goes further than `pickLength` from the base's centre.
+    std::optional<Vector2> PlaceBeyondPick(Vector2 from, Vector2 to) const;
 
     /// Follows the finger of the last press.
     std::shared_ptr<const PointerEvent> currentEventData = std::make_shared<PointerEvent>();
+    /// Where the screen last reported the finger, until the drag has picked a shot.
+    Vector2 lastPlace;
+    std::optional<Vector2> pickPlace;
 };
 
 }  // namespace brix

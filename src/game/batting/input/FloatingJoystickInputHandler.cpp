@@ -4,7 +4,6 @@
 #include "engine/ui/CanvasGroup.h"
 #include "game/batting/input/JoystickDecider.h"
 #include "game/batting/input/StickVisibility.h"
-#include "game/batting/input/TolvoAngleCalculator.h"
 #include "game/frame/events/HalvEventHandler.h"
 #include "game/frame/scenes/SceneNames.h"
 #include "game/frame/state/GlobalVariables.h"
@@ -47,7 +46,7 @@ void FloatingJoystickInputHandler::OnCreate() {
 }
 
 void FloatingJoystickInputHandler::OnStart() {
-    magnitudeThreshold = GlobalVariables::SwipeThreshold;
+    floatingJoystick->pickLength = GlobalVariables::SwipeThreshold;
     floatingJoystick->PassSpriteReference(backgroundSprite, handleSprite);
 }
 
@@ -63,19 +62,20 @@ void FloatingJoystickInputHandler::Callback_Shot_Joystick_Up() {
 }
 
 void FloatingJoystickInputHandler::OnUpdate() {
-    const Vector2 direction = floatingJoystick->Direction();
-    if (!hasShotBeenSet && direction.Length() > magnitudeThreshold) {
+    const auto pickPlace = floatingJoystick->PickPlace();
+    if (!hasShotBeenSet && pickPlace) {
         isUSerGivingInput = hasShotBeenSet = true;
-        InitialiseSecondJoystick(TolvoAngleCalculator::GetRelativeAngle(direction, {}));
+        InitialiseSecondJoystick(*pickPlace);
     } else if (hasShotBeenSet && !isUSerGivingInput) {
         hasShotBeenSet = false;
         floatingJoystick->ResetJoystickShape();
     }
 }
 
-void FloatingJoystickInputHandler::InitialiseSecondJoystick(float angle) {
+void FloatingJoystickInputHandler::InitialiseSecondJoystick(Vector2 pickPlace) {
+    const float angle = floatingJoystick->GetAngle(pickPlace);
     const ShotType selectedShot = GetShotType(angle);
-    floatingJoystick->UpdateJoystickShape(selectedShot, angle);
+    floatingJoystick->UpdateJoystickShape(selectedShot, angle, pickPlace);
     floatingJoystick->UpdateJoystickSprite(backgroundSprite[1], handleSprite[1]);
     joystickDecider->ShotPointerDown(selectedShot);
 }

@@ -30,9 +30,9 @@ private:
     void OnUpdate() override;
 
     void Callback_Shot_Joystick_Up();
-    void InitialiseSecondJoystick(float angle);
+    /// Picks the shot from the first drag, which passed the pick length at that place.
+    void InitialiseSecondJoystick(Vector2 pickPlace);
 
-    float magnitudeThreshold = 0;
     bool hasShotBeenSet = false;
     bool isUSerGivingInput = false;
 };

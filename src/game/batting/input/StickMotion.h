@@ -20,6 +20,10 @@ public:
         if (std::abs(newPoint.Length() - oldPoint.Length()) <= threshold) return std::nullopt;
         return TolvoAngleCalculator::GetRelativeAngle(newPoint, std::exchange(oldPoint, newPoint));
     }
+    /// Where the next move is measured from.
+    Vector2 From() const { return oldPoint; }
+    /// Forgets the moves before: the next one is measured from that point.
+    void StartAt(Vector2 point) { oldPoint = point; }
 
 private:
     Vector2 oldPoint;
