@@ -132,7 +132,8 @@ protected:
         return deliveries;
     }
 
-    /// Where the stick's centre lies for each stroke, learnt at this frame rate by a press at the open space.
+    /// Where the stick's centre lies for each stroke, learnt at this frame rate by a press at the open space. A player
+    /// learns it once, at the rate of his own phone, and his thumb then goes there at any rate.
     void LearnCentres() {
         for (const bot::Batter::Stroke* stroke : kStrokes) centres[stroke->button] = CentreAfterPick(*stroke);
     }
@@ -143,7 +144,6 @@ protected:
         Rows rows;
         StartNets(levelIndex);
         delivered = GameObject::Find("Ball2Frame/Ball2");
-        LearnCentres();
         for (const Delivery& delivery : deliveries) {
             const Flight flight = LeaveAlone(delivery);
             const bot::Batter::Stroke& stroke = Suited(flight);

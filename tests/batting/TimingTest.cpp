@@ -22,7 +22,7 @@ bool OnlyBlocks(const Column& column) {
 }
 
 /// The table of runs by the timing of the sweep, in the nets of a level: each of the level's own deliveries is bowled
-/// once for each way of playing it, at each frame rate.
+/// once for each way of playing it, at each frame rate, by a thumb that learnt the stick at 60.
 class Timing : public NetsTiming, public ::testing::WithParamInterface<int> {};
 
 std::string Print(int level, int framesASecond, const Row& row) {
@@ -39,6 +39,8 @@ TEST_P(Timing, ASweepThroughTheBallScoresMostAtEveryFrameRate) {
     const int level = GetParam();
     StartNets(level - 1);
     const std::vector<Delivery> deliveries = Draw(kOvers);
+    frame = 1.0 / 60;
+    LearnCentres();
     std::string table = "| level | frame |";
     for (const Column& column : kColumns) table += std::string(" ") + column.name + " |";
     table += "\n|---|---|";
