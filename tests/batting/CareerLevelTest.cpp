@@ -296,6 +296,31 @@ TEST_F(CareerLevel, TellsOnceOfTheReleaseOfAStickHeldWhilePlayStops) {
     }
 }
 
+TEST_F(CareerLevel, HidesAStickPressedAsPlayStopsWithItsOwnReleaseAlone) {
+    struct Ups {
+        int shot = 0;
+        int movement = 0;
+    };
+    const auto ups = std::make_shared<Ups>();
+    HalvEventHandler::Observers().Add(Unowned([ups](EventID event, const Payload&) {
+        ups->shot += event == EventID::EVENT_ON_SHOT_JOYSTICK_UP;
+        ups->movement += event == EventID::EVENT_ON_MOVEMENT_JOYSTICK_UP;
+    }));
+    const auto isShown = [] { return JoystickDecider::instance->gameObject->IsActiveInHierarchy(); };
+    for (const auto& [stop, name, goOn] : kStops) {
+        SCOPED_TRACE(name);
+        StopPlay(stop);
+        ASSERT_TRUE(isShown());
+        *ups = {};
+        Post(InputEvent::Kind::FingerDown, kOnTheMovementStick, MovementStick());
+        ASSERT_TRUE(PlayUntil([&] { return !isShown(); }, 1));
+        EXPECT_EQ(ups->movement, 1) << "the movement stick's release, as its lift would have told it";
+        EXPECT_EQ(ups->shot, 0) << "a shot stick that nobody held was released";
+        Post(InputEvent::Kind::FingerUp, kOnTheMovementStick, MovementStick());
+        Tap(goOn);
+    }
+}
+
 TEST_F(CareerLevel, TearsDownHeldSticksWithoutAWord) {
     StartLevel(5);
     Play(4.1);

@@ -30,17 +30,13 @@ void JoystickDecider::OnEnable() {
 }
 
 void JoystickDecider::OnDisable() {
-    if (IsSceneLive(*gameObject) && IsAnyStickHeld()) ResetAllJoysticks();
+    if (IsSceneLive(*gameObject)) LetGoOfHeldSticks();
 }
 
 // The call of a ball puts the batsman back in his stance, which would leave a backlift taken before it dead.
 Routine JoystickDecider::RepeatHeldShot() {
     co_await NextFrame();
     if (heldShot != ShotType::None && GetShotJoystick()->IsHeld()) ShotPointerDown(heldShot);
-}
-
-bool JoystickDecider::IsAnyStickHeld() const {
-    return GetShotJoystick()->IsHeld() || (movementJoystick && movementJoystick->IsHeld());
 }
 
 void JoystickDecider::EnableCorrectShotJoystick() {
@@ -100,6 +96,19 @@ void JoystickDecider::ResetAllJoysticks() {
     MovementPointerUp();
     GetShotJoystick()->ForgetFinger();
     movementJoystick->ForgetFinger();
+}
+
+void JoystickDecider::LetGoOfHeldSticks() {
+    if (const Ref<Joystick> shot = GetShotJoystick(); shot && shot->IsHeld()) {
+        shot->LetGo();
+        shot->ForgetFinger();
+        ShotPointerUp();
+    }
+    if (movementJoystick && movementJoystick->IsHeld()) {
+        movementJoystick->LetGo();
+        movementJoystick->ForgetFinger();
+        MovementPointerUp();
+    }
 }
 
 }  // namespace brix

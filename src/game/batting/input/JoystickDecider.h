@@ -38,9 +38,10 @@ public:
     void OnLeftButtonTap();
     void OnRightButtonTap();
 
-    bool IsAnyStickHeld() const;
     /// Raises both release events, whether or not a stick was held.
     void ResetAllJoysticks();
+    /// Lets go of the sticks that a finger holds, each telling of its release as its finger's lift would have.
+    void LetGoOfHeldSticks();
 
 private:
     void OnCreate() override;
