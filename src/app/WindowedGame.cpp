@@ -3,6 +3,7 @@
 #include "app/FramePacer.h"
 #include "engine/core/FatalError.h"
 #include "engine/core/Services.h"
+#include "engine/core/Time.h"
 #include "platform/device/DesktopDevice.h"
 #include "platform/device/MixerAudio.h"
 #include "platform/window/GameView.h"
@@ -35,7 +36,7 @@ bool RunWindowedGame(const SessionOptions& options) {
         const bool wasMinimised = engine.IsMinimised();
         const double seconds = pacer.WaitForFrame(wasMinimised ? kMinimisedPollSeconds : FramePeriod());
         view.FitCanvas();
-        events.Pump();
+        events.Pump(Time::RealNow() + seconds);
         if (audio && engine.IsMinimised() != wasMinimised) audio->SetPaused(!wasMinimised);
         session.Step(seconds);
         if (!engine.IsMinimised()) view.Present();

@@ -52,11 +52,12 @@ protected:
 
     /// Bowls the stroke's ball at `framesASecond`, presses as it is released and follows the path until the ball is
     /// met. The first frame ends `phase` of a frame later than the others would. `beforeFrame` runs before each frame,
-    /// with the time since the release at which the frame ends.
+    /// with the time since the release at which the frame ends. Each touch comes at that time.
     BallHit Meet(int framesASecond, const Path& path, const std::function<void(double)>& beforeFrame = {}) {
         StartNets(stroke.level);
         frame = 1.0 / framesASecond;
         Release(stroke.ball);
+        const double released = Time::RealNow();
         const Ref<GameObject> delivered = GameObject::Find("Ball2Frame/Ball2");
         std::vector<std::pair<double, float>> flight;
         Input::Post({.kind = InputEvent::Kind::FingerDown, .position = kOpenSpace});
@@ -66,12 +67,12 @@ protected:
             flight.emplace_back(time, delivered->Position().z);
             time += frame;
             if (beforeFrame) beforeFrame(time);
+            const auto at = [&](double moment) { return kOpenSpace + stroke.way * (kPick + Along(path, moment)); };
             if (isDown && liftAt && time >= *liftAt) {
-                Input::Post({.kind = InputEvent::Kind::FingerUp});
+                Input::Post({.kind = InputEvent::Kind::FingerUp, .position = at(*liftAt), .time = released + *liftAt});
                 isDown = false;
             } else if (isDown) {
-                const Vector2 at = kOpenSpace + stroke.way * (kPick + Along(path, time));
-                Input::Post({.kind = InputEvent::Kind::FingerMove, .position = at});
+                Input::Post({.kind = InputEvent::Kind::FingerMove, .position = at(time), .time = released + time});
             }
             engine->Step(frame);
         }
@@ -98,7 +99,7 @@ protected:
     Stroke stroke = kDrive;
     /// Shifts every frame after the first by that share of a frame.
     double phase = 0;
-    /// When the finger is let go of, after the release: the frame that ends next reports it.
+    /// When the finger is let go of, after the release: the frame that ends next reports it, with that time.
     std::optional<double> liftAt;
     /// When the last ball met came to the place where it was met, after the release.
     double metAt = 0;
@@ -154,27 +155,31 @@ TEST_F(SwingRate, APullAndAnOutsideEdgeLeaveAsTheBatWasTurnedWhenItMetTheBall) {
     }
 }
 
-TEST_F(SwingRate, ABatLetGoOfJustAfterTheBallHasPassedItMetTheBallAsSwept) {
+TEST_F(SwingRate, ABatLetGoOfJustAfterTheBallPassedItMetTheBallAsSweptAndJustBeforeItWasClosed) {
     const Path sweep{{0.81, 0}, {1.14, 300}};
-    // The ball passes the bat at every moment of a frame.
+    // The ball passes the bat at every moment of a frame, and the finger lifts a little after or before it, in the
+    // frame in which it passes or in another.
     constexpr int kPhases = 12;
+    constexpr double kLifts[] = {0.005, 0.012, 0.02, -0.005, -0.012, -0.02, -0.1};
     for (const int rate : kRates) {
         for (int step = 0; step < kPhases; ++step) {
             phase = static_cast<double>(step) / kPhases;
             liftAt.reset();
             const BallHit swept = Meet(rate, sweep);
+            ASSERT_GT(swept.direction.y, 0.3F) << rate << " frames a second, " << step << "/" << kPhases;
             const double passed = metAt;
-            for (const double after : {0.005, 0.012, 0.02}) {
-                liftAt = passed + after;
+            for (const double lift : kLifts) {
+                liftAt = passed + lift;
+                SCOPED_TRACE(testing::Message()
+                             << rate << " frames a second, " << step << "/" << kPhases << " into a frame, let go "
+                             << std::abs(lift) << " s " << (lift > 0 ? "after" : "before") << " the ball passed");
                 const BallHit hit = Meet(rate, sweep);
-                EXPECT_NEAR(hit.direction.y, swept.direction.y, 0.1F)
-                    << rate << " frames a second, " << step << "/" << kPhases << " into a frame, let go " << after
-                    << " s after the ball passed";
+                if (lift > 0) {
+                    EXPECT_NEAR(hit.direction.y, swept.direction.y, 0.1F);
+                } else {
+                    EXPECT_LT(hit.direction.y, 0);
+                }
             }
-            liftAt = passed - 0.1;
-            const BallHit early = Meet(rate, sweep);
-            EXPECT_LT(early.direction.y, 0) << rate << " frames a second, " << step << "/" << kPhases
-                                            << " into a frame, let go before the ball came";
         }
     }
 }

@@ -106,6 +106,20 @@ TEST_F(TouchTest, EachFingerStaysWithTheControlItFirstTouched) {
     EXPECT_FALSE(stick.press->isDown);
 }
 
+TEST_F(TouchTest, APressTellsWhenItsFingerDidEachThingButNoLaterThanTheFrameThatSawIt) {
+    const auto& stick = AddBox(root, "Stick", {0, 0, 400, 400}).Add<Stick>();
+    // Told of no moment, a touch comes as it is posted, between frames.
+    Step();
+    const double posted = Time::RealNow();
+    Down({100, 100});
+    EXPECT_EQ(stick.press->time, posted);
+    const double halfway = Time::RealNow() + kFrame / 2;
+    Post({.kind = InputEvent::Kind::FingerMove, .position = {200, 100}, .time = halfway});
+    EXPECT_EQ(stick.press->time, halfway);
+    Post({.kind = InputEvent::Kind::FingerUp, .position = {200, 100}, .time = Time::RealNow() + 1});
+    EXPECT_EQ(stick.press->time, Time::RealNow());
+}
+
 TEST_F(TouchTest, AListTakesADragFromItsButtonsGlidesAndSettlesAtItsEnds) {
     auto& list = AddView<ScrollView>({0, 0, 500, 500}, {0, -2500, 500, 3000});
     AddButton(*list.content->gameObject, {0, 0, 500, 3000});

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Services.h"
+#include "engine/core/Time.h"
 #include "platform/render/FontTextPainter.h"
 
 namespace brix {
@@ -42,7 +43,7 @@ void ViewTest::Resize(platform::PixelSize size) {
 
 void ViewTest::Frame() {
     view.FitCanvas();
-    events.Pump();
+    events.Pump(Time::RealNow() + kFrame);
     Step();
 }
 

@@ -2,7 +2,9 @@
 
 #include <SDL2/SDL.h>
 
+#include "engine/core/Time.h"
 #include "engine/device/Display.h"
+#include "engine/device/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
@@ -138,6 +140,26 @@ TEST_F(WindowInput, TheArrowKeysAreASecondFingerBesideTheMouse) {
     Frame();
     EXPECT_NEAR(stick.Value(), 0.75F, 0.01F);
     EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(WindowInput, AFingerComesAtTheMomentTheWindowHeardOfIt) {
+    const auto push = [](bool pressed) {
+        SDL_Event event{.button = {.type = pressed ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP,
+                                   .windowID = SDL_GetWindowID(SDL_GL_GetCurrentWindow()),
+                                   .button = SDL_BUTTON_LEFT,
+                                   .state = pressed}};
+        SDL_PushEvent(&event);
+    };
+    push(true);
+    SDL_Delay(30);
+    push(false);
+    Frame();
+    ASSERT_EQ(Input::Events().size(), 2U);
+    const double frameTime = Time::RealNow();
+    EXPECT_LT(*Input::Events()[0].time, frameTime - 0.029) << "pressed before the wait";
+    EXPECT_GT(*Input::Events()[0].time, frameTime - 0.5) << "pressed before the wait";
+    EXPECT_LE(*Input::Events()[1].time, frameTime) << "lifted as the frame came";
+    EXPECT_GT(*Input::Events()[1].time, frameTime - 0.01) << "lifted as the frame came";
 }
 
 TEST_F(WindowInput, OnlyMinimisingPauses) {

@@ -70,7 +70,7 @@ void Playtest::Step() {
     if (pacer) pacer->WaitForFrame(options.frame / options.speed);
     if (windowEvents) {
         view->FitCanvas();
-        windowEvents->Pump();
+        windowEvents->Pump(Time::RealNow() + options.frame);
         if (Device::Current().isQuitRequested) throw CommandError("the window was closed");
     }
     beforeFrame();

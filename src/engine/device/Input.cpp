@@ -6,6 +6,7 @@
 
 #include "engine/core/EngineState.h"
 #include "engine/core/LoopPhases.h"
+#include "engine/core/Time.h"
 
 namespace brix {
 namespace {
@@ -51,12 +52,16 @@ void phases::TakeInput() {
     std::erase_if(state.touches, [](const Touch& touch) { return touch.phase == Touch::Phase::Ended; });
     for (Touch& touch : state.touches) touch = {touch.finger, Touch::Phase::Stationary, touch.position};
     state.events = std::exchange(state.posted, {});
-    for (const InputEvent& event : state.events) Apply(event);
+    for (InputEvent& event : state.events) {
+        event.time = std::min(*event.time, Time::RealNow());
+        Apply(event);
+    }
 }
 
 namespace Input {
 
 void Post(InputEvent event) {
+    if (!event.time) event.time = Time::RealNow();
     State().posted.push_back(std::move(event));
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,6 +20,9 @@ struct InputEvent {
     float wheel = 0;
     /// Typed UTF-8, or a key's name: "A", "1", "Space", "Backspace", "Return", "Escape", "Left" and so on.
     std::string text;
+    /// When the player did it, on the real clock. Posting gives an event without one the moment of posting, and the
+    /// frame that sees an event takes none later than its own.
+    std::optional<double> time;
 };
 
 struct Touch {

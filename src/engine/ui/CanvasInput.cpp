@@ -41,10 +41,11 @@ GameObject* DragTarget(GameObject* touched) {
 /// One finger, from touching down to lifting.
 class Press {
 public:
-    Press(int finger, Vector2 position) {
+    Press(int finger, Vector2 position, double time) {
         event->finger = finger;
         event->position = event->pressPosition = position;
         event->isDown = true;
+        event->time = time;
 
         GameObject* touched = HitTest(position);
         pressed = PressTarget(touched);
@@ -55,10 +56,11 @@ public:
         Send(pressed, &PointerHandler::OnPointerDown, *event);
     }
 
-    void Move(Vector2 position) {
+    void Move(Vector2 position, double time) {
         if (position == event->position) return;
         event->delta = position - event->position;
         event->position = position;
+        event->time = time;
         if (!dragged) return;
 
         wandered |= Distance(position, event->pressPosition) > kTapSlop;
@@ -66,8 +68,9 @@ public:
         if (dragging) Send(dragged, &DragHandler::OnDrag, *event);
     }
 
-    void Lift(bool mayClick) {
+    void Lift(bool mayClick, double time) {
         event->isDown = false;
+        event->time = time;
         const bool clicks = mayClick && pressed && !wandered && PressTarget(HitTest(event->position)) == pressed.Get();
         Send(pressed, &PointerHandler::OnPointerUp, *event);
         if (clicks) Send(pressed, &PointerHandler::OnPointerClick, *event);
@@ -92,16 +95,18 @@ struct Fingers {
     std::map<int, Press> presses;
 
     void Handle(const InputEvent& input) {
+        const double time = *input.time;
         const auto press = presses.find(input.finger);
         if (press != presses.end()) {
-            // A second touch-down means that the lift was lost.
+            // A second touch-down means that the lift was lost: it is taken to have come then.
             const bool lost = input.kind == InputEvent::Kind::FingerDown;
-            if (!lost) press->second.Move(input.position);
+            if (!lost) press->second.Move(input.position, time);
             if (input.kind == InputEvent::Kind::FingerMove) return;
-            press->second.Lift(!lost);
+            press->second.Lift(!lost, time);
             presses.erase(press);
         }
-        if (input.kind == InputEvent::Kind::FingerDown) presses.try_emplace(input.finger, input.finger, input.position);
+        if (input.kind == InputEvent::Kind::FingerDown)
+            presses.try_emplace(input.finger, input.finger, input.position, time);
     }
 };
 

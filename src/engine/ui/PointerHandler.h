@@ -14,6 +14,8 @@ struct PointerEvent : std::enable_shared_from_this<PointerEvent> {
     /// Of the latest move.
     Vector2 delta;
     bool isDown = false;
+    /// When the finger did the latest of pressing, moving and lifting, on the real clock.
+    double time = 0;
 
     /// A record to keep: it goes on following the finger until that is lifted.
     std::shared_ptr<const PointerEvent> Live() const {

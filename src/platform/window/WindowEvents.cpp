@@ -20,28 +20,34 @@ Vector2 ToCanvas(Vector2 share) {
     return Vector2{share.x, 1 - share.y} * Display::CanvasSize();
 }
 
-void Paste() {
+void Paste(double time) {
     char* text = SDL_GetClipboardText();
-    Input::Post({.kind = Kind::Text, .text = text});
+    Input::Post({.kind = Kind::Text, .text = text, .time = time});
     SDL_free(text);
 }
 
-void HandleKey(Kind kind, const SDL_KeyboardEvent& event) {
+void HandleKey(Kind kind, const SDL_KeyboardEvent& event, double time) {
     const SDL_Keycode key = event.keysym.sym == SDLK_KP_ENTER ? SDLK_RETURN : event.keysym.sym;
     const bool isTyping = SDL_IsTextInputActive();
     if (isTyping && kind == Kind::KeyDown && key == SDLK_v && (event.keysym.mod & KMOD_CTRL)) {
-        Paste();
+        Paste(time);
     } else if (!event.repeat || isTyping) {
-        Input::Post({.kind = kind, .text = SDL_GetKeyName(key)});
+        Input::Post({.kind = kind, .text = SDL_GetKeyName(key), .time = time});
     }
 }
 
 }  // namespace
 
-void WindowEvents::Pump() {
+void WindowEvents::Pump(double frameTime) {
     const bool isTyping = static_cast<bool>(InputField::Focused());
     if (isTyping != static_cast<bool>(SDL_IsTextInputActive())) Device::Current().SetTextInput(isTyping);
-    for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
+    const Uint32 now = SDL_GetTicks();
+    for (SDL_Event event; SDL_PollEvent(&event);) {
+        // Milliseconds that wrap after 49 days; an event queued while polling may be stamped after `now`.
+        const auto age = static_cast<Sint32>(now - event.common.timestamp);
+        eventTime = frameTime - std::max(age, 0) / 1000.0;
+        Handle(event);
+    }
 }
 
 void WindowEvents::Handle(const SDL_Event& event) {
@@ -58,14 +64,15 @@ void WindowEvents::Handle(const SDL_Event& event) {
                         event.button.x, event.button.y);
             break;
         case SDL_MOUSEWHEEL:
-            Input::Post({.kind = Kind::Wheel, .position = mousePosition, .wheel = event.wheel.preciseY});
+            Input::Post(
+                {.kind = Kind::Wheel, .position = mousePosition, .wheel = event.wheel.preciseY, .time = eventTime});
             break;
         case SDL_FINGERDOWN: HandleTouch(Kind::FingerDown, event); break;
         case SDL_FINGERMOTION: HandleTouch(Kind::FingerMove, event); break;
         case SDL_FINGERUP: HandleTouch(Kind::FingerUp, event); break;
-        case SDL_KEYDOWN: HandleKey(Kind::KeyDown, event.key); break;
-        case SDL_KEYUP: HandleKey(Kind::KeyUp, event.key); break;
-        case SDL_TEXTINPUT: Input::Post({.kind = Kind::Text, .text = event.text.text}); break;
+        case SDL_KEYDOWN: HandleKey(Kind::KeyDown, event.key, eventTime); break;
+        case SDL_KEYUP: HandleKey(Kind::KeyUp, event.key, eventTime); break;
+        case SDL_TEXTINPUT: Input::Post({.kind = Kind::Text, .text = event.text.text, .time = eventTime}); break;
         default: break;
     }
 }
@@ -97,7 +104,7 @@ void WindowEvents::HandleMouse(Kind kind, std::uint32_t windowId, int x, int y) 
     }
     if (isMouseDown == (kind == Kind::FingerDown)) return;
     isMouseDown = kind != Kind::FingerUp;
-    Input::Post({.kind = kind, .finger = kMouseFinger, .position = mousePosition});
+    Input::Post({.kind = kind, .finger = kMouseFinger, .position = mousePosition, .time = eventTime});
 }
 
 void WindowEvents::HandleTouch(Kind kind, const SDL_Event& event) {
@@ -110,7 +117,7 @@ void WindowEvents::HandleTouch(Kind kind, const SDL_Event& event) {
     }
     const auto finger = fingers.find(touch.fingerId);
     if (finger == fingers.end()) return;
-    Input::Post({.kind = kind, .finger = finger->second, .position = ToCanvas({touch.x, touch.y})});
+    Input::Post({.kind = kind, .finger = finger->second, .position = ToCanvas({touch.x, touch.y}), .time = eventTime});
     if (kind == Kind::FingerUp) fingers.erase(finger);
 }
 

@@ -18,7 +18,9 @@ class WindowEvents {
 public:
     explicit WindowEvents(Engine& engine) : engine(engine) {}
 
-    void Pump();
+    /// Posts what has come since the last call, for the frame that runs next at `frameTime` on the engine's real clock:
+    /// that is taken to be now, and each event comes as long before it as the window's clock says.
+    void Pump(double frameTime);
 
 private:
     void Handle(const SDL_Event& event);
@@ -27,6 +29,8 @@ private:
     void HandleTouch(InputEvent::Kind kind, const SDL_Event& event);
 
     Engine& engine;
+    /// When the event in hand came, on the engine's real clock.
+    double eventTime = 0;
     Vector2 mousePosition;
     bool isMouseDown = false;
     /// The engine's finger for each of the touch screen's.

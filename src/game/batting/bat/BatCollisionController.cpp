@@ -1,6 +1,8 @@
 #include "game/batting/bat/BatCollisionController.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <utility>
 
 #include <fmt/core.h>
@@ -28,6 +30,8 @@ using enum FakeCollisionType;
 /// Spin, fast, medium.
 constexpr Ball2LevelBasedSpeed::ByGroup ball2Speeds{0, 1, 0.8F};
 constexpr float kOutsideEdgeShare = 0.5F;
+/// The bat's pace is judged over as long as the face's.
+constexpr double kBatPaceWindow = 0.12;
 
 Vector2 ShotStick() {
     return BatControllerBase::Instance ? BatControllerBase::Instance->GetJoystickDirection() : Vector2{};
@@ -64,7 +68,9 @@ void BatCollisionController::OnEnable() {
         face.Restart();
         letGoAt.reset();
     });
-    Listen(this, EventID::EVENT_ON_SHOT_JOYSTICK_UP, [this] { letGoAt = Time::RealNow(); });
+    // A release told of by the other phone or the tutorial has no finger here, and comes at once.
+    Listen(this, EventID::EVENT_ON_SHOT_JOYSTICK_UP,
+           [this](const Payload& letGo) { letGoAt = letGo.Is<double>() ? letGo.Get<double>() : Time::RealNow(); });
 }
 
 float BatCollisionController::SwipeTerm(float swipeSpeed) {
@@ -79,6 +85,7 @@ void BatCollisionController::Callback_Both_Ready_Delivery() {
     ball2Speed = 1;
     stickPath = {};
     lastFrame.reset();
+    batTrail.clear();
     unmetCrossing.reset();
     letGoAt.reset();
 }
@@ -86,6 +93,7 @@ void BatCollisionController::Callback_Both_Ready_Delivery() {
 void BatCollisionController::Callback_Bowler_At_Release_Frame() {
     canTrackBall2 = true;
     lastFrame.reset();
+    batTrail.clear();
     unmetCrossing.reset();
     StartRoutine(MeasureStickPath());
 }
@@ -125,7 +133,7 @@ BatCollisionController::SweepReading BatCollisionController::ReadSweep() {
         stickBase = base;
         // Letting go puts the base back where it rests, which is no jump under the finger: the crossing of this frame
         // may still be judged on the face as it was swept.
-        if (letGoAt != Time::RealNow()) face.Restart();
+        if (!LetGoSinceLastFrame()) face.Restart();
     }
     return {Time::RealNow(), swing && sweepProgress ? sweepProgress(*swing) : std::nullopt};
 }
@@ -146,17 +154,47 @@ void BatCollisionController::FollowBall2(const Places& now) {
     }
     unmetCrossing = isArmed ? std::nullopt : crossing;
     lastFrame = canTrackBall2 ? std::optional<Places>(now) : std::nullopt;
+    if (canTrackBall2) {
+        batTrail.emplace_back(now.sweep.time, now.batZ);
+    } else {
+        batTrail.clear();
+    }
+    while (batTrail.size() > 1 && batTrail[1].first <= now.sweep.time - kBatPaceWindow) batTrail.pop_front();
 }
 
 std::optional<BatCollisionController::Meeting> BatCollisionController::CrossingSinceLastFrame(const Places& now) const {
     if (!lastFrame) return std::nullopt;
-    // A touch is known from the frame that reports it, so a stick let go of since the last frame was held until this
-    // one, where the last frame had left it. A ball that passed that bat before the lift met it as it was swept.
-    if (letGoAt > lastFrame->sweep.time) {
-        const Places held{now.ball, lastFrame->batZ, lastFrame->bat, {*letGoAt, lastFrame->sweep.progress}};
-        if (const std::optional<Meeting> meeting = Crossing(*lastFrame, held)) return meeting;
+    // A touch is known from the frame that reports it, so a stick let go of since the last frame was held until the
+    // lift, and no touch told that it had stopped: the bat went on from where the last frame left it as it had come
+    // over the last moment. A ball that passed it before the lift met it as it was swept; after it, the bat let go of.
+    if (const std::optional<double> lift = LetGoSinceLastFrame()) {
+        const double held = *lift - lastFrame->sweep.time;
+        const auto share = static_cast<float>(held / (now.sweep.time - lastFrame->sweep.time));
+        const Places lifted{Lerp(lastFrame->ball, now.ball, share),
+                            lastFrame->batZ + BatPace() * static_cast<float>(held),
+                            lastFrame->bat,
+                            {*lift, lastFrame->sweep.progress}};
+        if (const std::optional<Meeting> meeting = Crossing(*lastFrame, lifted)) return meeting;
     }
     return Crossing(*lastFrame, now);
+}
+
+float BatCollisionController::BatPace() const {
+    // Where the bat was a moment before the last frame: between the frames on either side of then, or, if it was first
+    // seen later, still there until then.
+    const auto [lastTime, lastZ] = batTrail.back();
+    const double then = lastTime - kBatPaceWindow;
+    const auto after = std::ranges::find_if(batTrail, [then](const auto& place) { return place.first >= then; });
+    float zThen = after->second;
+    if (after != batTrail.begin()) {
+        const auto& [beforeTime, beforeZ] = *std::prev(after);
+        zThen = std::lerp(beforeZ, zThen, static_cast<float>((then - beforeTime) / (after->first - beforeTime)));
+    }
+    return (lastZ - zThen) / static_cast<float>(kBatPaceWindow);
+}
+
+std::optional<double> BatCollisionController::LetGoSinceLastFrame() const {
+    return lastFrame && letGoAt > lastFrame->sweep.time ? letGoAt : std::nullopt;
 }
 
 std::optional<BatCollisionController::Meeting> BatCollisionController::Crossing(const Places& before,

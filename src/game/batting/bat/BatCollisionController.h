@@ -1,6 +1,8 @@
 #pragma once
 
+#include <deque>
 #include <optional>
+#include <utility>
 
 #include "engine/math/Rect.h"
 #include "engine/math/Vector.h"
@@ -113,6 +115,10 @@ private:
     void FollowBall2(const Places& now);
     /// Where the ball passed the bat since the last frame, if it did, with the swing as it was at that moment.
     std::optional<Meeting> CrossingSinceLastFrame(const Places& now) const;
+    /// How fast the bat came on along z over the last moment up to the last frame, in units a second.
+    float BatPace() const;
+    /// When the shot stick was let go of, if that was after the last frame.
+    std::optional<double> LetGoSinceLastFrame() const;
     /// Where the ball passed the bat on the way from one place of both to the next, if it did.
     std::optional<Meeting> Crossing(const Places& before, const Places& after) const;
     void Hit(Meeting meeting);
@@ -136,10 +142,13 @@ private:
     std::optional<Rect> stickBase;
     /// As the last frame left them, while the ball is coming.
     std::optional<Places> lastFrame;
+    /// The bat's z, by the real clock, over the last moment while the ball is coming; the last is the last frame's.
+    std::deque<std::pair<double, float>> batTrail;
     /// Where the ball passed the bat in the last frame before it was known to be in a volume, as the face was then:
     /// the volumes learn of the ball's way a frame late.
     std::optional<Meeting> unmetCrossing;
-    /// When the shot stick was last let go of, on the real clock, since it was pressed.
+    /// When the shot stick was last let go of, on the real clock, since it was pressed: as its finger lifted, which
+    /// may be before the frame that reports it.
     std::optional<double> letGoAt;
 
     /// How far the stick has travelled while the ball was coming. Only the development log reads it.

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/Diagnostics.h"
+#include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -32,6 +33,12 @@ void Joystick::OnDisable() {
     if (isHeld) LetGo();
 }
 
+void Joystick::LetGo() {
+    PointerEvent now;
+    now.time = Time::RealNow();
+    Release(now);
+}
+
 void Joystick::OnPointerDown(const PointerEvent& event) {
     if (isHeld) return;
     finger = event.finger;
@@ -57,8 +64,9 @@ void Joystick::Drag(const PointerEvent& event) {
     handle->SetAnchoredPosition(input * background->Size() / 2 * handleRange);
 }
 
-void Joystick::Release(const PointerEvent& /*event*/) {
+void Joystick::Release(const PointerEvent& event) {
     isHeld = false;
+    letGoAt = event.time;
     input = {};
     handle->SetAnchoredPosition({});
 }

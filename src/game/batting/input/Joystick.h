@@ -31,6 +31,8 @@ public:
     float Horizontal() const { return Direction().x; }
     float Vertical() const { return Direction().y; }
     bool IsHeld() const { return isHeld; }
+    /// When it was last let go of, on the real clock: as its finger lifted, or as the game let go.
+    std::optional<double> LetGoAt() const { return letGoAt; }
     /// Where the base lies on the canvas. The direction is measured from it, so it jumps when the base is placed anew.
     Rect BaseRect() const;
     /// Whether the stick follows the finger of `event`: that of the last press that it took.
@@ -46,9 +48,9 @@ public:
     void OnPointerDown(const PointerEvent& event) final;
     void OnDrag(const PointerEvent& event) final;
     void OnPointerUp(const PointerEvent& event) final;
-    /// The game lets go of the stick, whichever finger holds it. The next press, by any finger, takes it. Until then,
-    /// the finger's lift is still heard, and still tells that the stick is released.
-    void LetGo() { Release(PointerEvent()); }
+    /// The game lets go of the stick, whichever finger holds it, at once. The next press, by any finger, takes it.
+    /// Until then, the finger's lift is still heard, and still tells that the stick is released.
+    void LetGo();
     /// For a release that the game has told of itself: the finger's lift would tell of it a second time.
     void ForgetFinger() { finger.reset(); }
 
@@ -74,6 +76,7 @@ private:
     /// Kept when the game lets go, so that this finger's lift is still heard, unless another finger takes the stick or
     /// the game forgets it.
     std::optional<int> finger;
+    std::optional<double> letGoAt;
 
     Vector2 input;
 };

@@ -1,6 +1,7 @@
 #include "game/batting/input/JoystickDecider.h"
 
 #include "engine/async/Waits.h"
+#include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
 #include "game/batting/input/FixedJoystick.h"
 #include "game/batting/input/FloatingJoystick.h"
@@ -64,8 +65,12 @@ void JoystickDecider::ShotPointerDown(ShotType shot) {
 }
 
 void JoystickDecider::ShotPointerUp() {
+    TellShotUp(GetShotJoystick()->LetGoAt().value_or(Time::RealNow()));
+}
+
+void JoystickDecider::TellShotUp(double letGoAt) {
     heldShot = ShotType::None;
-    HalvEventHandler::TriggerEvent(EventID::EVENT_ON_SHOT_JOYSTICK_UP);
+    HalvEventHandler::TriggerEvent(EventID::EVENT_ON_SHOT_JOYSTICK_UP, letGoAt);
 }
 
 void JoystickDecider::OnBowlingInputPointerDown() {
@@ -91,7 +96,8 @@ void JoystickDecider::ResetAllJoysticks() {
     } else {
         threeButtonJoystick->SimulateOnPointerUp();
     }
-    ShotPointerUp();
+    // The three-button stick may keep the time of an earlier lift: the game lets go now.
+    TellShotUp(Time::RealNow());
     movementJoystick->LetGo();
     MovementPointerUp();
     GetShotJoystick()->ForgetFinger();

@@ -32,6 +32,7 @@ public:
     void MovementPointerDown();
     void MovementPointerUp();
     void ShotPointerDown(ShotType shot);
+    /// After the shot stick has heard its finger lift: tells when that was.
     void ShotPointerUp();
     void OnBowlingInputPointerDown();
     void OnBowlingInputPointerUp();
@@ -50,6 +51,8 @@ private:
     /// listeners are going too.
     void OnDisable() override;
     Routine RepeatHeldShot();
+    /// Tells that the shot stick was let go of at that time of the real clock.
+    void TellShotUp(double letGoAt);
 
     /// Fixed at creation, whatever the remote configuration says later.
     bool usesSingleJoystick = true;

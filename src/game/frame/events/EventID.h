@@ -18,7 +18,7 @@ namespace brix {
     X(EVENT_ON_MOVEMENT_JOYSTICK_DOWN) \
     X(EVENT_ON_MOVEMENT_JOYSTICK_UP) \
     X(EVENT_ON_SHOT_JOYSTICK_DOWN) /* ShotType; nothing from the batting tutorial */ \
-    X(EVENT_ON_SHOT_JOYSTICK_UP) \
+    X(EVENT_ON_SHOT_JOYSTICK_UP) /* double, when on the real clock; nothing from the other phone or the tutorial */ \
     X(EVENT_BATTER_SWIPE_FORCE) /* float */ \
     X(EVENT_ON_BATTING_STANCE_CHANGED) \
     X(EVENT_ON_BALL2_JOYSTICK_UP) \
