@@ -155,6 +155,24 @@ TEST_F(SwingRate, APullAndAnOutsideEdgeLeaveAsTheBatWasTurnedWhenItMetTheBall) {
     }
 }
 
+TEST_F(SwingRate, ABatThatCameToTheRimJustBeforeTheBallMetItThere) {
+    // From the backlift to the far rim at 2400 units a second, which it reaches 8 ms before the ball passes the bat,
+    // with the ball passing at every moment of a frame.
+    const Path sweep{{0.846, 0}, {0.971, 300}};
+    constexpr int kPhases = 6;
+    for (int step = 0; step < kPhases; ++step) {
+        phase = static_cast<double>(step) / kPhases;
+        std::vector<BallHit> hits;
+        for (const int rate : kRates) hits.push_back(Meet(rate, sweep));
+        for (const std::size_t other : {0U, 2U}) {
+            EXPECT_LT(Angle(hits[other].direction, hits[1].direction), 1)
+                << kRates[other] << " against 60 frames a second, " << step << "/" << kPhases << " into a frame";
+            EXPECT_EQ(hits[other].force, hits[1].force)
+                << kRates[other] << " against 60 frames a second, " << step << "/" << kPhases << " into a frame";
+        }
+    }
+}
+
 TEST_F(SwingRate, ABatLetGoOfJustAfterTheBallPassedItMetTheBallAsSweptAndJustBeforeItWasClosed) {
     const Path sweep{{0.81, 0}, {1.14, 300}};
     // The ball passes the bat at every moment of a frame, and the finger lifts a little after or before it, in the

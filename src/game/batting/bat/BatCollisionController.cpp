@@ -199,15 +199,33 @@ std::optional<double> BatCollisionController::LetGoSinceLastFrame() const {
 
 std::optional<BatCollisionController::Meeting> BatCollisionController::Crossing(const Places& before,
                                                                                 const Places& after) const {
-    const float aheadBefore = before.ball.z - before.batZ;
-    const float aheadAfter = after.ball.z - after.batZ;
-    if (aheadBefore < 0 || aheadAfter >= 0) return std::nullopt;
+    if (before.ball.z < before.batZ || after.ball.z >= after.batZ) return std::nullopt;
     // A frame may be long against a sweep, so the face is read at the moment of the crossing, with the stick on its
-    // way from one place to the next, and the bat is placed and turned as it was then. A bat let go of is closed.
-    const float share = aheadBefore / (aheadBefore - aheadAfter);
+    // way from one place to the next, and the bat is placed and turned as it was then. A bat let go of is closed. The
+    // bat goes with the stick: it is where the last frame left it until the stick sets off, and where this frame leaves
+    // it once the stick has got there, at the rim or where the finger stopped.
+    const double span = after.sweep.time - before.sweep.time;
+    const auto shareAt = [&](double time) {
+        return span > 0 ? math::Clamp01(static_cast<float>((time - before.sweep.time) / span)) : 1.0F;
+    };
+    const std::optional<FaceOpening::Move> move = face.MoveTo(after.sweep.time, after.sweep.progress);
+    const float setOff = move ? shareAt(move->setOff) : 0;
+    const float arrival = move ? shareAt(move->arrival) : 1;
+    const auto batShare = [=](float share) {
+        return arrival > setOff ? math::Clamp01((share - setOff) / (arrival - setOff)) : share < arrival ? 0.0F : 1.0F;
+    };
+    const auto ahead = [&](float share) {
+        return math::Lerp(before.ball.z, after.ball.z, share) - math::Lerp(before.batZ, after.batZ, batShare(share));
+    };
+    float share = 1;
+    for (const auto& [from, to] : {std::pair{0.0F, setOff}, {setOff, arrival}, {arrival, 1.0F}}) {
+        if (ahead(from) < 0 || ahead(to) >= 0) continue;
+        share = math::Lerp(from, to, ahead(from) / (ahead(from) - ahead(to)));
+        break;
+    }
     const double time = std::lerp(before.sweep.time, after.sweep.time, static_cast<double>(share));
     const Vector3 point = Lerp(before.ball, after.ball, share);
-    const BatPlace then = before.bat.Towards(after.bat, share);
+    const BatPlace then = before.bat.Towards(after.bat, batShare(share));
     return Meeting{point, face.Between(time, after.sweep.time, after.sweep.progress), currentForce, then.ways,
                    then.IsNearHandle(point)};
 }

@@ -1,6 +1,7 @@
 #include "game/batting/bat/FaceOpening.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/math/Math.h"
 #include "game/batting/input/StickMotion.h"
@@ -34,46 +35,59 @@ void FaceOpening::Sample(double realTime, std::optional<float> progress) {
         Restart();
         return;
     }
-    if (recent.empty() || *progress < furthest - kStickJitter) sweptFrom = furthest = *progress;
-    sweptFrom = std::min(sweptFrom, *progress);
-    furthest = std::max(furthest, *progress);
-    // A stick that has not moved since the last sample came to its place then.
-    if (recent.empty() || *progress != recent.back().progress) recent.push_back({realTime, *progress});
-    // A stick that has not moved for less than the time between two touches may be on the move still: it is judged as
-    // of its last move, so that frames that come between touches do not slow it.
-    const double judgedAt = realTime - recent.back().time < kLongestTouchGap ? recent.back().time : realTime;
-    while (recent.size() > 1 && recent[1].time <= judgedAt - kPaceWindow) recent.pop_front();
+    // A stick that has not moved since the last sample came to its place then, or before, and has been still since.
+    const std::optional<Move> move = MoveTo(realTime, progress);
+    Take(realTime, {realTime, *progress, move.value_or(Move{realTime, realTime})});
+}
+
+void FaceOpening::Take(double realTime, Reading reading) {
+    const float progress = reading.progress;
+    if (recent.empty() || progress < furthest - kStickJitter) sweptFrom = furthest = progress;
+    sweptFrom = std::min(sweptFrom, progress);
+    furthest = std::max(furthest, progress);
+    if (recent.empty() || progress != recent.back().progress) recent.push_back(reading);
+    while (recent.size() > 1 && recent[1].move.arrival <= realTime - kPaceWindow) recent.pop_front();
 
     const float setOffInTime = sweptFrom <= kReachesLineFrom ? 1 : 0;
-    const float sweep = math::SmoothStep(math::InverseLerp(kShortestSweep, kLongSweep, *progress - sweptFrom));
-    const float reach = math::SmoothStep(math::InverseLerp(kReachesLineFrom, kReachesLineAt, *progress));
-    face.pace = PaceAt(judgedAt);
+    const float sweep = math::SmoothStep(math::InverseLerp(kShortestSweep, kLongSweep, progress - sweptFrom));
+    const float reach = math::SmoothStep(math::InverseLerp(kReachesLineFrom, kReachesLineAt, progress));
+    face.pace = PaceAt(realTime);
     face.opening = face.pace * setOffInTime * sweep * reach;
+}
+
+std::optional<FaceOpening::Move> FaceOpening::MoveTo(double nextTime, std::optional<float> nextProgress) const {
+    if (!nextProgress || recent.empty() || *nextProgress == recent.back().progress) return std::nullopt;
+    const Reading& last = recent.back();
+    const Move move{std::max(last.time, nextTime - kLongestTouchGap), nextTime};
+    // Only a move that follows on from the last one within a touch keeps its pace.
+    if (recent.size() < 2 || move.setOff != last.time || last.time <= last.move.setOff) return move;
+    const double pace = std::abs(last.progress - recent[recent.size() - 2].progress) / (last.time - last.move.setOff);
+    const double took = std::abs(*nextProgress - last.progress) / pace;
+    return Move{move.setOff, std::min(nextTime, move.setOff + took)};
 }
 
 BatFace FaceOpening::Between(double time, double nextTime, std::optional<float> nextProgress) const {
     FaceOpening then = *this;
-    if (nextProgress && !recent.empty()) {
-        const Reading& last = recent.back();
-        const double setOff = std::max(last.time, nextTime - kLongestTouchGap);
-        const double share = nextTime > setOff ? std::clamp((time - setOff) / (nextTime - setOff), 0.0, 1.0) : 1;
-        nextProgress = math::Lerp(last.progress, *nextProgress, static_cast<float>(share));
+    if (const std::optional<Move> move = MoveTo(nextTime, nextProgress)) {
+        const Reading next{nextTime, *nextProgress, *move};
+        const float place = next.PlaceAt(time, recent.back().progress);
+        // Where it is at that moment, having come there on its way.
+        then.Take(time, {time, place, {move->setOff, std::clamp(time, move->setOff, move->arrival)}});
+    } else {
+        then.Sample(time, nextProgress);
     }
-    then.Sample(time, nextProgress);
     return then.face;
 }
 
+float FaceOpening::Reading::PlaceAt(double at, float from) const {
+    const double share = move.arrival > move.setOff ? (at - move.setOff) / (move.arrival - move.setOff) : 1;
+    return math::Lerp(from, progress, math::Clamp01(static_cast<float>(share)));
+}
+
 float FaceOpening::PaceAt(double now) const {
-    // Where the stick was as the moment began. It goes from one place to the next, as the samples tell, over the time
-    // between them, but over no more than the time between two touches: longer than that, it was still until it moved.
-    // A sweep younger than the moment was still before its first sample.
-    const double windowStart = now - kPaceWindow;
-    const Reading& before = recent.front();
-    const Reading& after = recent.size() > 1 ? recent[1] : before;
-    const double setOff = std::max(before.time, after.time - kLongestTouchGap);
-    const float share =
-        after.time > setOff ? math::Clamp01(static_cast<float>((windowStart - setOff) / (after.time - setOff))) : 0;
-    const float then = math::Lerp(before.progress, after.progress, share);
+    // Where the stick was as the moment began. A sweep younger than the moment was still before its first sample.
+    const float then =
+        recent.size() > 1 ? recent[1].PlaceAt(now - kPaceWindow, recent[0].progress) : recent[0].progress;
     // Only a sweep on towards the far rim counts.
     return math::Clamp01((recent.back().progress - then) / static_cast<float>(kPaceWindow) * kFullSweepSeconds);
 }
