@@ -54,7 +54,8 @@ BatFaceSteering::AngleRange BatFaceSteering::RangeOf(ShotType shot) const {
 }
 
 float BatFaceSteering::ShareTurned(float seconds) const {
-    return 1 - std::pow(1 - turnInASixtieth, seconds * 60);
+    constexpr float kSixtieth = 1.0F / 60;
+    return 1 - std::pow(1 - rotationSpeedMultiplier * kSixtieth, seconds / kSixtieth);
 }
 
 }  // namespace brix

@@ -29,8 +29,9 @@ public:
     AngleRange cutDrivesAngleRange{300, 200};
     /// The smallest change of the stick's length that turns the face.
     float relativeMovementThreshold = 0.02F;
-    /// The share of the remaining turn that the face makes in each sixtieth of a second, at any frame rate.
-    float turnInASixtieth = 1.0F / 3;
+    /// How fast the face comes round, per second: it makes this sixtieth of its remaining turn in each sixtieth of a
+    /// second, at any frame rate.
+    float rotationSpeedMultiplier = 20;
 
     /// Once a frame while the stick steers the bat. A stick that did not steer it in the last frame begins a stroke.
     void Steer(GameObject& batFace, ShotType shot, Vector2 stick);
