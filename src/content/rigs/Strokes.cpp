@@ -8,6 +8,7 @@
 #include "content/rigs/StateMachine.h"
 #include "engine/animation/Animator.h"
 #include "engine/render/Model.h"
+#include "game/batting/bat/ShotPose.h"
 
 namespace brix::Strokes {
 namespace {
@@ -69,16 +70,15 @@ struct CentrePath {
 
 struct Stroke {
     const char* name;
-    /// The state, and the trigger, of its swing: the shot's name.
-    const char* shot;
+    /// Its name is the state, and the trigger, of its swing.
+    ShotType shot;
     /// The clip name under which the bat controller swaps in this family's follow-through.
     const char* slot;
-    /// The stick's direction at the backlift.
-    Vector2 backlift;
     CentrePath centre;
     Meeting meeting;
 
-    bool IsUpright() const { return backlift.y != 0; }
+    Vector2 Backlift() const { return ShotPose::Backlift(shot); }
+    bool IsUpright() const { return Backlift().y != 0; }
 };
 
 constexpr std::array<Vector3, 3> kDrivePlaces{{{0, 0.9F, 0}, {0, 1.4F, 1}, {0, 1.62F, 0.3F}}};
@@ -86,25 +86,22 @@ constexpr std::array<Vector3, 3> kDrivePlaces{{{0, 0.9F, 0}, {0, 1.4F, 1}, {0, 1
 // The meetings are measured on the tutorial's balls that wait at mid height.
 constexpr std::array<Stroke, kFamilies.size()> kStrokes{{
     {"Drive",
-     "Drives",
+     ShotType::Drives,
      "Drive_Follow_Thru_-1_-1",
-     {0, 1},
      {{120, 0, -90}, 0.3F, kDrivePlaces},
      {0.72F, 0.85F, kDownwardMeetsAtStick}},
     {"Pull",
-     "Pulls",
+     ShotType::Pulls,
      "Pull_Follow_Thru_1_1",
-     {-1, 0},
      {{0, 60, 0}, 0.4F, {{{0.2F, 1.12F, 0.03F}, {-0.39F, 1.12F, 0.13F}, {-0.3F, 1.12F, 0}}}, 1.3F},
      {0.78F, 0.79F, kSidewaysMeetsAtStick}},
     {"Cut",
-     "Cuts",
+     ShotType::Cuts,
      "Cut_Follow_Thru_-1_1",
-     {1, 0},
      {{0, 170, 0}, 0.2F, {{{0, 1.1F, -0.5F}, {0.3F, 1.1F, 0}, {0.2F, 1.1F, 0.2F}}}},
      {0.6F, 0.7F, kSidewaysMeetsAtStick}},
-    {"PullDrive", "PullDrives", "Drive_Follow_Thru_1_-1", {0, 1}, {{120, 0, -70}, 0.3F, kDrivePlaces}},
-    {"CutDrive", "CutDrives", "Cut_Follow_Thru_-1_1", {0, 1}, {{120, 0, -100}, 0.3F, kDrivePlaces}},
+    {"PullDrive", ShotType::PullDrives, "Drive_Follow_Thru_1_-1", {{120, 0, -70}, 0.3F, kDrivePlaces}},
+    {"CutDrive", ShotType::CutDrives, "Cut_Follow_Thru_-1_1", {{120, 0, -100}, 0.3F, kDrivePlaces}},
 }};
 
 const Stroke& StrokeOf(Family family) {
@@ -131,7 +128,7 @@ Sweep Bent(Sweep sweep, Bend meets) {
 
 Sweep ReadSweep(const Stroke& stroke, const Animator& animator, Bend meets) {
     const Vector2 stick = ClampLength({animator.GetFloat("UpperBlendX"), animator.GetFloat("UpperBlendY")}, 1);
-    return Bent({Dot(stick, stroke.backlift), stroke.IsUpright() ? stick.x : stick.y}, meets);
+    return Bent({Dot(stick, stroke.Backlift()), stroke.IsUpright() ? stick.x : stick.y}, meets);
 }
 
 /// The stroke's meeting with the tutorial's ball, or one that bends nothing.
@@ -216,7 +213,7 @@ void AddIdle(StateMachine& machine, ClipPtr clip, float fade) {
 }
 
 void AddSwing(StateMachine& machine, const Stroke& stroke, ClipPtr clip, float fade) {
-    const std::string shot = stroke.shot;
+    const std::string shot{ToString(stroke.shot)};
     machine.Add(shot, std::move(clip), {shot, "BF" + shot, "FF" + shot}, fade);
 }
 
@@ -242,7 +239,10 @@ ClipPtr FollowThrough(const Model& batsman, Family family, int third) {
 
 std::optional<float> SweepProgress(const Animator& swing) {
     for (const Stroke& stroke : kStrokes) {
-        if (swing.IsInState(stroke.shot)) return Progress(ReadSweep(stroke, swing, Bend{}));
+        if (swing.IsInState(ToString(stroke.shot))) {
+            return ShotPose::SweepProgress(stroke.shot,
+                                           {swing.GetFloat(ShotPose::blendInX), swing.GetFloat(ShotPose::blendInY)});
+        }
     }
     return std::nullopt;
 }

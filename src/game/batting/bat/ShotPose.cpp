@@ -35,6 +35,10 @@ Vector2 ShotPose::Backlift(ShotType shot) {
     return IsDrive(shot) ? Vector2{0, 1} : Vector2{};
 }
 
+float ShotPose::SweepProgress(ShotType shot, Vector2 stick) {
+    return math::Clamp01((1 - Dot(ClampLength(stick, 1), Backlift(shot))) / 2);
+}
+
 Vector3 ShotPose::CentreRotation(ShotType shot) {
     switch (shot) {
         case ShotType::Pulls: return {0, 60, 0};

@@ -19,6 +19,8 @@ inline constexpr char blendInY[] = "UpperBlendY";
 void SetBlend(Animator& animator, Vector2 stick);
 /// The stick's direction at the top of the shot's backlift; zero for no shot.
 Vector2 Backlift(ShotType shot);
+/// How far through the shot's sweep a stick direction is: 0 at the backlift to 1 at the far rim.
+float SweepProgress(ShotType shot, Vector2 stick);
 /// The world Euler angles of the swing's centre.
 Vector3 CentreRotation(ShotType shot);
 /// The centre's local position when the shot is chosen.
