@@ -14,10 +14,9 @@ namespace brix::Strokes {
 namespace {
 
 using Rigs::StateMachine;
+using ShotPose::Progress;
+using ShotPose::Sweep;
 
-constexpr float kSwingDegrees = 90;
-constexpr float kUprightTilt = 30;
-constexpr float kCrossBatTilt = -45;
 constexpr float kIntoShotSeconds = 0.07F;
 constexpr float kIntoFollowThroughSeconds = 0.04F;
 constexpr float kIntoStanceSeconds = 0.22F;
@@ -27,13 +26,6 @@ constexpr float kIntoWalkSeconds = 0.12F;
 /// tutorial's ball, unless the stroke says otherwise: short of the centre, so that a drag that takes the stick there
 /// from the backlift has met it.
 constexpr float kMeetsAtStick = 0.3F;
-
-/// In a match the ball is met as it passes the bat's z. At the backlift the whole blade is behind the hands, so there
-/// the bat is where the swing turns about, ahead of them, and a bat held still meets the ball in front of the batsman,
-/// near the handle. As the stick comes to its centre the bat slides down to the middle of the blade, which meets the
-/// ball where the swing brings it.
-constexpr float kSwingCentre = -0.3F;
-constexpr float kOnBladeFrom = 0.5F;
 
 /// A place of the stick's sweep moved to a place of the stroke, on the same scale.
 struct Bend {
@@ -76,9 +68,6 @@ struct Stroke {
     const char* slot;
     CentrePath centre;
     Meeting meeting;
-
-    Vector2 Backlift() const { return ShotPose::Backlift(shot); }
-    bool IsUpright() const { return Backlift().y != 0; }
 };
 
 constexpr std::array<Vector3, 3> kDrivePlaces{{{0, 0.9F, 0}, {0, 1.4F, 1}, {0, 1.62F, 0.3F}}};
@@ -108,16 +97,6 @@ const Stroke& StrokeOf(Family family) {
     return kStrokes[static_cast<std::size_t>(family)];
 }
 
-/// The stick, seen along a stroke: `along` runs from 1 at the backlift to -1 at the far rim.
-struct Sweep {
-    float along = 1;
-    float across = 0;
-};
-
-float Progress(Sweep sweep) {
-    return math::Clamp01((1 - sweep.along) / 2);
-}
-
 /// The sweep with the bend's place of the stick moved to its place of the stroke, and the rest of it stretched to fit.
 Sweep Bent(Sweep sweep, Bend meets) {
     const float stick = Progress(sweep);
@@ -127,8 +106,8 @@ Sweep Bent(Sweep sweep, Bend meets) {
 }
 
 Sweep ReadSweep(const Stroke& stroke, const Animator& animator, Bend meets) {
-    const Vector2 stick = ClampLength({animator.GetFloat("UpperBlendX"), animator.GetFloat("UpperBlendY")}, 1);
-    return Bent({Dot(stick, stroke.Backlift()), stroke.IsUpright() ? stick.x : stick.y}, meets);
+    const Vector2 stick{animator.GetFloat(ShotPose::blendInX), animator.GetFloat(ShotPose::blendInY)};
+    return Bent(ShotPose::SweepOf(stroke.shot, stick), meets);
 }
 
 /// The stroke's meeting with the tutorial's ball, or one that bends nothing.
@@ -183,11 +162,9 @@ ClipPtr BatSwing(const Stroke& stroke, Centre centre, std::optional<Sweep> held 
     };
     const auto turn = [&stroke, centre, sweepOf](float /*time*/, const Animator& animator) {
         const Sweep sweep = sweepOf(animator);
-        const float tilt = sweep.across * (stroke.IsUpright() ? kUprightTilt : kCrossBatTilt);
-        const float swing = kSwingDegrees * sweep.along;
-        if (centre == Centre::PlacedByController) return Quaternion::Euler(tilt, swing, 0);
-        const float scale = swing < 0 ? stroke.centre.throughScale : 1;
-        return Quaternion::Euler(stroke.centre.turn) * Quaternion::Euler(tilt, swing * scale, 0);
+        if (centre == Centre::PlacedByController) return ShotPose::SwingTurn(stroke.shot, sweep);
+        return Quaternion::Euler(stroke.centre.turn) *
+               ShotPose::SwingTurn(stroke.shot, sweep, stroke.centre.throughScale);
     };
     const auto place = [&stroke, sweepOf, turn](float time, const Animator& animator) {
         return Along(stroke.centre.places, Progress(sweepOf(animator))) +
@@ -195,8 +172,7 @@ ClipPtr BatSwing(const Stroke& stroke, Centre centre, std::optional<Sweep> held 
     };
     AnimationClip clip{.name = fmt::format("{}Bat", stroke.name), .length = 1, .loop = true};
     const auto bat = [sweepOf](float /*time*/, const Animator& animator) {
-        const float share = math::SmoothStep(math::Clamp01(Progress(sweepOf(animator)) / kOnBladeFrom));
-        return Vector3{0, 0, math::Lerp(kSwingCentre, kBladeMiddle, share)};
+        return Vector3{0, 0, ShotPose::BladeReach(sweepOf(animator))};
     };
     clip.rotations.push_back({.node = kSwingNode, .function = turn});
     if (centre == Centre::PlacedByClips) {
@@ -234,15 +210,12 @@ AnimatorState Footwork(const Model& batsman) {
 
 ClipPtr FollowThrough(const Model& batsman, Family family, int third) {
     const Stroke& stroke = StrokeOf(family);
-    return batsman.Clip(fmt::format("{}Finish_{}", stroke.name, stroke.IsUpright() ? third : -third));
+    return batsman.Clip(fmt::format("{}Finish_{}", stroke.name, ShotPose::IsUpright(stroke.shot) ? third : -third));
 }
 
 std::optional<float> SweepProgress(const Animator& swing) {
     for (const Stroke& stroke : kStrokes) {
-        if (swing.IsInState(ToString(stroke.shot))) {
-            return ShotPose::SweepProgress(stroke.shot,
-                                           {swing.GetFloat(ShotPose::blendInX), swing.GetFloat(ShotPose::blendInY)});
-        }
+        if (swing.IsInState(ToString(stroke.shot))) return Progress(ReadSweep(stroke, swing, Bend{}));
     }
     return std::nullopt;
 }
