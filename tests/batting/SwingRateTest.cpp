@@ -173,6 +173,22 @@ TEST_F(SwingRate, ABatThatCameToTheRimJustBeforeTheBallMetItThere) {
     }
 }
 
+TEST_F(SwingRate, AStrokePickedJustBeforeTheBallMeetsItFromThePick) {
+    // Pressed at the release and held still, then flicked at 1800 units a second, so that the drag picks the drive
+    // 30 ms before the ball passes the bat, with the ball passing at every moment of a frame.
+    const Path flick{{0, -kPick}, {1.0025, -kPick}, {1.17, 300}};
+    constexpr int kPhases = 6;
+    for (int step = 0; step < kPhases; ++step) {
+        phase = static_cast<double>(step) / kPhases;
+        std::vector<Vector3> ways;
+        for (const int rate : kRates) ways.push_back(Meet(rate, flick).direction);
+        for (const std::size_t other : {0U, 2U}) {
+            EXPECT_LT(Angle(ways[other], ways[1]), 3)
+                << kRates[other] << " against 60 frames a second, " << step << "/" << kPhases << " into a frame";
+        }
+    }
+}
+
 TEST_F(SwingRate, ABatLetGoOfJustAfterTheBallPassedItMetTheBallAsSweptAndJustBeforeItWasClosed) {
     const Path sweep{{0.81, 0}, {1.14, 300}};
     // The ball passes the bat at every moment of a frame, and the finger lifts a little after or before it, in the

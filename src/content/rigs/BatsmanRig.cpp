@@ -8,6 +8,7 @@
 #include "engine/render/Model.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/scene/GameObject.h"
+#include "game/batting/bat/ShotPose.h"
 
 namespace brix::Rigs {
 namespace {
@@ -54,9 +55,9 @@ void AddHittingBat(BatsmanRig& rig, Strokes::Centre centre) {
                             : AddPoint(*rig.batsmanParent, "batsmanCenter", kRestingCentre, kRestingCentreTurn);
     rig.batPivotAdjuster = rig.batsmanCenter->AddChild(Strokes::kSwingNode).AddChild("batPivotAdjuster");
     rig.batFace = AddPoint(*rig.batPivotAdjuster, "batFace", {}, kQuarterRoll);
-    rig.bat = AddPoint(*rig.batFace, Strokes::kBatNode, {0, 0, Strokes::kBladeMiddle}, kQuarterRoll);
-    rig.batTopRef = AddPoint(*rig.batFace, "batTopRef", {0, 0, Strokes::kBladeTop});
-    rig.batBottomRef = AddPoint(*rig.batFace, "batBottomRef", {0, 0, Strokes::kBladeBottom});
+    rig.bat = AddPoint(*rig.batFace, Strokes::kBatNode, {0, 0, ShotPose::kBladeMiddle}, kQuarterRoll);
+    rig.batTopRef = AddPoint(*rig.batFace, "batTopRef", {0, 0, ShotPose::kBladeTop});
+    rig.batBottomRef = AddPoint(*rig.batFace, "batBottomRef", {0, 0, ShotPose::kBladeBottom});
     rig.batAnimator = rig.batsmanCenter->Add<Animator>();
     rig.batAnimator->SetController(Strokes::SwingController(centre));
 }

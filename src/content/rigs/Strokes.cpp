@@ -8,15 +8,15 @@
 #include "content/rigs/StateMachine.h"
 #include "engine/animation/Animator.h"
 #include "engine/render/Model.h"
+#include "game/batting/bat/ShotPose.h"
 
 namespace brix::Strokes {
 namespace {
 
 using Rigs::StateMachine;
+using ShotPose::Progress;
+using ShotPose::Sweep;
 
-constexpr float kSwingDegrees = 90;
-constexpr float kUprightTilt = 30;
-constexpr float kCrossBatTilt = -45;
 constexpr float kIntoShotSeconds = 0.07F;
 constexpr float kIntoFollowThroughSeconds = 0.04F;
 constexpr float kIntoStanceSeconds = 0.22F;
@@ -26,13 +26,6 @@ constexpr float kIntoWalkSeconds = 0.12F;
 /// tutorial's ball, unless the stroke says otherwise: short of the centre, so that a drag that takes the stick there
 /// from the backlift has met it.
 constexpr float kMeetsAtStick = 0.3F;
-
-/// In a match the ball is met as it passes the bat's z. At the backlift the whole blade is behind the hands, so there
-/// the bat is where the swing turns about, ahead of them, and a bat held still meets the ball in front of the batsman,
-/// near the handle. As the stick comes to its centre the bat slides down to the middle of the blade, which meets the
-/// ball where the swing brings it.
-constexpr float kSwingCentre = -0.3F;
-constexpr float kOnBladeFrom = 0.5F;
 
 /// A place of the stick's sweep moved to a place of the stroke, on the same scale.
 struct Bend {
@@ -69,16 +62,12 @@ struct CentrePath {
 
 struct Stroke {
     const char* name;
-    /// The state, and the trigger, of its swing: the shot's name.
-    const char* shot;
+    /// Its name is the state, and the trigger, of its swing.
+    ShotType shot;
     /// The clip name under which the bat controller swaps in this family's follow-through.
     const char* slot;
-    /// The stick's direction at the backlift.
-    Vector2 backlift;
     CentrePath centre;
     Meeting meeting;
-
-    bool IsUpright() const { return backlift.y != 0; }
 };
 
 constexpr std::array<Vector3, 3> kDrivePlaces{{{0, 0.9F, 0}, {0, 1.4F, 1}, {0, 1.62F, 0.3F}}};
@@ -86,39 +75,26 @@ constexpr std::array<Vector3, 3> kDrivePlaces{{{0, 0.9F, 0}, {0, 1.4F, 1}, {0, 1
 // The meetings are measured on the tutorial's balls that wait at mid height.
 constexpr std::array<Stroke, kFamilies.size()> kStrokes{{
     {"Drive",
-     "Drives",
+     ShotType::Drives,
      "Drive_Follow_Thru_-1_-1",
-     {0, 1},
      {{120, 0, -90}, 0.3F, kDrivePlaces},
      {0.72F, 0.85F, kDownwardMeetsAtStick}},
     {"Pull",
-     "Pulls",
+     ShotType::Pulls,
      "Pull_Follow_Thru_1_1",
-     {-1, 0},
      {{0, 60, 0}, 0.4F, {{{0.2F, 1.12F, 0.03F}, {-0.39F, 1.12F, 0.13F}, {-0.3F, 1.12F, 0}}}, 1.3F},
      {0.78F, 0.79F, kSidewaysMeetsAtStick}},
     {"Cut",
-     "Cuts",
+     ShotType::Cuts,
      "Cut_Follow_Thru_-1_1",
-     {1, 0},
      {{0, 170, 0}, 0.2F, {{{0, 1.1F, -0.5F}, {0.3F, 1.1F, 0}, {0.2F, 1.1F, 0.2F}}}},
      {0.6F, 0.7F, kSidewaysMeetsAtStick}},
-    {"PullDrive", "PullDrives", "Drive_Follow_Thru_1_-1", {0, 1}, {{120, 0, -70}, 0.3F, kDrivePlaces}},
-    {"CutDrive", "CutDrives", "Cut_Follow_Thru_-1_1", {0, 1}, {{120, 0, -100}, 0.3F, kDrivePlaces}},
+    {"PullDrive", ShotType::PullDrives, "Drive_Follow_Thru_1_-1", {{120, 0, -70}, 0.3F, kDrivePlaces}},
+    {"CutDrive", ShotType::CutDrives, "Cut_Follow_Thru_-1_1", {{120, 0, -100}, 0.3F, kDrivePlaces}},
 }};
 
 const Stroke& StrokeOf(Family family) {
     return kStrokes[static_cast<std::size_t>(family)];
-}
-
-/// The stick, seen along a stroke: `along` runs from 1 at the backlift to -1 at the far rim.
-struct Sweep {
-    float along = 1;
-    float across = 0;
-};
-
-float Progress(Sweep sweep) {
-    return math::Clamp01((1 - sweep.along) / 2);
 }
 
 /// The sweep with the bend's place of the stick moved to its place of the stroke, and the rest of it stretched to fit.
@@ -130,8 +106,8 @@ Sweep Bent(Sweep sweep, Bend meets) {
 }
 
 Sweep ReadSweep(const Stroke& stroke, const Animator& animator, Bend meets) {
-    const Vector2 stick = ClampLength({animator.GetFloat("UpperBlendX"), animator.GetFloat("UpperBlendY")}, 1);
-    return Bent({Dot(stick, stroke.backlift), stroke.IsUpright() ? stick.x : stick.y}, meets);
+    const Vector2 stick{animator.GetFloat(ShotPose::blendInX), animator.GetFloat(ShotPose::blendInY)};
+    return Bent(ShotPose::SweepOf(stroke.shot, stick), meets);
 }
 
 /// The stroke's meeting with the tutorial's ball, or one that bends nothing.
@@ -186,11 +162,9 @@ ClipPtr BatSwing(const Stroke& stroke, Centre centre, std::optional<Sweep> held 
     };
     const auto turn = [&stroke, centre, sweepOf](float /*time*/, const Animator& animator) {
         const Sweep sweep = sweepOf(animator);
-        const float tilt = sweep.across * (stroke.IsUpright() ? kUprightTilt : kCrossBatTilt);
-        const float swing = kSwingDegrees * sweep.along;
-        if (centre == Centre::PlacedByController) return Quaternion::Euler(tilt, swing, 0);
-        const float scale = swing < 0 ? stroke.centre.throughScale : 1;
-        return Quaternion::Euler(stroke.centre.turn) * Quaternion::Euler(tilt, swing * scale, 0);
+        if (centre == Centre::PlacedByController) return ShotPose::SwingTurn(stroke.shot, sweep);
+        return Quaternion::Euler(stroke.centre.turn) *
+               ShotPose::SwingTurn(stroke.shot, sweep, stroke.centre.throughScale);
     };
     const auto place = [&stroke, sweepOf, turn](float time, const Animator& animator) {
         return Along(stroke.centre.places, Progress(sweepOf(animator))) +
@@ -198,8 +172,7 @@ ClipPtr BatSwing(const Stroke& stroke, Centre centre, std::optional<Sweep> held 
     };
     AnimationClip clip{.name = fmt::format("{}Bat", stroke.name), .length = 1, .loop = true};
     const auto bat = [sweepOf](float /*time*/, const Animator& animator) {
-        const float share = math::SmoothStep(math::Clamp01(Progress(sweepOf(animator)) / kOnBladeFrom));
-        return Vector3{0, 0, math::Lerp(kSwingCentre, kBladeMiddle, share)};
+        return Vector3{0, 0, ShotPose::BladeReach(sweepOf(animator))};
     };
     clip.rotations.push_back({.node = kSwingNode, .function = turn});
     if (centre == Centre::PlacedByClips) {
@@ -216,7 +189,7 @@ void AddIdle(StateMachine& machine, ClipPtr clip, float fade) {
 }
 
 void AddSwing(StateMachine& machine, const Stroke& stroke, ClipPtr clip, float fade) {
-    const std::string shot = stroke.shot;
+    const std::string shot{ToString(stroke.shot)};
     machine.Add(shot, std::move(clip), {shot, "BF" + shot, "FF" + shot}, fade);
 }
 
@@ -237,12 +210,12 @@ AnimatorState Footwork(const Model& batsman) {
 
 ClipPtr FollowThrough(const Model& batsman, Family family, int third) {
     const Stroke& stroke = StrokeOf(family);
-    return batsman.Clip(fmt::format("{}Finish_{}", stroke.name, stroke.IsUpright() ? third : -third));
+    return batsman.Clip(fmt::format("{}Finish_{}", stroke.name, ShotPose::IsUpright(stroke.shot) ? third : -third));
 }
 
 std::optional<float> SweepProgress(const Animator& swing) {
     for (const Stroke& stroke : kStrokes) {
-        if (swing.IsInState(stroke.shot)) return Progress(ReadSweep(stroke, swing, Bend{}));
+        if (swing.IsInState(ToString(stroke.shot))) return Progress(ReadSweep(stroke, swing, Bend{}));
     }
     return std::nullopt;
 }

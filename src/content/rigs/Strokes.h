@@ -22,11 +22,6 @@ enum class Centre { PlacedByController, PlacedByClips };
 inline constexpr const char* kSwingNode = "batSwing";
 inline constexpr const char* kBatNode = "bat";
 
-/// Places along the hitting bat's face, out from the swing's pivot: the blade runs from the top to the bottom.
-inline constexpr float kBladeTop = 0.1F;
-inline constexpr float kBladeMiddle = 0.6F;
-inline constexpr float kBladeBottom = 1.1F;
-
 /// With the centre placed by the clips, as in the tutorial, each stroke meets the tutorial's ball before the stick has
 /// come to its centre.
 ControllerPtr BodyController(const Model& batsman, Centre centre);

@@ -12,6 +12,7 @@
 #include "engine/scene/GameObject.h"
 #include "game/batting/bat/BatControllerBase.h"
 #include "game/batting/bat/CleanHit.h"
+#include "game/batting/bat/ShotPose.h"
 #include "game/delivery/ball/Ball2LevelBasedSpeed.h"
 #include "game/delivery/ball/BallHit.h"
 #include "game/delivery/ball/BallTags.h"
@@ -138,7 +139,24 @@ BatCollisionController::SweepReading BatCollisionController::ReadSweep() {
     return {Time::RealNow(), swing && sweepProgress ? sweepProgress(*swing) : std::nullopt};
 }
 
+std::optional<BatCollisionController::SweepReading> BatCollisionController::SweepAtPick() {
+    const Ref<BatControllerBase> rig = BatControllerBase::Instance;
+    const std::optional<StickPick> pick = rig ? rig->Pick() : std::nullopt;
+    if (!pick || !pick->IsInThisFrame()) return std::nullopt;
+    return SweepReading{pick->realTime, ShotPose::SweepProgress(rig->SelectedShot(), pick->place)};
+}
+
 void BatCollisionController::FollowBall2(const Places& now) {
+    // A stroke begun since the last frame was picked after it: the bat was where this frame has it from the moment of
+    // the pick, and the sweep set off from where the stick was picked.
+    if (lastFrame && !lastFrame->sweep.progress && now.sweep.progress) {
+        SweepReading pick = SweepAtPick().value_or(SweepReading{lastFrame->sweep.time, now.sweep.progress});
+        pick.time = std::clamp(pick.time, lastFrame->sweep.time, now.sweep.time);
+        const double span = now.sweep.time - lastFrame->sweep.time;
+        const auto share = static_cast<float>(span > 0 ? (pick.time - lastFrame->sweep.time) / span : 1);
+        lastFrame = Places{Lerp(lastFrame->ball, now.ball, share), now.batZ, now.bat, pick};
+        face.Sample(pick.time, pick.progress);
+    }
     // The crossing is judged on the face as it was before this frame's reading, or afresh if the stick has just been
     // placed anew.
     const std::optional<Meeting> crossing = CrossingSinceLastFrame(now);

@@ -111,6 +111,8 @@ private:
     };
     /// This frame's reading of the sweep. A stick placed afresh under the finger starts a new one.
     SweepReading ReadSweep();
+    /// Where a single stick's sweep set off as its first drag picked the shot, and when.
+    static std::optional<SweepReading> SweepAtPick();
     /// The assist path: hits the ball once it is in a volume and has passed the bat.
     void FollowBall2(const Places& now);
     /// Where the ball passed the bat since the last frame, if it did, with the swing as it was at that moment.

@@ -33,8 +33,9 @@ public:
     /// second, at any frame rate.
     float rotationSpeedMultiplier = 20;
 
-    /// Once a frame while the stick steers the bat. A stick that did not steer it in the last frame begins a stroke.
-    void Steer(GameObject& batFace, ShotType shot, Vector2 stick);
+    /// Once a frame while the stick steers the bat. A stick that did not steer it in the last frame begins a stroke,
+    /// which sets off from where a drag picked the shot, if one did.
+    void Steer(GameObject& batFace, ShotType shot, Vector2 stick, std::optional<StickPick> pick = {});
     static void Rest(GameObject& batFace);
 
 private:
@@ -45,6 +46,8 @@ private:
     float ShareTurned(float seconds) const;
 
     StickMotion motion;
+    /// While the next move is measured from where the finger picked the shot, when it did, on the real clock.
+    std::optional<double> pickedAt;
     float desiredBatFaceAngle = kRestingAngle;
     std::optional<std::int64_t> steeredFrame;
 };

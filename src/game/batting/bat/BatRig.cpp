@@ -8,6 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/batting/bat/ShotPose.h"
 #include "game/batting/batsman/BatsmanWinDefeatAnimation.h"
+#include "game/batting/input/FloatingJoystick2.h"
 #include "game/batting/input/Joystick.h"
 #include "game/batting/input/ShotArc.h"
 #include "game/frame/audio/CricketSimSoundManager.h"
@@ -25,6 +26,11 @@ Vector3 BatRig::GetJoystickHandleLocalPosition() const {
 
 std::optional<Rect> BatRig::StickBase() const {
     return joystick ? std::optional(joystick->BaseRect()) : std::nullopt;
+}
+
+std::optional<StickPick> BatRig::Pick() const {
+    const auto* single = dynamic_cast<const FloatingJoystick2*>(joystick.Get());
+    return single ? single->Pick() : std::nullopt;
 }
 
 void BatRig::UpdateColliders(ShotType shot) {
@@ -87,7 +93,7 @@ void BatRig::Rest() {
 
 void BatRig::Steer(Vector2 stick) {
     batsmanCenter->SetLocalPosition(ShotPose::CentreFromStick(selectedShotType, stick, batsmanCenter->LocalPosition()));
-    faceSteering.Steer(*batFace, selectedShotType, stick);
+    faceSteering.Steer(*batFace, selectedShotType, stick, Pick());
 }
 
 int BatRig::LoadFollowThrough(Animator& batsman, Vector2 stick) const {

@@ -67,6 +67,8 @@ public:
     /// Where the shot stick's base is on the screen, while there is a stick. It moves when the stick is placed afresh
     /// under the finger.
     std::optional<Rect> StickBase() const;
+    /// While a single shot stick is held, where and when its first drag picked the shot.
+    std::optional<StickPick> Pick() const;
     std::vector<Ref<GameObject>> GetFollowThroughPoints() { return FollowThroughPointsFor(GetJoystickDirection()); }
 
     void ToggleCanMoveBatVar(bool flag) { canMoveBat = flag; }

@@ -22,6 +22,18 @@ constexpr CentrePath kCutPath{{0.2F, 0, 0.3F}, {0.4F, 0, 0}, {0, 0, -0.5F}};
 constexpr CentrePath kDrivePath{{0, 1.62F, 0}, {0, 1.4F, 1}, {0, 0.9F, 0}};
 constexpr CentrePath kCutDrivePath{{0, 1.62F, 0}, {0.3F, 1.4F, 0.6F}, {0, 0.9F, 0}};
 
+/// The hitting bat swings this far either way of the stick's centre, tilted as the stick goes across the sweep.
+constexpr float kSwingDegrees = 90;
+constexpr float kUprightTilt = 30;
+constexpr float kCrossBatTilt = -45;
+
+/// In a match the ball is met as it passes the bat's z. At the backlift the whole blade is behind the hands, so there
+/// the bat is where the swing turns about, ahead of them, and a bat held still meets the ball in front of the batsman,
+/// near the handle. As the stick comes to its centre the bat slides down to the middle of the blade, which meets the
+/// ball where the swing brings it.
+constexpr float kSwingCentre = -0.3F;
+constexpr float kOnBladeFrom = 0.5F;
+
 }  // namespace
 
 void ShotPose::SetBlend(Animator& animator, Vector2 stick) {
@@ -33,6 +45,33 @@ Vector2 ShotPose::Backlift(ShotType shot) {
     if (shot == ShotType::Pulls) return {-1, 0};
     if (shot == ShotType::Cuts) return {1, 0};
     return IsDrive(shot) ? Vector2{0, 1} : Vector2{};
+}
+
+bool ShotPose::IsUpright(ShotType shot) {
+    return Backlift(shot).y != 0;
+}
+
+ShotPose::Sweep ShotPose::SweepOf(ShotType shot, Vector2 stick) {
+    const Vector2 direction = ClampLength(stick, 1);
+    return {Dot(direction, Backlift(shot)), IsUpright(shot) ? direction.x : direction.y};
+}
+
+float ShotPose::Progress(Sweep sweep) {
+    return math::Clamp01((1 - sweep.along) / 2);
+}
+
+float ShotPose::SweepProgress(ShotType shot, Vector2 stick) {
+    return Progress(SweepOf(shot, stick));
+}
+
+Quaternion ShotPose::SwingTurn(ShotType shot, Sweep sweep, float through) {
+    const float tilt = sweep.across * (IsUpright(shot) ? kUprightTilt : kCrossBatTilt);
+    const float swing = kSwingDegrees * sweep.along;
+    return Quaternion::Euler(tilt, swing < 0 ? swing * through : swing, 0);
+}
+
+float ShotPose::BladeReach(Sweep sweep) {
+    return math::Lerp(kSwingCentre, kBladeMiddle, math::SmoothStep(math::Clamp01(Progress(sweep) / kOnBladeFrom)));
 }
 
 Vector3 ShotPose::CentreRotation(ShotType shot) {

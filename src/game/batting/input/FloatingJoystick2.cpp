@@ -1,8 +1,10 @@
 #include "game/batting/input/FloatingJoystick2.h"
 
+#include <algorithm>
 #include <cmath>
 #include <span>
 
+#include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -64,6 +66,8 @@ void FloatingJoystick2::Press(const PointerEvent& event) {
     currentEventData = event.Live();
     PlaceBase(event.position);
     lastPlace = event.position;
+    lastReport = Time::RealNow();
+    wasOnTheMove = false;
     pickPlace.reset();
     Joystick::Press(event);
     UpdateJoystickSprite(backgroundSprite[0], handleSprite[1]);
@@ -73,29 +77,44 @@ void FloatingJoystick2::Press(const PointerEvent& event) {
 
 void FloatingJoystick2::Drag(const PointerEvent& event) {
     if (isHeld && !pickPlace) {
-        pickPlace = PlaceBeyondPick(lastPlace, event.position);
+        const double now = Time::RealNow();
+        if (const std::optional<float> share = ShareBeyondPick(lastPlace, event.position)) {
+            pickPlace = Lerp(lastPlace, event.position, *share);
+            // The way took the time since the report before, but no longer than the time between two touches, or
+            // than the frame: touches are handed out once a frame at most. A finger that was still at that report,
+            // or has not been reported for longer, set off at a moment of that time which no report tells: halfway.
+            const auto frame = static_cast<double>(Time::RealDelta());
+            const double since = std::min({now - lastReport, kLongestTouchGap, frame});
+            const bool wasMoving = wasOnTheMove && now - lastReport <= frame;
+            pickTime = std::lerp(now - (wasMoving ? since : since / 2), now, static_cast<double>(*share));
+        }
+        wasOnTheMove = event.position != lastPlace;
         lastPlace = event.position;
+        lastReport = now;
     }
     Joystick::Drag(event);
 }
 
-std::optional<Vector2> FloatingJoystick2::PlaceBeyondPick(Vector2 from, Vector2 to) const {
-    // In radii of the base from its centre, the way is start + way * share, for shares from 0 to 1.
-    const Vector2 centre = background->gameObject->Position().XY();
+std::optional<StickPick> FloatingJoystick2::Pick() const {
+    return pickPlace ? std::optional(StickPick{FromCentre(*pickPlace), pickTime}) : std::nullopt;
+}
+
+Vector2 FloatingJoystick2::FromCentre(Vector2 place) const {
+    const Vector2 offset = place - background->gameObject->Position().XY();
     const Vector2 radius = background->Size() / 2;
-    const auto fromCentre = [&](Vector2 place) {
-        return Vector2{(place.x - centre.x) / radius.x, (place.y - centre.y) / radius.y};
-    };
-    const Vector2 start = fromCentre(from);
-    const Vector2 way = fromCentre(to) - start;
+    return {offset.x / radius.x, offset.y / radius.y};
+}
+
+std::optional<float> FloatingJoystick2::ShareBeyondPick(Vector2 from, Vector2 to) const {
+    // In radii of the base from its centre, the way is start + way * share, for shares from 0 to 1.
+    const Vector2 start = FromCentre(from);
+    const Vector2 way = FromCentre(to) - start;
     if ((start + way).Length() <= pickLength) return std::nullopt;
     // The larger root of |start + way * share| = pickLength, which lies on the way as the way ends beyond that length;
     // a way that starts beyond it passed it at once.
     const float beyond = start.LengthSquared() - pickLength * pickLength;
     const float along = Dot(start, way);
-    const float share =
-        beyond >= 0 ? 0 : (-along + std::sqrt(along * along - way.LengthSquared() * beyond)) / way.LengthSquared();
-    return Lerp(from, to, share);
+    return beyond >= 0 ? 0 : (-along + std::sqrt(along * along - way.LengthSquared() * beyond)) / way.LengthSquared();
 }
 
 void FloatingJoystick2::Release(const PointerEvent& event) {

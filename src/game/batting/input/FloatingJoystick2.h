@@ -6,6 +6,7 @@
 
 #include "engine/assets/AssetTypes.h"
 #include "game/batting/input/Joystick.h"
+#include "game/batting/input/StickMotion.h"
 #include "game/frame/state/ShotType.h"
 
 namespace brix {
@@ -35,6 +36,9 @@ public:
     /// runs straight from each place that the screen reports to the next, so a fast drag is picked where it passed that
     /// length, not wherever the report after it finds the finger.
     std::optional<Vector2> PickPlace() const { return pickPlace; }
+    /// That place and the moment when the finger passed it, on its way from the report before, which took the time
+    /// between two touches at most.
+    std::optional<StickPick> Pick() const;
     /// `angle` is that of the drag that picked the shot, and `place` where the finger was as it did.
     void UpdateJoystickShape(ShotType shotType, float angle, Vector2 place);
     void ResetJoystickShape();
@@ -48,14 +52,20 @@ private:
     void Drag(const PointerEvent& event) override;
     void Release(const PointerEvent& event) override;
 
-    /// Where the finger's straight way from `from` to `to` first goes further than `pickLength` from the base's centre.
-    std::optional<Vector2> PlaceBeyondPick(Vector2 from, Vector2 to) const;
+    /// A canvas point in radii of the base from its centre.
+    Vector2 FromCentre(Vector2 place) const;
+    /// How far along the finger's straight way from `from` to `to` it first goes further than `pickLength` from the
+    /// base's centre.
+    std::optional<float> ShareBeyondPick(Vector2 from, Vector2 to) const;
 
     /// Follows the finger of the last press.
     std::shared_ptr<const PointerEvent> currentEventData = std::make_shared<PointerEvent>();
-    /// Where the screen last reported the finger, until the drag has picked a shot.
+    /// Where and when the screen last reported the finger, until the drag has picked a shot, and whether it had moved.
     Vector2 lastPlace;
+    double lastReport = 0;
+    bool wasOnTheMove = false;
     std::optional<Vector2> pickPlace;
+    double pickTime = 0;
 };
 
 }  // namespace brix
