@@ -175,15 +175,32 @@ TEST_F(SwingRate, ABatThatCameToTheRimJustBeforeTheBallMetItThere) {
 
 TEST_F(SwingRate, AStrokePickedJustBeforeTheBallMeetsItFromThePick) {
     // Pressed at the release and held still, then flicked at 1800 units a second, so that the drag picks the drive
-    // 30 ms before the ball passes the bat, with the ball passing at every moment of a frame.
+    // 30 ms before the ball passes the bat. When a frame's drag set off from the still finger no report tells, so
+    // each ball may leave a little apart from its line at 60 frames a second, but not on the whole: the ball passes at
+    // every moment of a frame, and the mean way at each rate is that at 60.
     const Path flick{{0, -kPick}, {1.0025, -kPick}, {1.17, 300}};
+    constexpr int kPhases = 12;
+    std::vector<Vector3> ways(std::size(kRates));
+    for (int step = 0; step < kPhases; ++step) {
+        phase = static_cast<double>(step) / kPhases;
+        for (std::size_t r = 0; r < ways.size(); ++r) ways[r] += Meet(kRates[r], flick).direction.Normalized();
+    }
+    EXPECT_LT(Angle(ways[0], ways[1]), 1) << "30 against 60 frames a second";
+    EXPECT_LT(Angle(ways[2], ways[1]), 1) << "144 against 60 frames a second";
+}
+
+TEST_F(SwingRate, AFastFlickMeetsTheBallWhereItsSwingHadTakenTheBat) {
+    // Pressed at the release and held still, then flicked through the stick at 1800 units a second 70 ms before the
+    // ball passes the bat, which the swing turns and slides six times as far in a frame at 30 as at 144 frames a
+    // second.
+    const Path flick{{0, -kPick}, {0.953, -kPick}, {1.12, 300}};
     constexpr int kPhases = 6;
     for (int step = 0; step < kPhases; ++step) {
         phase = static_cast<double>(step) / kPhases;
         std::vector<Vector3> ways;
         for (const int rate : kRates) ways.push_back(Meet(rate, flick).direction);
         for (const std::size_t other : {0U, 2U}) {
-            EXPECT_LT(Angle(ways[other], ways[1]), 3)
+            EXPECT_LT(Angle(ways[other], ways[1]), 2)
                 << kRates[other] << " against 60 frames a second, " << step << "/" << kPhases << " into a frame";
         }
     }

@@ -43,6 +43,7 @@ void WireBat(BatControllerBase& controller, const BatsmanRig& rig) {
     controller.batsmanCenter = rig.batsmanCenter;
     controller.batPivotAdjuster = rig.batPivotAdjuster;
     controller.batFace = rig.batFace;
+    controller.bat = rig.bat;
     controller.gameOverModel = {"GameOverScene", &BuildClosingScene};
     controller.followThroughClips = {
         {ShotType::Drives, rig.FollowThroughs(Family::Drive)},

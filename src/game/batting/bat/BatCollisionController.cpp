@@ -4,6 +4,7 @@
 #include <cmath>
 #include <iterator>
 #include <utility>
+#include <vector>
 
 #include <fmt/core.h>
 #include "engine/async/Waits.h"
@@ -33,6 +34,8 @@ constexpr Ball2LevelBasedSpeed::ByGroup ball2Speeds{0, 1, 0.8F};
 constexpr float kOutsideEdgeShare = 0.5F;
 /// The bat's pace is judged over as long as the face's.
 constexpr double kBatPaceWindow = 0.12;
+/// Within a stroke the bat is placed at least this often between two frames, in seconds, in looking for the crossing.
+constexpr double kPlacingStep = 0.002;
 
 Vector2 ShotStick() {
     return BatControllerBase::Instance ? BatControllerBase::Instance->GetJoystickDirection() : Vector2{};
@@ -139,23 +142,28 @@ BatCollisionController::SweepReading BatCollisionController::ReadSweep() {
     return {Time::RealNow(), swing && sweepProgress ? sweepProgress(*swing) : std::nullopt};
 }
 
-std::optional<BatCollisionController::SweepReading> BatCollisionController::SweepAtPick() {
+std::optional<StickPick> BatCollisionController::PickInThisFrame() {
     const Ref<BatControllerBase> rig = BatControllerBase::Instance;
     const std::optional<StickPick> pick = rig ? rig->Pick() : std::nullopt;
-    if (!pick || !pick->IsInThisFrame()) return std::nullopt;
-    return SweepReading{pick->realTime, ShotPose::SweepProgress(rig->SelectedShot(), pick->place)};
+    return pick && pick->IsInThisFrame() ? pick : std::nullopt;
 }
 
 void BatCollisionController::FollowBall2(const Places& now) {
-    // A stroke begun since the last frame was picked after it: the bat was where this frame has it from the moment of
-    // the pick, and the sweep set off from where the stick was picked.
+    // A stroke begun since the last frame was picked after it: from the moment of the pick the bat was where the stick
+    // put it, on the rim where the finger was, with the face as the last frame left it, and the sweep set off from
+    // there.
     if (lastFrame && !lastFrame->sweep.progress && now.sweep.progress) {
-        SweepReading pick = SweepAtPick().value_or(SweepReading{lastFrame->sweep.time, now.sweep.progress});
-        pick.time = std::clamp(pick.time, lastFrame->sweep.time, now.sweep.time);
+        const std::optional<StickPick> pick = PickInThisFrame();
+        const double time =
+            pick ? std::clamp(pick->realTime, lastFrame->sweep.time, now.sweep.time) : lastFrame->sweep.time;
         const double span = now.sweep.time - lastFrame->sweep.time;
-        const auto share = static_cast<float>(span > 0 ? (pick.time - lastFrame->sweep.time) / span : 1);
-        lastFrame = Places{Lerp(lastFrame->ball, now.ball, share), now.batZ, now.bat, pick};
-        face.Sample(pick.time, pick.progress);
+        const auto share = static_cast<float>(span > 0 ? (time - lastFrame->sweep.time) / span : 1);
+        const Vector2 stick = pick ? ClampLength(pick->place, 1) : now.bat.stick;
+        const auto [place, z] = PlaceAs(stick, lastFrame->bat.face).value_or(std::pair{now.bat, now.batZ});
+        const float progress =
+            pick ? ShotPose::SweepProgress(BatControllerBase::Instance->SelectedShot(), stick) : *now.sweep.progress;
+        lastFrame = Places{Lerp(lastFrame->ball, now.ball, share), z, place, {time, progress}};
+        face.Sample(time, progress);
     }
     // The crossing is judged on the face as it was before this frame's reading, or afresh if the stick has just been
     // placed anew.
@@ -232,27 +240,59 @@ std::optional<BatCollisionController::Meeting> BatCollisionController::Crossing(
     const auto batShare = [=](float share) {
         return arrival > setOff ? math::Clamp01((share - setOff) / (arrival - setOff)) : share < arrival ? 0.0F : 1.0F;
     };
+    // Within a stroke the bat is placed afresh for each moment looked at, as the stick and the face were then: the
+    // swing turns and slides it unevenly, so a bat on a straight way between the frames' places would meet the ball
+    // elsewhere.
+    const bool isPlaced = before.sweep.progress && after.sweep.progress && PlaceAs(after.bat.stick, after.bat.face);
+    const auto batAt = [&](float share) {
+        const BatPlace between = before.bat.Towards(after.bat, batShare(share));
+        const auto placed = isPlaced && share > 0 && share < 1
+                                ? PlaceAs(between.stick, Slerp(before.bat.face, after.bat.face, share))
+                                : std::nullopt;
+        return placed.value_or(std::pair{between, math::Lerp(before.batZ, after.batZ, batShare(share))});
+    };
+    std::vector<float> shares{0, setOff, arrival, 1};
+    for (int step = 1; isPlaced && step < std::ceil(span / kPlacingStep); ++step)
+        shares.push_back(static_cast<float>(step * kPlacingStep / span));
+    std::ranges::sort(shares);
     const auto ahead = [&](float share) {
-        return math::Lerp(before.ball.z, after.ball.z, share) - math::Lerp(before.batZ, after.batZ, batShare(share));
+        return math::Lerp(before.ball.z, after.ball.z, share) - batAt(share).second;
     };
     float share = 1;
-    for (const auto& [from, to] : {std::pair{0.0F, setOff}, {setOff, arrival}, {arrival, 1.0F}}) {
+    for (std::size_t i = 1; i < shares.size(); ++i) {
+        const float from = shares[i - 1];
+        const float to = shares[i];
         if (ahead(from) < 0 || ahead(to) >= 0) continue;
         share = math::Lerp(from, to, ahead(from) / (ahead(from) - ahead(to)));
         break;
     }
     const double time = std::lerp(before.sweep.time, after.sweep.time, static_cast<double>(share));
     const Vector3 point = Lerp(before.ball, after.ball, share);
-    const BatPlace then = before.bat.Towards(after.bat, batShare(share));
+    const BatPlace then = batAt(share).first;
     return Meeting{point, face.Between(time, after.sweep.time, after.sweep.progress), currentForce, then.ways,
                    then.IsNearHandle(point)};
 }
 
 BatCollisionController::BatPlace BatCollisionController::PlaceOfTheBat() const {
+    const Ref<BatControllerBase> rig = BatControllerBase::Instance;
     return {batTopRef->Position(),
             batBottomRef->Position(),
             {bat->Right(), directionCutsPerfectShot->Right(), driveDirectionOE->Up(), pullsDirectionOE->Up(),
-             cutsDirectionOE->Up(), directionIE->Up()}};
+             cutsDirectionOE->Up(), directionIE->Up()},
+            ShotStick(),
+            rig && rig->batFace ? rig->batFace->LocalRotation() : Quaternion{}};
+}
+
+std::optional<std::pair<BatCollisionController::BatPlace, float>> BatCollisionController::PlaceAs(
+    Vector2 stick, Quaternion turnedFace) const {
+    const Ref<BatControllerBase> rig = BatControllerBase::Instance;
+    if (!rig || !rig->bat || rig->SelectedShot() == ShotType::None) return std::nullopt;
+    return rig->PlacedAs(stick, turnedFace, [&] {
+        BatPlace place = PlaceOfTheBat();
+        place.stick = stick;
+        place.face = turnedFace;
+        return std::pair{place, bat->Position().z};
+    });
 }
 
 BatCollisionController::BatPlace BatCollisionController::BatPlace::Towards(const BatPlace& next, float share) const {
@@ -261,7 +301,9 @@ BatCollisionController::BatPlace BatCollisionController::BatPlace::Towards(const
     return {Lerp(top, next.top, share),
             Lerp(bottom, next.bottom, share),
             {turn(ways.line, to.line), turn(ways.openCut, to.openCut), turn(ways.driveEdge, to.driveEdge),
-             turn(ways.pullEdge, to.pullEdge), turn(ways.cutEdge, to.cutEdge), turn(ways.insideEdge, to.insideEdge)}};
+             turn(ways.pullEdge, to.pullEdge), turn(ways.cutEdge, to.cutEdge), turn(ways.insideEdge, to.insideEdge)},
+            Lerp(stick, next.stick, share),
+            Slerp(face, next.face, share)};
 }
 
 void BatCollisionController::OnTriggerEnter(Collider& other) {

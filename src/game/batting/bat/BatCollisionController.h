@@ -4,10 +4,12 @@
 #include <optional>
 #include <utility>
 
+#include "engine/math/Quaternion.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector.h"
 #include "engine/scene/Component.h"
 #include "game/batting/bat/FaceOpening.h"
+#include "game/batting/input/StickMotion.h"
 #include "game/delivery/ball/FakeCollisionType.h"
 #include "game/frame/events/Payload.h"
 
@@ -92,16 +94,22 @@ private:
         double time = 0;
         std::optional<float> progress;
     };
-    /// Where the bat's handle and toe are, and the ways that it sends the ball.
+    /// Where the bat's handle and toe are, the ways that it sends the ball, and the stick and the face's turn that put
+    /// it there.
     struct BatPlace {
         Vector3 top;
         Vector3 bottom;
         Ways ways;
+        Vector2 stick;
+        Quaternion face;
         bool IsNearHandle(Vector3 point) const { return Distance(point, top) < Distance(point, bottom); }
         /// On the way from here to `next`, `share` of the way there: the bat moves and turns steadily within a frame.
         BatPlace Towards(const BatPlace& next, float share) const;
     };
     BatPlace PlaceOfTheBat() const;
+    /// Where the bat would be, and its z, were the stick and the face as given, if the rig can place it so: in a match,
+    /// while a shot is chosen.
+    std::optional<std::pair<BatPlace, float>> PlaceAs(Vector2 stick, Quaternion turnedFace) const;
     /// The delivered ball and the bat as a frame left them, with the sweep then.
     struct Places {
         Vector3 ball;
@@ -111,8 +119,8 @@ private:
     };
     /// This frame's reading of the sweep. A stick placed afresh under the finger starts a new one.
     SweepReading ReadSweep();
-    /// Where a single stick's sweep set off as its first drag picked the shot, and when.
-    static std::optional<SweepReading> SweepAtPick();
+    /// Where and when the first drag of a single stick picked the shot, if it did in this frame.
+    static std::optional<StickPick> PickInThisFrame();
     /// The assist path: hits the ball once it is in a volume and has passed the bat.
     void FollowBall2(const Places& now);
     /// Where the ball passed the bat since the last frame, if it did, with the swing as it was at that moment.

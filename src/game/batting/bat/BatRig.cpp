@@ -33,6 +33,27 @@ std::optional<StickPick> BatRig::Pick() const {
     return single ? single->Pick() : std::nullopt;
 }
 
+BatRig::SwingNodes BatRig::Swing() const {
+    return {batsmanCenter->LocalPosition(), batPivotAdjuster->Parent()->LocalRotation(), batFace->LocalRotation(),
+            bat->LocalPosition()};
+}
+
+void BatRig::Place(const SwingNodes& nodes) {
+    batsmanCenter->SetLocalPosition(nodes.centre);
+    batPivotAdjuster->Parent()->SetLocalRotation(nodes.swing);
+    batFace->SetLocalRotation(nodes.face);
+    bat->SetLocalPosition(nodes.bat);
+}
+
+void BatRig::PlaceSwing(Vector2 stick, Quaternion face) {
+    // As the bat controller and the swing's clips place them in a match.
+    const ShotPose::Sweep sweep = ShotPose::SweepOf(selectedShotType, stick);
+    Place({ShotPose::CentreFromStick(selectedShotType, stick, batsmanCenter->LocalPosition()),
+           ShotPose::SwingTurn(selectedShotType, sweep),
+           face,
+           {0, 0, ShotPose::BladeReach(sweep)}});
+}
+
 void BatRig::UpdateColliders(ShotType shot) {
     ToggleBatCollider(shot == ShotType::Cuts || IsDrive(shot));
     TogglePullsCollider(shot == ShotType::Pulls);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/animation/AnimationClip.h"
+#include "engine/math/Quaternion.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector.h"
 #include "engine/scene/Component.h"
@@ -34,6 +35,8 @@ public:
     Ref<GameObject> batPivotAdjuster;
     /// Its local z angle is the angle of the face.
     Ref<GameObject> batFace;
+    /// The bat that hits, below the face: each stroke slides it along the blade.
+    Ref<GameObject> bat;
     BatFaceSteering faceSteering;
 
     float pullPivotOffset = -0.4F;
@@ -69,6 +72,16 @@ public:
     std::optional<Rect> StickBase() const;
     /// While a single shot stick is held, where and when its first drag picked the shot.
     std::optional<StickPick> Pick() const;
+    /// What `read` finds with the bat that hits placed for the selected shot as the stick at `stick` and the face
+    /// turned to `face` place it, which the bat is for the call: the contact asks where the bat was between two frames.
+    template <class Read>
+    auto PlacedAs(Vector2 stick, Quaternion face, Read read) {
+        const SwingNodes was = Swing();
+        PlaceSwing(stick, face);
+        auto found = read();
+        Place(was);
+        return found;
+    }
     std::vector<Ref<GameObject>> GetFollowThroughPoints() { return FollowThroughPointsFor(GetJoystickDirection()); }
 
     void ToggleCanMoveBatVar(bool flag) { canMoveBat = flag; }
@@ -95,6 +108,16 @@ protected:
     static constexpr double kRemoteSteeringDelay = 0.1;
 
     float PivotOffset() const;
+    /// The places and turns of the nodes that the stick and the face move.
+    struct SwingNodes {
+        Vector3 centre;
+        Quaternion swing;
+        Quaternion face;
+        Vector3 bat;
+    };
+    SwingNodes Swing() const;
+    void Place(const SwingNodes& nodes);
+    void PlaceSwing(Vector2 stick, Quaternion face);
     /// Pivot, orientation and centre for the selected shot.
     void PoseCentre();
     /// Drops the shot, and puts centre, face and volumes at rest.
