@@ -207,28 +207,40 @@ TEST_F(SwingRate, AFastFlickMeetsTheBallWhereItsSwingHadTakenTheBat) {
 }
 
 TEST_F(SwingRate, ABatLetGoOfJustAfterTheBallPassedItMetTheBallAsSweptAndJustBeforeItWasClosed) {
-    const Path sweep{{0.81, 0}, {1.14, 300}};
+    // A drive swept at 900 units a second, and a pull and an outside edge at 1800, which the swing turns furthest in
+    // the moment between a frame and the lift.
+    const Path atNineHundred{{0.81, 0}, {1.14, 300}};
+    const Path atEighteenHundred{{0.8925, 0}, {1.0575, 300}};
+    const std::pair<Stroke, Path> strokes[] = {{kDrive, atNineHundred}, {kPull, atEighteenHundred},
+                                               {kDriveEdged, atEighteenHundred}};
     // The ball passes the bat at every moment of a frame, and the finger lifts a little after or before it, in the
     // frame in which it passes or in another.
     constexpr int kPhases = 12;
     constexpr double kLifts[] = {0.005, 0.012, 0.02, -0.005, -0.012, -0.02, -0.1};
-    for (const int rate : kRates) {
-        for (int step = 0; step < kPhases; ++step) {
-            phase = static_cast<double>(step) / kPhases;
-            liftAt.reset();
-            const BallHit swept = Meet(rate, sweep);
-            ASSERT_GT(swept.direction.y, 0.3F) << rate << " frames a second, " << step << "/" << kPhases;
-            const double passed = metAt;
-            for (const double lift : kLifts) {
-                liftAt = passed + lift;
-                SCOPED_TRACE(testing::Message()
-                             << rate << " frames a second, " << step << "/" << kPhases << " into a frame, let go "
-                             << std::abs(lift) << " s " << (lift > 0 ? "after" : "before") << " the ball passed");
-                const BallHit hit = Meet(rate, sweep);
-                if (lift > 0) {
-                    EXPECT_NEAR(hit.direction.y, swept.direction.y, 0.1F);
-                } else {
-                    EXPECT_LT(hit.direction.y, 0);
+    for (const auto& [played, sweep] : strokes) {
+        stroke = played;
+        for (const int rate : kRates) {
+            for (int step = 0; step < kPhases; ++step) {
+                phase = static_cast<double>(step) / kPhases;
+                liftAt.reset();
+                const BallHit swept = Meet(rate, sweep);
+                const bool isClean = swept.quality == ContactQuality::Contact_Quality_0;
+                if (isClean) {
+                    ASSERT_GT(swept.direction.y, 0.3F) << stroke.ball << ", " << rate << " frames a second";
+                }
+                const double passed = metAt;
+                for (const double lift : kLifts) {
+                    liftAt = passed + lift;
+                    SCOPED_TRACE(testing::Message() << stroke.ball << ", " << rate << " frames a second, " << step
+                                                    << "/" << kPhases << " into a frame, let go " << std::abs(lift)
+                                                    << " s " << (lift > 0 ? "after" : "before") << " the ball passed");
+                    const BallHit hit = Meet(rate, sweep);
+                    if (lift > 0) {
+                        EXPECT_EQ(hit.quality, swept.quality);
+                        EXPECT_LT(Angle(hit.direction, swept.direction), 1);
+                    } else if (isClean) {
+                        EXPECT_LT(hit.direction.y, 0);
+                    }
                 }
             }
         }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -71,10 +72,15 @@ void BatCollisionController::OnEnable() {
     Listen(this, EventID::EVENT_ON_SHOT_JOYSTICK_DOWN, [this] {
         face.Restart();
         letGoAt.reset();
+        letGoFrom.reset();
     });
     // A release told of by the other phone or the tutorial has no finger here, and comes at once.
-    Listen(this, EventID::EVENT_ON_SHOT_JOYSTICK_UP,
-           [this](const Payload& letGo) { letGoAt = letGo.Is<double>() ? letGo.Get<double>() : Time::RealNow(); });
+    Listen(this, EventID::EVENT_ON_SHOT_JOYSTICK_UP, [this](const Payload& letGo) {
+        const bool isHere = letGo.Is<double>();
+        letGoAt = isHere ? letGo.Get<double>() : Time::RealNow();
+        const Ref<BatControllerBase> rig = BatControllerBase::Instance;
+        letGoFrom = isHere && rig ? rig->StickLetGoFrom() : std::nullopt;
+    });
 }
 
 float BatCollisionController::SwipeTerm(float swipeSpeed) {
@@ -92,6 +98,7 @@ void BatCollisionController::Callback_Both_Ready_Delivery() {
     batTrail.clear();
     unmetCrossing.reset();
     letGoAt.reset();
+    letGoFrom.reset();
 }
 
 void BatCollisionController::Callback_Bowler_At_Release_Frame() {
@@ -191,15 +198,21 @@ void BatCollisionController::FollowBall2(const Places& now) {
 std::optional<BatCollisionController::Meeting> BatCollisionController::CrossingSinceLastFrame(const Places& now) const {
     if (!lastFrame) return std::nullopt;
     // A touch is known from the frame that reports it, so a stick let go of since the last frame was held until the
-    // lift, and no touch told that it had stopped: the bat went on from where the last frame left it as it had come
-    // over the last moment. A ball that passed it before the lift met it as it was swept; after it, the bat let go of.
+    // lift: the bat was swept from where the last frame left it to where the stick put it as the finger lifted. A ball
+    // that passed it before the lift met it as it was swept; after it, the bat let go of.
     if (const std::optional<double> lift = LetGoSinceLastFrame()) {
         const double held = *lift - lastFrame->sweep.time;
         const auto share = static_cast<float>(held / (now.sweep.time - lastFrame->sweep.time));
-        const Places lifted{Lerp(lastFrame->ball, now.ball, share),
-                            lastFrame->batZ + BatPace() * static_cast<float>(held),
-                            lastFrame->bat,
-                            {*lift, lastFrame->sweep.progress}};
+        Places lifted{Lerp(lastFrame->ball, now.ball, share), 0, lastFrame->bat, {*lift, lastFrame->sweep.progress}};
+        const auto placed = letGoFrom && lifted.sweep.progress ? PlaceAs(*letGoFrom, lastFrame->bat.face) : std::nullopt;
+        if (placed) {
+            std::tie(lifted.bat, lifted.batZ) = *placed;
+            lifted.sweep.progress = ShotPose::SweepProgress(BatControllerBase::Instance->SelectedShot(), *letGoFrom);
+        } else {
+            // Let go of by the game, or with no stroke to place the bat by: it went on as it had come over the last
+            // moment.
+            lifted.batZ = lastFrame->batZ + BatPace() * static_cast<float>(held);
+        }
         if (const std::optional<Meeting> meeting = Crossing(*lastFrame, lifted)) return meeting;
     }
     return Crossing(*lastFrame, now);

@@ -160,6 +160,8 @@ private:
     /// When the shot stick was last let go of, on the real clock, since it was pressed: as its finger lifted, which
     /// may be before the frame that reports it.
     std::optional<double> letGoAt;
+    /// Where the shot stick was as its finger lifted, or as the game here let go of it.
+    std::optional<Vector2> letGoFrom;
 
     /// How far the stick has travelled while the ball was coming. Only the development log reads it.
     struct StickPath {

@@ -28,6 +28,10 @@ std::optional<Rect> BatRig::StickBase() const {
     return joystick ? std::optional(joystick->BaseRect()) : std::nullopt;
 }
 
+std::optional<Vector2> BatRig::StickLetGoFrom() const {
+    return joystick ? std::optional(joystick->LetGoFrom()) : std::nullopt;
+}
+
 std::optional<StickPick> BatRig::Pick() const {
     const auto* single = dynamic_cast<const FloatingJoystick2*>(joystick.Get());
     return single ? single->Pick() : std::nullopt;

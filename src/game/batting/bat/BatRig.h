@@ -72,6 +72,8 @@ public:
     std::optional<Rect> StickBase() const;
     /// While a single shot stick is held, where and when its first drag picked the shot.
     std::optional<StickPick> Pick() const;
+    /// The shot stick's direction as it was last let go of, while there is a stick.
+    std::optional<Vector2> StickLetGoFrom() const;
     /// What `read` finds with the bat that hits placed for the selected shot as the stick at `stick` and the face
     /// turned to `face` place it, which the bat is for the call: the contact asks where the bat was between two frames.
     template <class Read>

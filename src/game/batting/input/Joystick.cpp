@@ -67,6 +67,7 @@ void Joystick::Drag(const PointerEvent& event) {
 void Joystick::Release(const PointerEvent& event) {
     isHeld = false;
     letGoAt = event.time;
+    letGoFrom = Direction();
     input = {};
     handle->SetAnchoredPosition({});
 }

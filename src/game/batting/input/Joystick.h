@@ -33,6 +33,8 @@ public:
     bool IsHeld() const { return isHeld; }
     /// When it was last let go of, on the real clock: as its finger lifted, or as the game let go.
     std::optional<double> LetGoAt() const { return letGoAt; }
+    /// Its direction as it was last let go of: where its finger lifted, or where the game let go of it.
+    Vector2 LetGoFrom() const { return letGoFrom; }
     /// Where the base lies on the canvas. The direction is measured from it, so it jumps when the base is placed anew.
     Rect BaseRect() const;
     /// Whether the stick follows the finger of `event`: that of the last press that it took.
@@ -77,6 +79,7 @@ private:
     /// the game forgets it.
     std::optional<int> finger;
     std::optional<double> letGoAt;
+    Vector2 letGoFrom;
 
     Vector2 input;
 };
