@@ -177,13 +177,21 @@ TEST_F(SwingRate, AStrokePickedJustBeforeTheBallMeetsItFromThePick) {
     // Pressed at the release and held still, then flicked at 1800 units a second, so that the drag picks the drive
     // 30 ms before the ball passes the bat. When a frame's drag set off from the still finger no report tells, so
     // each ball may leave a little apart from its line at 60 frames a second, but not on the whole: the ball passes at
-    // every moment of a frame, and the mean way at each rate is that at 60.
+    // every moment of a frame, and the mean way at each rate is that at 60. The force is the flick's at every moment,
+    // even for a ball met in the frame of the pick.
     const Path flick{{0, -kPick}, {1.0025, -kPick}, {1.17, 300}};
     constexpr int kPhases = 12;
     std::vector<Vector3> ways(std::size(kRates));
     for (int step = 0; step < kPhases; ++step) {
         phase = static_cast<double>(step) / kPhases;
-        for (std::size_t r = 0; r < ways.size(); ++r) ways[r] += Meet(kRates[r], flick).direction.Normalized();
+        std::vector<float> forces;
+        for (std::size_t r = 0; r < ways.size(); ++r) {
+            const BallHit hit = Meet(kRates[r], flick);
+            ways[r] += hit.direction.Normalized();
+            forces.push_back(hit.force);
+        }
+        EXPECT_EQ(forces[0], forces[1]) << "30 against 60 frames a second, " << step << "/" << kPhases;
+        EXPECT_EQ(forces[2], forces[1]) << "144 against 60 frames a second, " << step << "/" << kPhases;
     }
     EXPECT_LT(Angle(ways[0], ways[1]), 1) << "30 against 60 frames a second";
     EXPECT_LT(Angle(ways[2], ways[1]), 1) << "144 against 60 frames a second";
@@ -211,8 +219,8 @@ TEST_F(SwingRate, ABatLetGoOfJustAfterTheBallPassedItMetTheBallAsSweptAndJustBef
     // the moment between a frame and the lift.
     const Path atNineHundred{{0.81, 0}, {1.14, 300}};
     const Path atEighteenHundred{{0.8925, 0}, {1.0575, 300}};
-    const std::pair<Stroke, Path> strokes[] = {{kDrive, atNineHundred}, {kPull, atEighteenHundred},
-                                               {kDriveEdged, atEighteenHundred}};
+    const std::pair<Stroke, Path> strokes[] = {
+        {kDrive, atNineHundred}, {kPull, atEighteenHundred}, {kDriveEdged, atEighteenHundred}};
     // The ball passes the bat at every moment of a frame, and the finger lifts a little after or before it, in the
     // frame in which it passes or in another.
     constexpr int kPhases = 12;

@@ -204,7 +204,8 @@ std::optional<BatCollisionController::Meeting> BatCollisionController::CrossingS
         const double held = *lift - lastFrame->sweep.time;
         const auto share = static_cast<float>(held / (now.sweep.time - lastFrame->sweep.time));
         Places lifted{Lerp(lastFrame->ball, now.ball, share), 0, lastFrame->bat, {*lift, lastFrame->sweep.progress}};
-        const auto placed = letGoFrom && lifted.sweep.progress ? PlaceAs(*letGoFrom, lastFrame->bat.face) : std::nullopt;
+        const auto placed =
+            letGoFrom && lifted.sweep.progress ? PlaceAs(*letGoFrom, lastFrame->bat.face) : std::nullopt;
         if (placed) {
             std::tie(lifted.bat, lifted.batZ) = *placed;
             lifted.sweep.progress = ShotPose::SweepProgress(BatControllerBase::Instance->SelectedShot(), *letGoFrom);

@@ -1,9 +1,11 @@
 #include "game/batting/input/BatsmanSwipeSpeedCalculator.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 #include "engine/core/Time.h"
+#include "game/batting/input/FloatingJoystick2.h"
 #include "game/batting/input/Joystick.h"
 #include "game/batting/input/JoystickDecider.h"
 #include "game/batting/input/ShotArc.h"
@@ -38,6 +40,16 @@ void BatsmanSwipeSpeedCalculator::Callback_Shot_Joystick_Down(const Payload& sho
     selectedShotType = shot.Get<ShotType>();
     isUserGivingInput = true;
     StartPath(ShotStick());
+    PublishPickPace();
+}
+
+void BatsmanSwipeSpeedCalculator::PublishPickPace() {
+    const auto* single = dynamic_cast<const FloatingJoystick2*>(ShotStick());
+    const std::optional<StickPick> pick = single ? single->Pick() : std::nullopt;
+    // This frame's steps ran before its touches picked the shot, and the sweep from the pick is measured from the next
+    // report on. A ball met in this very frame is hit with the pace of the drag that picked it.
+    if (pick && pick->IsInThisFrame())
+        HalvEventHandler::TriggerEvent(EventID::EVENT_BATTER_SWIPE_FORCE, std::min(pick->pace, kTopSpeed));
 }
 
 void BatsmanSwipeSpeedCalculator::Callback_Shot_Joystick_Up() {

@@ -64,6 +64,8 @@ private:
     /// The path begins again where the stick is now: a press, a lift or a moved base makes the stick jump, and a jump
     /// is no sweep.
     void StartPath(const Joystick* stick);
+    /// For a shot that a single stick's drag picked in this frame, publishes that drag's pace.
+    void PublishPickPace();
     /// From the rest through the first move to `next`. The first move took as long as the time from it to `next`, the
     /// next report, which a screen makes about as often as the one before; with no next report, as long as the time
     /// since the stick was read before it, for touches are handed out once a frame at most.

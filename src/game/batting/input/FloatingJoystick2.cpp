@@ -87,6 +87,9 @@ void FloatingJoystick2::Drag(const PointerEvent& event) {
             const double since = std::min({now - lastReport, kLongestTouchGap, frame});
             const bool wasMoving = wasOnTheMove && now - lastReport <= frame;
             pickTime = std::lerp(now - (wasMoving ? since : since / 2), now, static_cast<double>(*share));
+            // Its pace is judged as a swipe's is: a move after a rest took as long as the wait for a report.
+            pickMove = event.position - lastPlace;
+            pickMoveTook = since;
         }
         wasOnTheMove = event.position != lastPlace;
         lastPlace = event.position;
@@ -96,7 +99,10 @@ void FloatingJoystick2::Drag(const PointerEvent& event) {
 }
 
 std::optional<StickPick> FloatingJoystick2::Pick() const {
-    return pickPlace ? std::optional(StickPick{FromCentre(*pickPlace), pickTime}) : std::nullopt;
+    if (!pickPlace) return std::nullopt;
+    const Vector2 radius = background->Size() / 2;
+    const float moved = Vector2{pickMove.x / radius.x, pickMove.y / radius.y}.Length();
+    return StickPick{FromCentre(*pickPlace), pickTime, pickMoveTook > 0 ? moved / static_cast<float>(pickMoveTook) : 0};
 }
 
 Vector2 FloatingJoystick2::FromCentre(Vector2 place) const {

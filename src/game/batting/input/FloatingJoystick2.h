@@ -66,6 +66,9 @@ private:
     bool wasOnTheMove = false;
     std::optional<Vector2> pickPlace;
     double pickTime = 0;
+    /// The drag that picked the shot, on the canvas, and how long it took.
+    Vector2 pickMove;
+    double pickMoveTook = 0;
 };
 
 }  // namespace brix

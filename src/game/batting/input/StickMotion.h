@@ -19,6 +19,8 @@ inline constexpr double kLongestTouchGap = 0.05;
 struct StickPick {
     Vector2 place;
     double realTime = 0;
+    /// How fast the drag that picked it went, in radii of the base a second.
+    float pace = 0;
 
     /// Touches are handed out once a frame, so a pick made since the last frame was made in this one.
     bool IsInThisFrame() const { return realTime >= Time::RealNow() - Time::RealDelta(); }
