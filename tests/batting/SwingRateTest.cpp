@@ -214,6 +214,25 @@ TEST_F(SwingRate, AFastFlickMeetsTheBallWhereItsSwingHadTakenTheBat) {
     }
 }
 
+TEST_F(SwingRate, AFlickPickedJustBeforeTheBallAddsItsSwipeAtEveryRate) {
+    // Pressed at the release and held, then flicked at 1800 units a second so that the drag picks the drive up to
+    // 30 ms before the ball passes the bat, at every moment of a frame: the ball is hit with the swipe as it was when
+    // it passed, not as the frame's end found it.
+    Meet(60, {{0, 0}});
+    const double passed = metAt;
+    constexpr int kPhases = 12;
+    std::vector<float> forces(std::size(kRates));
+    for (const double before : {0.03, 0.02, 0.01, 0.005, 0.0}) {
+        const Path flick{{0, -kPick}, {passed - before, -kPick}, {passed - before + 0.1675, 300}};
+        for (int step = 0; step < kPhases; ++step) {
+            phase = static_cast<double>(step) / kPhases;
+            for (std::size_t r = 0; r < forces.size(); ++r) forces[r] += Meet(kRates[r], flick).force / (5 * kPhases);
+        }
+    }
+    EXPECT_NEAR(forces[0], forces[1], 0.05F) << "30 against 60 frames a second";
+    EXPECT_NEAR(forces[2], forces[1], 0.05F) << "144 against 60 frames a second";
+}
+
 TEST_F(SwingRate, ABatLetGoOfJustAfterTheBallPassedItMetTheBallAsSweptAndJustBeforeItWasClosed) {
     // A drive swept at 900 units a second, and a pull and an outside edge at 1800, which the swing turns furthest in
     // the moment between a frame and the lift.

@@ -15,6 +15,7 @@
 #include "game/batting/bat/BatControllerBase.h"
 #include "game/batting/bat/CleanHit.h"
 #include "game/batting/bat/ShotPose.h"
+#include "game/batting/input/BatsmanSwipeSpeedCalculator.h"
 #include "game/delivery/ball/Ball2LevelBasedSpeed.h"
 #include "game/delivery/ball/BallHit.h"
 #include "game/delivery/ball/BallTags.h"
@@ -283,8 +284,16 @@ std::optional<BatCollisionController::Meeting> BatCollisionController::Crossing(
     const double time = std::lerp(before.sweep.time, after.sweep.time, static_cast<double>(share));
     const Vector3 point = Lerp(before.ball, after.ball, share);
     const BatPlace then = batAt(share).first;
-    return Meeting{point, face.Between(time, after.sweep.time, after.sweep.progress), currentForce, then.ways,
+    return Meeting{point, face.Between(time, after.sweep.time, after.sweep.progress), SwipeTermAt(time), then.ways,
                    then.IsNearHandle(point)};
+}
+
+float BatCollisionController::SwipeTermAt(double realTime) const {
+    const Ref<BatControllerBase> rig = BatControllerBase::Instance;
+    const auto* swipe = rig ? rig->gameObject->Get<BatsmanSwipeSpeedCalculator>() : nullptr;
+    const double gameTime = Time::Now() - (Time::RealNow() - realTime) * Time::Scale();
+    if (const std::optional<float> pace = swipe ? swipe->PaceAt(gameTime) : std::nullopt) return SwipeTerm(*pace);
+    return currentForce;
 }
 
 BatCollisionController::BatPlace BatCollisionController::PlaceOfTheBat() const {

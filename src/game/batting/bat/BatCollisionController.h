@@ -131,6 +131,8 @@ private:
     std::optional<double> LetGoSinceLastFrame() const;
     /// Where the ball passed the bat on the way from one place of both to the next, if it did.
     std::optional<Meeting> Crossing(const Places& before, const Places& after) const;
+    /// The force that the swipe added at that moment of the real clock, as its pace was published for it.
+    float SwipeTermAt(double realTime) const;
     void Hit(Meeting meeting);
     static float ContactSpot(FakeCollisionType volume, bool isNearHandle);
     static Vector3 HitDirection(FakeCollisionType volume, const Meeting& meeting);

@@ -1,6 +1,8 @@
 #include "game/batting/input/BatsmanSwipeSpeedCalculator.h"
 
 #include <algorithm>
+#include <cmath>
+#include <iterator>
 #include <optional>
 #include <utility>
 
@@ -19,6 +21,9 @@ constexpr float kTopSpeed = 100;
 constexpr float kShortestSwipe = 0.002F;
 /// A resting stick loses its speed this much faster than the clock runs.
 constexpr float kRestingDecay = 10;
+/// The paces published over this long are kept, in seconds of game time: longer than a frame can be, and than the
+/// samples of a resting stick wait.
+constexpr double kPaceKept = 0.5;
 
 const Joystick* ShotStick() {
     return JoystickDecider::instance ? JoystickDecider::instance->GetShotJoystick().Get() : nullptr;
@@ -37,6 +42,7 @@ void BatsmanSwipeSpeedCalculator::Callback_Shot_Joystick_Down(const Payload& sho
     FollowStick();
     TakeAllSamples();
     RestartSwipe();
+    published.clear();
     selectedShotType = shot.Get<ShotType>();
     isUserGivingInput = true;
     StartPath(ShotStick());
@@ -48,16 +54,22 @@ void BatsmanSwipeSpeedCalculator::PublishPickPace() {
     const std::optional<StickPick> pick = single ? single->Pick() : std::nullopt;
     // This frame's steps ran before its touches picked the shot, and the sweep from the pick is measured from the next
     // report on. A ball met in this very frame is hit with the pace of the drag that picked it.
-    if (pick && pick->IsInThisFrame())
-        HalvEventHandler::TriggerEvent(EventID::EVENT_BATTER_SWIPE_FORCE, std::min(pick->pace, kTopSpeed));
+    if (!pick || !pick->IsInThisFrame()) return;
+    Publish(GameTimeOf(pick->realTime), pick->pace);
 }
 
-void BatsmanSwipeSpeedCalculator::Callback_Shot_Joystick_Up() {
+void BatsmanSwipeSpeedCalculator::Callback_Shot_Joystick_Up(const Payload& letGo) {
     FollowStick();
     TakeAllSamples();
     RestartSwipe();
     isUserGivingInput = false;
-    HalvEventHandler::TriggerEvent(EventID::EVENT_BATTER_SWIPE_FORCE, 0.0F);
+    // A ball met before the lift was hit with the sweep as it was then.
+    Publish(letGo.Is<double>() ? GameTimeOf(letGo.Get<double>()) : Time::Now(), 0);
+}
+
+double BatsmanSwipeSpeedCalculator::GameTimeOf(double realTime) {
+    const double now = Time::Now();
+    return std::clamp(now - (Time::RealNow() - realTime) * Time::Scale(), now - Time::Delta(), now);
 }
 
 void BatsmanSwipeSpeedCalculator::StopInput() {
@@ -120,11 +132,16 @@ void BatsmanSwipeSpeedCalculator::TakeAllSamples() {
 }
 
 void BatsmanSwipeSpeedCalculator::StartPath(const Joystick* stick) {
-    known = {stick ? stick->Direction() : Vector2{}, Time::Now()};
+    // From the last step on, as if that step had seen the stick where it jumped to: the next step's sample is then a
+    // whole step of the sweep from there, at whatever moment between two steps the frame ended.
+    constexpr auto kStep = static_cast<double>(Time::kPhysicsStep);
+    const double now = Time::Now();
+    known = {stick ? stick->Direction() : Vector2{}, std::floor(now / kStep) * kStep};
     swipeStartPosition = known.at;
+    motion.StartAt(known.at);
     pathBase = stick ? stick->BaseRect() : Rect{};
     firstMove.reset();
-    lastMoveReport = lastRead = known.time;
+    lastMoveReport = lastRead = now;
 }
 
 BatsmanSwipeSpeedCalculator::Path BatsmanSwipeSpeedCalculator::FirstMoveTo(PathPoint next) const {
@@ -149,17 +166,32 @@ void BatsmanSwipeSpeedCalculator::TakeSamples(double until, const Path& path) {
     for (; notedSteps > 0; --notedSteps) {
         const double step = lastNotedStep - (notedSteps - 1) * kStep;
         if (step > until) break;
-        Sample(path.At(step));
+        Sample(path.At(step), step);
     }
     if (until > known.time) known = {path.At(until), until};
 }
 
-void BatsmanSwipeSpeedCalculator::Sample(Vector2 stick) {
+void BatsmanSwipeSpeedCalculator::Sample(Vector2 stick, double time) {
     CountSample(stick);
     UpdateState();
     Measure(stick);
-    HalvEventHandler::TriggerEvent(EventID::EVENT_BATTER_SWIPE_FORCE,
-                                   std::min(swipeDistance / swipeDuration, kTopSpeed));
+    Publish(time, swipeDistance / swipeDuration);
+}
+
+void BatsmanSwipeSpeedCalculator::Publish(double time, float pace) {
+    pace = std::min(pace, kTopSpeed);
+    // A lift tells of its moment after the steps that followed it were taken as still: it ends the stroke there.
+    while (!published.empty() && published.back().first > time) published.pop_back();
+    published.emplace_back(time, pace);
+    while (published.size() > 1 && published.front().first < time - kPaceKept) published.pop_front();
+    HalvEventHandler::TriggerEvent(EventID::EVENT_BATTER_SWIPE_FORCE, pace);
+}
+
+std::optional<float> BatsmanSwipeSpeedCalculator::PaceAt(double gameTime) const {
+    if (published.empty()) return std::nullopt;
+    // The samples of this stroke come a little after their steps, so a moment before the first one has that one's.
+    const auto after = std::ranges::upper_bound(published, gameTime, {}, &TimedPace::first);
+    return after == published.begin() ? after->second : std::prev(after)->second;
 }
 
 void BatsmanSwipeSpeedCalculator::CountSample(Vector2 stick) {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <array>
+#include <deque>
 #include <optional>
+#include <utility>
 
 #include "engine/math/Rect.h"
 #include "engine/scene/Component.h"
@@ -24,7 +26,8 @@ class Payload;
 /// and so 30 still samples are 0.15 s of a resting thumb at any frame rate. A jump of the stick (a press, a lift, a
 /// base placed afresh) starts the path again, so that it is no sweep. A finger is taken to have stopped only when no
 /// report has moved the stick for `kLongestTouchGap`, and a move after a rest to have taken as long as the wait for
-/// the next report, so the samples of a resting stick, and of a first move, are published that much later.
+/// the next report, so the samples of a resting stick, and of a first move, are published that much later. Each pace
+/// is kept by its step's time, so that a ball met between two frames is hit with the swipe as it was then.
 class BatsmanSwipeSpeedCalculator : public Component {
 public:
     enum SwipeState { Meaningful, NotMoving, Meaningless };
@@ -34,13 +37,20 @@ public:
     PerState stateThresholds{1, 30, 10};
     float relativeMovementThreshold = 0.002F;
 
+    /// The pace published for the last step of this stroke at or before that game time, or for its first step if all
+    /// came later; none while nothing has been published since the shot was picked. A ball met between two frames is
+    /// hit with the swipe as it was then.
+    std::optional<float> PaceAt(double gameTime) const;
+
 private:
     void OnEnable() override;
     void OnPhysicsStep() override;
     void OnUpdate() override;
 
     void Callback_Shot_Joystick_Down(const Payload& shot);
-    void Callback_Shot_Joystick_Up();
+    void Callback_Shot_Joystick_Up(const Payload& letGo);
+    /// A moment of this frame on the real clock, in game time.
+    static double GameTimeOf(double realTime);
     void StopInput();
     void RestartSwipe();
 
@@ -72,7 +82,10 @@ private:
     Path FirstMoveTo(PathPoint next) const;
     /// Takes the noted steps up to that game time as samples on the path, which then ends there.
     void TakeSamples(double until, const Path& path);
-    void Sample(Vector2 stick);
+    /// The sample of the step at that game time.
+    void Sample(Vector2 stick, double time);
+    /// Tells of the pace at that game time.
+    void Publish(double time, float pace);
     void CountSample(Vector2 stick);
     void UpdateState();
     void Measure(Vector2 stick);
@@ -99,6 +112,9 @@ private:
     double lastRead = 0;
     /// Where the stick's base lay as the path began.
     Rect pathBase;
+    /// The paces published since the stroke was picked, over the last moment, by the game time of their steps.
+    using TimedPace = std::pair<double, float>;
+    std::deque<TimedPace> published;
 };
 
 }  // namespace brix

@@ -86,10 +86,9 @@ void FloatingJoystick2::Drag(const PointerEvent& event) {
             const auto frame = static_cast<double>(Time::RealDelta());
             const double since = std::min({now - lastReport, kLongestTouchGap, frame});
             const bool wasMoving = wasOnTheMove && now - lastReport <= frame;
-            pickTime = std::lerp(now - (wasMoving ? since : since / 2), now, static_cast<double>(*share));
-            // Its pace is judged as a swipe's is: a move after a rest took as long as the wait for a report.
+            pickMoveTook = wasMoving ? since : since / 2;
             pickMove = event.position - lastPlace;
-            pickMoveTook = since;
+            pickTime = std::lerp(now - pickMoveTook, now, static_cast<double>(*share));
         }
         wasOnTheMove = event.position != lastPlace;
         lastPlace = event.position;
