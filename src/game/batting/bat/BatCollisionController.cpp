@@ -291,8 +291,7 @@ std::optional<BatCollisionController::Meeting> BatCollisionController::Crossing(
 float BatCollisionController::SwipeTermAt(double realTime) const {
     const Ref<BatControllerBase> rig = BatControllerBase::Instance;
     const auto* swipe = rig ? rig->gameObject->Get<BatsmanSwipeSpeedCalculator>() : nullptr;
-    const double gameTime = Time::Now() - (Time::RealNow() - realTime) * Time::Scale();
-    if (const std::optional<float> pace = swipe ? swipe->PaceAt(gameTime) : std::nullopt) return SwipeTerm(*pace);
+    if (const std::optional<float> pace = swipe ? swipe->PaceAt(realTime) : std::nullopt) return SwipeTerm(*pace);
     return currentForce;
 }
 

@@ -187,8 +187,9 @@ void BatsmanSwipeSpeedCalculator::Publish(double time, float pace) {
     HalvEventHandler::TriggerEvent(EventID::EVENT_BATTER_SWIPE_FORCE, pace);
 }
 
-std::optional<float> BatsmanSwipeSpeedCalculator::PaceAt(double gameTime) const {
+std::optional<float> BatsmanSwipeSpeedCalculator::PaceAt(double realTime) const {
     if (published.empty()) return std::nullopt;
+    const double gameTime = GameTimeOf(realTime);
     // The samples of this stroke come a little after their steps, so a moment before the first one has that one's.
     const auto after = std::ranges::upper_bound(published, gameTime, {}, &TimedPace::first);
     return after == published.begin() ? after->second : std::prev(after)->second;

@@ -37,10 +37,10 @@ public:
     PerState stateThresholds{1, 30, 10};
     float relativeMovementThreshold = 0.002F;
 
-    /// The pace published for the last step of this stroke at or before that game time, or for its first step if all
-    /// came later; none while nothing has been published since the shot was picked. A ball met between two frames is
-    /// hit with the swipe as it was then.
-    std::optional<float> PaceAt(double gameTime) const;
+    /// The pace published for the last step of this stroke at or before that moment of this frame on the real clock,
+    /// or for its first step if all came later; none while nothing has been published since the shot was picked. A
+    /// ball met between two frames is hit with the swipe as it was then.
+    std::optional<float> PaceAt(double realTime) const;
 
 private:
     void OnEnable() override;
