@@ -42,6 +42,11 @@ void AdvanceClocks(double realSeconds) {
     loop.gameTime += gameSeconds;
     loop.realDelta = static_cast<float>(realSeconds);
     loop.delta = static_cast<float>(gameSeconds);
+    // As long as a frame can hold the moments that batting looks back on.
+    constexpr double kFramesKept = 1;
+    loop.frameEnds.push_back({loop.realTime, loop.gameTime});
+    while (loop.frameEnds.size() > 2 && loop.frameEnds[1].real < loop.realTime - kFramesKept)
+        loop.frameEnds.pop_front();
 }
 
 void RunPhysicsSteps() {

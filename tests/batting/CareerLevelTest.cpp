@@ -312,9 +312,13 @@ TEST_F(CareerLevel, HidesAStickPressedAsPlayStopsWithItsOwnReleaseAlone) {
         StopPlay(stop);
         ASSERT_TRUE(isShown());
         *ups = {};
+        // The pause stops the clock as its tap lifts, before the stray press comes, and while the clock stands still
+        // the stick takes no press at all.
+        const bool isClockStill = stop == Stop::Pause;
         Post(InputEvent::Kind::FingerDown, kOnTheMovementStick, MovementStick());
         ASSERT_TRUE(PlayUntil([&] { return !isShown(); }, 1));
-        EXPECT_EQ(ups->movement, 1) << "the movement stick's release, as its lift would have told it";
+        EXPECT_EQ(ups->movement, isClockStill ? 0 : 1)
+            << "the movement stick's release, as its lift would have told it";
         EXPECT_EQ(ups->shot, 0) << "a shot stick that nobody held was released";
         Post(InputEvent::Kind::FingerUp, kOnTheMovementStick, MovementStick());
         Tap(goOn);

@@ -9,7 +9,7 @@ namespace brix {
 namespace {
 
 /// A sweep from the backlift at a steady pace, slow enough that the face opens only part of the way, which stops at
-/// `kStop`, short of the far rim. The screen reports the stick once a frame, where it is then.
+/// `kStop`, short of the far rim. The screen reports the finger on its own clock, where it is then.
 constexpr double kPace = 1.2;
 constexpr float kStop = 0.9F;
 constexpr double kStopsAt = kStop / kPace;
@@ -18,15 +18,20 @@ float Place(double time) {
     return static_cast<float>(std::clamp(time * kPace, 0.0, static_cast<double>(kStop)));
 }
 
-/// The opening when the ball passes the bat at `time`, in a frame of 1/`rate` s; the frames fall `phase` of a frame
-/// after the sweep sets off.
+/// The opening when the ball passes the bat at `time`, with reports `rate` times a second, the first `phase` of the
+/// time between two after the sweep sets off. Between two reports the stick is on its straight way from one to the
+/// next.
 float OpeningAt(double time, int rate, double phase) {
-    const double frame = 1.0 / rate;
+    const double gap = 1.0 / rate;
     FaceOpening face;
-    face.Sample(-frame * (1 - phase), 0);
-    for (double now = frame * phase;; now += frame) {
-        if (now >= time) return face.Between(time, now, Place(now)).opening;
-        face.Sample(now, Place(now));
+    face.Sample(-gap * (1 - phase), 0, -gap * (1 - phase));
+    for (double report = gap * phase;; report += gap) {
+        if (report >= time) {
+            const double share = (time - (report - gap)) / gap;
+            const float place = std::lerp(Place(report - gap), Place(report), static_cast<float>(share));
+            return face.At(time, place, report - gap).opening;
+        }
+        face.Sample(report, Place(report), report - gap);
     }
 }
 
@@ -38,11 +43,11 @@ float OpeningOfThePath(double time) {
 TEST(FaceOpening, IsThatOfTheSweepAtTheMomentWhetherItIsStillOnTheMoveOrHasJustStopped) {
     for (const double sinceStop : {-0.03, -0.005, 0.003, 0.012, 0.02, 0.04, 0.08}) {
         const double time = kStopsAt + sinceStop;
-        for (const int rate : {30, 60, 144}) {
+        for (const int rate : {60, 120, 240}) {
             for (const double phase : {0.0, 0.25, 0.5, 0.75}) {
                 EXPECT_NEAR(OpeningAt(time, rate, phase), OpeningOfThePath(time), 0.02F)
-                    << sinceStop << " s after the stick stopped, " << rate << " frames a second, " << phase
-                    << " of a frame in";
+                    << sinceStop << " s after the stick stopped, " << rate << " reports a second, " << phase
+                    << " of the gap in";
             }
         }
     }

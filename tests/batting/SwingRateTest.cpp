@@ -14,8 +14,13 @@ namespace brix {
 namespace {
 
 constexpr int kRates[] = {30, 60, 144};
+/// A screen that reports 120 times a second, its first report a little after the release.
+constexpr double kTouchRate = 120;
+constexpr double kTouchPhase = 0.3;
 
-/// One finger path, played at several frame rates: the screen reports the finger once a frame, where it is then.
+/// One finger path, played at several frame rates. The screen reports the finger on its own clock, out of step with the
+/// frames, where it is then, and each report reaches the game with the first frame after it: the same reports at every
+/// rate, so that nothing but the frames differs.
 class SwingRate : public MatchTest {
 protected:
     /// A stroke's way on the stick, down for the drive and right for the pull, and the ball that it is played at, of
@@ -52,7 +57,7 @@ protected:
 
     /// Bowls the stroke's ball at `framesASecond`, presses as it is released and follows the path until the ball is
     /// met. The first frame ends `phase` of a frame later than the others would. `beforeFrame` runs before each frame,
-    /// with the time since the release at which the frame ends. Each touch comes at that time.
+    /// with the time since the release at which the frame ends.
     BallHit Meet(int framesASecond, const Path& path, const std::function<void(double)>& beforeFrame = {}) {
         StartNets(stroke.level);
         frame = 1.0 / framesASecond;
@@ -60,25 +65,35 @@ protected:
         const double released = Time::RealNow();
         const Ref<GameObject> delivered = GameObject::Find("Ball2Frame/Ball2");
         std::vector<std::pair<double, float>> flight;
-        Input::Post({.kind = InputEvent::Kind::FingerDown, .position = kOpenSpace});
+        const auto at = [&](double moment) { return kOpenSpace + stroke.way * (kPick + Along(path, moment)); };
+        Input::Post({.kind = InputEvent::Kind::FingerDown, .position = kOpenSpace, .time = released});
         double time = frame * (1 + phase);
+        double nextReport = kTouchPhase / kTouchRate;
+        bool isDown = true;
+        // The reports up to the end of the next frame, and the lift at its own moment.
+        const auto reportTo = [&](double end) {
+            for (; isDown && nextReport <= end; nextReport += 1 / kTouchRate) {
+                if (liftAt && *liftAt <= nextReport) break;
+                Input::Post(
+                    {.kind = InputEvent::Kind::FingerMove, .position = at(nextReport), .time = released + nextReport});
+            }
+            if (isDown && liftAt && *liftAt <= end) {
+                Input::Post({.kind = InputEvent::Kind::FingerUp, .position = at(*liftAt), .time = released + *liftAt});
+                isDown = false;
+            }
+        };
+        reportTo(time);
         engine->Step(time);
-        for (bool isDown = true; !ball.hit && time < 5;) {
+        while (!ball.hit && time < 5) {
             flight.emplace_back(time, delivered->Position().z);
             time += frame;
             if (beforeFrame) beforeFrame(time);
-            const auto at = [&](double moment) { return kOpenSpace + stroke.way * (kPick + Along(path, moment)); };
-            if (isDown && liftAt && time >= *liftAt) {
-                Input::Post({.kind = InputEvent::Kind::FingerUp, .position = at(*liftAt), .time = released + *liftAt});
-                isDown = false;
-            } else if (isDown) {
-                Input::Post({.kind = InputEvent::Kind::FingerMove, .position = at(time), .time = released + time});
-            }
+            reportTo(time);
             engine->Step(frame);
         }
         Time::SetScale(1);
         const BallReport& report = PlayOut();
-        Input::Post({.kind = InputEvent::Kind::FingerUp});
+        Input::Post({.kind = InputEvent::Kind::FingerUp, .time = Time::RealNow()});
         Play(0.1);
         EXPECT_TRUE(report.hit) << framesASecond << " frames a second";
         const BallHit hit = report.hit.value_or(BallHit{});

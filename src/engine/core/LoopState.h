@@ -1,12 +1,19 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 
 #include "engine/Engine.h"
 #include "engine/core/EngineState.h"
 #include "engine/math/Random.h"
 
 namespace brix {
+
+/// The real and the game time at the end of a frame.
+struct FrameEnd {
+    double real = 0;
+    double game = 0;
+};
 
 /// What the main loop writes, and Time, Random and Files read. Private to the engine.
 struct LoopState {
@@ -20,6 +27,8 @@ struct LoopState {
     float realDelta = 0;
     float scale = 1;
     bool isInPhysicsStep = false;
+    /// The ends of the frames of the last moment, oldest first; the first is where the engine started.
+    std::deque<FrameEnd> frameEnds{FrameEnd{}};
 };
 
 inline LoopState& Loop() {

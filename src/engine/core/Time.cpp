@@ -1,6 +1,8 @@
 #include "engine/core/Time.h"
 
+#include <algorithm>
 #include <chrono>
+#include <iterator>
 
 #include "engine/core/LoopState.h"
 
@@ -23,6 +25,41 @@ double RealNow() {
 }
 std::int64_t FrameCount() {
     return Loop().frame;
+}
+
+namespace {
+
+/// Between two frame ends, `Of` of the other clock at `at` of one: straight across the span, or from its end if the
+/// span is empty.
+template <double FrameEnd::*From, double FrameEnd::*To>
+double Across(const FrameEnd& start, const FrameEnd& end, double at) {
+    const double span = end.*From - start.*From;
+    if (span <= 0) return end.*To;
+    return start.*To + (at - start.*From) / span * (end.*To - start.*To);
+}
+
+template <double FrameEnd::*From, double FrameEnd::*To>
+double Convert(double at, double pastTheEnd) {
+    const std::deque<FrameEnd>& ends = Loop().frameEnds;
+    if (at >= ends.back().*From) return ends.back().*To + (at - ends.back().*From) * pastTheEnd;
+    // The first frame end at or after the moment; a moment before them all goes at the oldest frame's pace.
+    auto end = std::ranges::lower_bound(ends, at, {}, From);
+    if (end == ends.begin()) {
+        if (ends.size() < 2) return ends.front().*To - (ends.front().*From - at) * pastTheEnd;
+        end = std::next(end);
+    }
+    return Across<From, To>(*std::prev(end), *end, at);
+}
+
+}  // namespace
+
+double GameTimeOf(double realTime) {
+    return Convert<&FrameEnd::real, &FrameEnd::game>(realTime, Loop().scale);
+}
+
+double RealTimeOf(double gameTime) {
+    const float scale = Loop().scale;
+    return Convert<&FrameEnd::game, &FrameEnd::real>(gameTime, scale > 0 ? 1 / scale : 0);
 }
 
 float Scale() {

@@ -17,6 +17,14 @@ double Now();
 double RealNow();
 std::int64_t FrameCount();
 
+/// A moment of the real clock in game time. Each frame's real span is laid straight onto its game span, so that a
+/// frame cut to kLongestFrame keeps the order of what happened in it, and every moment of a frame while the clock
+/// stands has that frame's game time. A moment after the last frame runs on at the time scale; one older than the
+/// frames kept, at the oldest frame's pace.
+double GameTimeOf(double realTime);
+/// The other way: the first real moment at which the game clock showed that time.
+double RealTimeOf(double gameTime);
+
 float Scale();
 void SetScale(float scale);
 

@@ -16,6 +16,7 @@
 #include "game/batting/bat/CleanHit.h"
 #include "game/batting/bat/ShotPose.h"
 #include "game/batting/input/BatsmanSwipeSpeedCalculator.h"
+#include "game/batting/input/Joystick.h"
 #include "game/delivery/ball/Ball2LevelBasedSpeed.h"
 #include "game/delivery/ball/BallHit.h"
 #include "game/delivery/ball/BallTags.h"
@@ -34,8 +35,6 @@ using enum FakeCollisionType;
 /// Spin, fast, medium.
 constexpr Ball2LevelBasedSpeed::ByGroup ball2Speeds{0, 1, 0.8F};
 constexpr float kOutsideEdgeShare = 0.5F;
-/// The bat's pace is judged over as long as the face's.
-constexpr double kBatPaceWindow = 0.12;
 /// Within a stroke the bat is placed at least this often between two frames, in seconds, in looking for the crossing.
 constexpr double kPlacingStep = 0.002;
 
@@ -57,6 +56,7 @@ ContactQuality QualityOf(FakeCollisionType volume) {
 }  // namespace
 
 void BatCollisionController::OnCreate() {
+    Instance = this;
     ball2 = GameObject::FindWithTag(GlobalVariables::GetIsSinglePlayer() ? kTagBall2 : kTagBall2Parent);
 }
 
@@ -71,17 +71,19 @@ void BatCollisionController::OnEnable() {
     Listen(this, EventID::EVENT_BATTER_SWIPE_FORCE,
            [this](const Payload& speed) { currentForce = SwipeTerm(speed.Get<float>()); });
     Listen(this, EventID::EVENT_ON_SHOT_JOYSTICK_DOWN, [this] {
-        face.Restart();
+        // At the pick or the press, within this frame; a shot held over from the last ball sets off with this frame.
+        const double now = Time::RealNow();
+        const double frameStart = now - Time::RealDelta();
+        const Joystick* stick = LocalStick();
+        strokeFrom = std::clamp(stick ? stick->StrokeFrom().value_or(frameStart) : frameStart, frameStart, now);
         letGoAt.reset();
-        letGoFrom.reset();
+        face.Restart();
+        faceFedUntil = *strokeFrom;
+        face.Sample(*strokeFrom, SweepAt(*strokeFrom).progress, *strokeFrom);
     });
     // A release told of by the other phone or the tutorial has no finger here, and comes at once.
-    Listen(this, EventID::EVENT_ON_SHOT_JOYSTICK_UP, [this](const Payload& letGo) {
-        const bool isHere = letGo.Is<double>();
-        letGoAt = isHere ? letGo.Get<double>() : Time::RealNow();
-        const Ref<BatControllerBase> rig = BatControllerBase::Instance;
-        letGoFrom = isHere && rig ? rig->StickLetGoFrom() : std::nullopt;
-    });
+    Listen(this, EventID::EVENT_ON_SHOT_JOYSTICK_UP,
+           [this](const Payload& letGo) { letGoAt = letGo.Is<double>() ? letGo.Get<double>() : Time::RealNow(); });
 }
 
 float BatCollisionController::SwipeTerm(float swipeSpeed) {
@@ -95,17 +97,15 @@ void BatCollisionController::Callback_Both_Ready_Delivery() {
     canTrackBall2 = hasGameEnded = isBall3Triggered = isTriggered = checkJoystickSwipeDistance = false;
     ball2Speed = 1;
     stickPath = {};
-    lastFrame.reset();
-    batTrail.clear();
+    frames.clear();
     unmetCrossing.reset();
     letGoAt.reset();
-    letGoFrom.reset();
+    strokeFrom.reset();
 }
 
 void BatCollisionController::Callback_Bowler_At_Release_Frame() {
     canTrackBall2 = true;
-    lastFrame.reset();
-    batTrail.clear();
+    frames.clear();
     unmetCrossing.reset();
     StartRoutine(MeasureStickPath());
 }
@@ -132,147 +132,165 @@ void BatCollisionController::OnLateUpdate() {
     if (hasGameEnded) return;
     const Vector3 batPosition = bat->Position();
     cutShotFollowerObj->SetPosition(batPosition.WithZ(cutShotFollowerObj->Position().z));
-    if (ball2) FollowBall2({ball2->Position(), batPosition.z, PlaceOfTheBat(), ReadSweep()});
+    if (ball2) FollowBall2({ball2->Position(), batPosition.z, PlaceOfTheBat(), SweepAt(Time::RealNow())});
     if (checkJoystickSwipeDistance) {
         const Vector2 stick = ShotStick();
         stickPath.distance += Distance(std::exchange(stickPath.lastPosition, stick), stick);
     }
 }
 
-BatCollisionController::SweepReading BatCollisionController::ReadSweep() {
+const Joystick* BatCollisionController::LocalStick() {
     const Ref<BatControllerBase> rig = BatControllerBase::Instance;
-    if (const std::optional<Rect> base = rig ? rig->StickBase() : std::nullopt; base != stickBase) {
-        stickBase = base;
-        // Letting go puts the base back where it rests, which is no jump under the finger: the crossing of this frame
-        // may still be judged on the face as it was swept.
-        if (!LetGoSinceLastFrame()) face.Restart();
-    }
-    return {Time::RealNow(), swing && sweepProgress ? sweepProgress(*swing) : std::nullopt};
+    return rig ? rig->LocalStick() : nullptr;
 }
 
-std::optional<StickPick> BatCollisionController::PickInThisFrame() {
+double BatCollisionController::KnownUntil() {
+    const Joystick* stick = LocalStick();
+    return stick ? stick->Path().KnownUntil(Time::RealNow()) : Time::RealNow();
+}
+
+bool BatCollisionController::IsInStroke(double realTime) const {
+    return strokeFrom && realTime >= *strokeFrom && (!letGoAt || realTime <= *letGoAt);
+}
+
+BatCollisionController::SweepReading BatCollisionController::SweepAt(double realTime) const {
     const Ref<BatControllerBase> rig = BatControllerBase::Instance;
-    const std::optional<StickPick> pick = rig ? rig->Pick() : std::nullopt;
-    return pick && pick->IsInThisFrame() ? pick : std::nullopt;
+    const Joystick* stick = LocalStick();
+    if (!stick || !rig) return {realTime, swing && sweepProgress ? sweepProgress(*swing) : std::nullopt};
+    if (rig->SelectedShot() == ShotType::None || !IsInStroke(realTime)) return {realTime, std::nullopt};
+    return {realTime, ShotPose::SweepProgress(rig->SelectedShot(), stick->DirectionAt(realTime))};
+}
+
+void BatCollisionController::FeedFace(double until) {
+    Feed(face, faceFedUntil, until);
+    faceFedUntil = std::max(faceFedUntil, until);
+}
+
+void BatCollisionController::Feed(FaceOpening& opening, double from, double until) const {
+    const Joystick* stick = LocalStick();
+    if (!stick) return;
+    const FingerPath& path = stick->Path();
+    for (std::size_t i = path.IndexAt(from); i < path.Reports().size(); ++i) {
+        const FingerPath::Report& report = path.Reports()[i];
+        if (report.time > until) break;
+        if (report.time > from) opening.Sample(report.time, SweepAt(report.time).progress, report.setOff);
+    }
+}
+
+BatFace BatCollisionController::FaceAt(double realTime) const {
+    const Joystick* stick = LocalStick();
+    if (!stick) return face.At(realTime, SweepAt(realTime).progress, realTime);
+    // The reports up to then, and the stick on its way to the next from when it set off, if it had.
+    FaceOpening then = face;
+    Feed(then, faceFedUntil, realTime);
+    const FingerPath& path = stick->Path();
+    const std::size_t next = path.IndexAt(realTime);
+    const double setOff = next < path.Reports().size() ? std::min(path.Reports()[next].setOff, realTime) : realTime;
+    return then.At(realTime, SweepAt(realTime).progress, setOff);
 }
 
 void BatCollisionController::FollowBall2(const Places& now) {
-    // A stroke begun since the last frame was picked after it: from the moment of the pick the bat was where the stick
-    // put it, on the rim where the finger was, with the face as the last frame left it, and the sweep set off from
-    // there.
-    if (lastFrame && !lastFrame->sweep.progress && now.sweep.progress) {
-        const std::optional<StickPick> pick = PickInThisFrame();
-        const double time =
-            pick ? std::clamp(pick->realTime, lastFrame->sweep.time, now.sweep.time) : lastFrame->sweep.time;
-        const double span = now.sweep.time - lastFrame->sweep.time;
-        const auto share = static_cast<float>(span > 0 ? (time - lastFrame->sweep.time) / span : 1);
-        const Vector2 stick = pick ? ClampLength(pick->place, 1) : now.bat.stick;
-        const auto [place, z] = PlaceAs(stick, lastFrame->bat.face).value_or(std::pair{now.bat, now.batZ});
-        const float progress =
-            pick ? ShotPose::SweepProgress(BatControllerBase::Instance->SelectedShot(), stick) : *now.sweep.progress;
-        lastFrame = Places{Lerp(lastFrame->ball, now.ball, share), z, place, {time, progress}};
-        face.Sample(time, progress);
+    if (!canTrackBall2) {
+        frames.clear();
+        FeedFace(std::min(now.sweep.time, KnownUntil()));
+        if (!LocalStick()) face.Sample(now.sweep.time, now.sweep.progress, now.sweep.time);
+        return;
     }
-    // The crossing is judged on the face as it was before this frame's reading, or afresh if the stick has just been
-    // placed anew.
-    const std::optional<Meeting> crossing = CrossingSinceLastFrame(now);
-    face.Sample(now.sweep.time, now.sweep.progress);
-    const bool isArmed = canTrackBall2 && !isTriggered && FakeColliderController::instance->isFakeColliderTriggered;
+    frames.push_back(now);
+    while (frames.size() > 1 && Judge(frames[0], frames[1])) frames.pop_front();
+    if (frames.size() == 1) FeedFace(std::min(now.sweep.time, KnownUntil()));
+}
+
+bool BatCollisionController::SettleBeforeTheStumps() {
+    const bool wasHit = isBall3Triggered;
+    while (canTrackBall2 && frames.size() > 1) {
+        Judge(frames[0], frames[1], true);
+        frames.pop_front();
+    }
+    return !wasHit && isBall3Triggered;
+}
+
+bool BatCollisionController::Judge(const Places& before, const Places& after, bool isSettled) {
+    // No later report can change what the bat met up to the moment to which the finger's path is known.
+    const double known = KnownUntil();
+    const std::optional<Meeting> crossing = CrossingBetween(before, after);
+    if (!isSettled && after.sweep.time > known && (!crossing || crossing->time > known)) return false;
+    FeedFace(after.sweep.time);
+    if (!LocalStick()) face.Sample(after.sweep.time, after.sweep.progress, after.sweep.time);
+    const bool isArmed = !isTriggered && FakeColliderController::instance->isFakeColliderTriggered;
     if (isArmed) {
         if (crossing || unmetCrossing) {
             Hit(unmetCrossing ? *unmetCrossing : *crossing);
-        } else if (now.ball.z < now.batZ) {
-            // It passed the bat before it came into a volume, which learnt of that where the last frame left it.
-            HitTheBall(lastFrame ? lastFrame->ball : now.ball);
+        } else if (PlacesAt(after.sweep.time, before, after).ball.z < BatAt(after.sweep.time, before, after).second) {
+            // It passed the bat before it came into a volume, which learnt of that where the frame before left it.
+            HitTheBall(before.ball);
         }
     }
     unmetCrossing = isArmed ? std::nullopt : crossing;
-    lastFrame = canTrackBall2 ? std::optional<Places>(now) : std::nullopt;
-    if (canTrackBall2) {
-        batTrail.emplace_back(now.sweep.time, now.batZ);
-    } else {
-        batTrail.clear();
-    }
-    while (batTrail.size() > 1 && batTrail[1].first <= now.sweep.time - kBatPaceWindow) batTrail.pop_front();
+    return true;
 }
 
-std::optional<BatCollisionController::Meeting> BatCollisionController::CrossingSinceLastFrame(const Places& now) const {
-    if (!lastFrame) return std::nullopt;
-    // A touch is known from the frame that reports it, so a stick let go of since the last frame was held until the
-    // lift: the bat was swept from where the last frame left it to where the stick put it as the finger lifted. A ball
-    // that passed it before the lift met it as it was swept; after it, the bat let go of.
-    if (const std::optional<double> lift = LetGoSinceLastFrame()) {
-        const double held = *lift - lastFrame->sweep.time;
-        const auto share = static_cast<float>(held / (now.sweep.time - lastFrame->sweep.time));
-        Places lifted{Lerp(lastFrame->ball, now.ball, share), 0, lastFrame->bat, {*lift, lastFrame->sweep.progress}};
-        const auto placed =
-            letGoFrom && lifted.sweep.progress ? PlaceAs(*letGoFrom, lastFrame->bat.face) : std::nullopt;
-        if (placed) {
-            std::tie(lifted.bat, lifted.batZ) = *placed;
-            lifted.sweep.progress = ShotPose::SweepProgress(BatControllerBase::Instance->SelectedShot(), *letGoFrom);
-        } else {
-            // Let go of by the game, or with no stroke to place the bat by: it went on as it had come over the last
-            // moment.
-            lifted.batZ = lastFrame->batZ + BatPace() * static_cast<float>(held);
-        }
-        if (const std::optional<Meeting> meeting = Crossing(*lastFrame, lifted)) return meeting;
+std::pair<BatCollisionController::BatPlace, float> BatCollisionController::BatAt(double realTime, const Places& before,
+                                                                                 const Places& after) const {
+    const double span = after.sweep.time - before.sweep.time;
+    const auto share = span > 0 ? math::Clamp01(static_cast<float>((realTime - before.sweep.time) / span)) : 1.0F;
+    const Ref<BatControllerBase> rig = BatControllerBase::Instance;
+    const Joystick* stick = LocalStick();
+    if (stick && rig && IsInStroke(realTime)) {
+        const std::optional<float> angle = rig->faceSteering.AngleAt(realTime);
+        const Quaternion turned =
+            angle ? Quaternion::Euler({0, 0, *angle}) : Slerp(before.bat.face, after.bat.face, share);
+        if (auto placed = PlaceAs(stick->DirectionAt(realTime), turned)) return *placed;
     }
-    return Crossing(*lastFrame, now);
+    return {before.bat.Towards(after.bat, share), math::Lerp(before.batZ, after.batZ, share)};
 }
 
-float BatCollisionController::BatPace() const {
-    // Where the bat was a moment before the last frame: between the frames on either side of then, or, if it was first
-    // seen later, still there until then.
-    const auto [lastTime, lastZ] = batTrail.back();
-    const double then = lastTime - kBatPaceWindow;
-    const auto after = std::ranges::find_if(batTrail, [then](const auto& place) { return place.first >= then; });
-    float zThen = after->second;
-    if (after != batTrail.begin()) {
-        const auto& [beforeTime, beforeZ] = *std::prev(after);
-        zThen = std::lerp(beforeZ, zThen, static_cast<float>((then - beforeTime) / (after->first - beforeTime)));
-    }
-    return (lastZ - zThen) / static_cast<float>(kBatPaceWindow);
+BatCollisionController::Places BatCollisionController::PlacesAt(double realTime, const Places& before,
+                                                                const Places& after) const {
+    const double span = after.sweep.time - before.sweep.time;
+    const auto share = span > 0 ? math::Clamp01(static_cast<float>((realTime - before.sweep.time) / span)) : 1.0F;
+    const auto [bat, z] = BatAt(realTime, before, after);
+    return {Lerp(before.ball, after.ball, share), z, bat, SweepAt(realTime)};
 }
 
-std::optional<double> BatCollisionController::LetGoSinceLastFrame() const {
-    return lastFrame && letGoAt > lastFrame->sweep.time ? letGoAt : std::nullopt;
+std::optional<BatCollisionController::Meeting> BatCollisionController::CrossingBetween(const Places& before,
+                                                                                       const Places& after) const {
+    // From where the stroke set off, if that was within the span: the bat stood as the frame before left it until
+    // then.
+    Places from = strokeFrom && *strokeFrom > before.sweep.time && *strokeFrom < after.sweep.time
+                      ? PlacesAt(*strokeFrom, before, after)
+                      : PlacesAt(before.sweep.time, before, after);
+    // A stick let go of within the span was swept until the lift: a ball that passed the bat before it met the bat as
+    // swept, one after it a bat let go of.
+    if (letGoAt && *letGoAt > from.sweep.time && *letGoAt <= after.sweep.time) {
+        if (auto meeting = Crossing(from, PlacesAt(*letGoAt, before, after))) return meeting;
+    }
+    return Crossing(from, PlacesAt(after.sweep.time, before, after));
 }
 
 std::optional<BatCollisionController::Meeting> BatCollisionController::Crossing(const Places& before,
                                                                                 const Places& after) const {
     if (before.ball.z < before.batZ || after.ball.z >= after.batZ) return std::nullopt;
-    // A frame may be long against a sweep, so the face is read at the moment of the crossing, with the stick on its
-    // way from one place to the next, and the bat is placed and turned as it was then. A bat let go of is closed. The
-    // bat goes with the stick: it is where the last frame left it until the stick sets off, and where this frame leaves
-    // it once the stick has got there, at the rim or where the finger stopped.
-    const double span = after.sweep.time - before.sweep.time;
-    const auto shareAt = [&](double time) {
-        return span > 0 ? math::Clamp01(static_cast<float>((time - before.sweep.time) / span)) : 1.0F;
-    };
-    const std::optional<FaceOpening::Move> move = face.MoveTo(after.sweep.time, after.sweep.progress);
-    const float setOff = move ? shareAt(move->setOff) : 0;
-    const float arrival = move ? shareAt(move->arrival) : 1;
-    const auto batShare = [=](float share) {
-        return arrival > setOff ? math::Clamp01((share - setOff) / (arrival - setOff)) : share < arrival ? 0.0F : 1.0F;
-    };
-    // Within a stroke the bat is placed afresh for each moment looked at, as the stick and the face were then: the
-    // swing turns and slides it unevenly, so a bat on a straight way between the frames' places would meet the ball
+    // The bat is placed afresh for each moment looked at: the swing turns and slides it unevenly, and the stick
+    // turns at each report of the finger, so a bat on a straight way between two places would meet the ball
     // elsewhere.
-    const bool isPlaced = before.sweep.progress && after.sweep.progress && PlaceAs(after.bat.stick, after.bat.face);
-    const auto batAt = [&](float share) {
-        const BatPlace between = before.bat.Towards(after.bat, batShare(share));
-        const auto placed = isPlaced && share > 0 && share < 1
-                                ? PlaceAs(between.stick, Slerp(before.bat.face, after.bat.face, share))
-                                : std::nullopt;
-        return placed.value_or(std::pair{between, math::Lerp(before.batZ, after.batZ, batShare(share))});
-    };
-    std::vector<float> shares{0, setOff, arrival, 1};
-    for (int step = 1; isPlaced && step < std::ceil(span / kPlacingStep); ++step)
-        shares.push_back(static_cast<float>(step * kPlacingStep / span));
-    std::ranges::sort(shares);
+    const double span = after.sweep.time - before.sweep.time;
+    const auto timeOf = [&](float share) { return std::lerp(before.sweep.time, after.sweep.time, double{share}); };
     const auto ahead = [&](float share) {
-        return math::Lerp(before.ball.z, after.ball.z, share) - batAt(share).second;
+        return math::Lerp(before.ball.z, after.ball.z, share) - BatAt(timeOf(share), before, after).second;
     };
+    std::vector<float> shares{0, 1};
+    for (int step = 1; step < std::ceil(span / kPlacingStep); ++step)
+        shares.push_back(static_cast<float>(step * kPlacingStep / span));
+    if (const Joystick* stick = LocalStick(); stick && span > 0) {
+        for (const FingerPath::Report& report : stick->Path().Reports()) {
+            for (const double time : {report.setOff, report.time}) {
+                if (time > before.sweep.time && time < after.sweep.time)
+                    shares.push_back(static_cast<float>((time - before.sweep.time) / span));
+            }
+        }
+    }
+    std::ranges::sort(shares);
     float share = 1;
     for (std::size_t i = 1; i < shares.size(); ++i) {
         const float from = shares[i - 1];
@@ -281,11 +299,10 @@ std::optional<BatCollisionController::Meeting> BatCollisionController::Crossing(
         share = math::Lerp(from, to, ahead(from) / (ahead(from) - ahead(to)));
         break;
     }
-    const double time = std::lerp(before.sweep.time, after.sweep.time, static_cast<double>(share));
+    const double time = timeOf(share);
     const Vector3 point = Lerp(before.ball, after.ball, share);
-    const BatPlace then = batAt(share).first;
-    return Meeting{point, face.Between(time, after.sweep.time, after.sweep.progress), SwipeTermAt(time), then.ways,
-                   then.IsNearHandle(point)};
+    const BatPlace then = BatAt(time, before, after).first;
+    return Meeting{point, FaceAt(time), SwipeTermAt(time), then.ways, then.IsNearHandle(point), time};
 }
 
 float BatCollisionController::SwipeTermAt(double realTime) const {
@@ -339,7 +356,7 @@ void BatCollisionController::HitTheBall(Vector3 contactPoint) {
 
 BatCollisionController::Meeting BatCollisionController::MeetingAt(Vector3 point) const {
     const BatPlace place = PlaceOfTheBat();
-    return {point, face.Now(), currentForce, place.ways, place.IsNearHandle(point)};
+    return {point, FaceAt(Time::RealNow()), currentForce, place.ways, place.IsNearHandle(point), Time::RealNow()};
 }
 
 void BatCollisionController::Hit(Meeting meeting) {

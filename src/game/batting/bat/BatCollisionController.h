@@ -16,14 +16,19 @@
 namespace brix {
 
 class Animator;
+class Joystick;
 
 /// Decides, once a delivery, that the ball is hit: when it has entered an assist volume and passes the bat. The kind of
 /// volume gives the direction and the quality; the swipe, the delivery and the spot on the bat give the force.
 ///
-/// It looks once this frame's animation has placed bat and ball, and meets the ball where it passed the bat within the
-/// frame, with the bat turned and its face open as they were at that moment.
+/// It looks once a frame's animation has placed bat and ball, and meets the ball where it passed the bat within the
+/// frame, with the bat placed, turned and its face open as the finger's path had the stick at that moment. A frame is
+/// judged once that path is known up to its end: in the frame itself if a report after it has come, or a report or so
+/// later.
 class BatCollisionController : public Component {
 public:
+    static inline Ref<BatCollisionController> Instance;
+
     /// A clean drive or pull goes the way of its right axis, as the face sends it.
     Ref<GameObject> bat;
     Ref<GameObject> batTopRef;
@@ -51,6 +56,9 @@ public:
     /// Announces the other phone's hit once the ball here has come as far.
     Routine WaitTillReachedBattingClientZ(Payload table);
     bool HasBall2ReachedContactPoint() const;
+    /// The ball has come to the stumps: the frames still waiting for the finger's path are judged with the path as it
+    /// stands, since a ball that passed the bat in them was met before it got there. Says whether that hit it.
+    bool SettleBeforeTheStumps();
 
     void ToggleBall3TriggeredVar(bool flag) { isBall3Triggered = flag; }
     void ToggleIsTriggeredVar(bool flag) { isTriggered = flag; }
@@ -87,6 +95,8 @@ private:
         float swipeTerm = 0;
         Ways ways;
         bool isNearHandle = false;
+        /// On the real clock.
+        double time = 0;
     };
     Meeting MeetingAt(Vector3 point) const;
     /// The sweep's progress at a moment of the real clock, which the face is judged on.
@@ -117,18 +127,32 @@ private:
         BatPlace bat;
         SweepReading sweep;
     };
-    /// This frame's reading of the sweep. A stick placed afresh under the finger starts a new one.
-    SweepReading ReadSweep();
-    /// Where and when the first drag of a single stick picked the shot, if it did in this frame.
-    static std::optional<StickPick> PickInThisFrame();
+    /// The local shot stick, whose finger's path places the bat; none for the other phone's.
+    static const Joystick* LocalStick();
+    /// Up to when the shot stick's path is known for good.
+    static double KnownUntil();
+    /// Whether the stroke is under way at that moment: from where it set off until it was let go of.
+    bool IsInStroke(double realTime) const;
+    /// The sweep's progress at that moment, by the stick's path, or as the swing stands now without one.
+    SweepReading SweepAt(double realTime) const;
+    /// The bat at a moment between two frames: placed as the stick and the face's turn then put it, within a stroke,
+    /// or on its way from one frame's place to the next.
+    std::pair<BatPlace, float> BatAt(double realTime, const Places& before, const Places& after) const;
+    /// Both at a moment between two frames.
+    Places PlacesAt(double realTime, const Places& before, const Places& after) const;
+    /// The face as the sweep had opened it at that moment, which is after the reports that it has been told of.
+    BatFace FaceAt(double realTime) const;
+    /// Tells the face of the reports of the finger up to that moment.
+    void FeedFace(double until);
+    /// Tells `opening` of the reports of the finger after `from` and up to `until`.
+    void Feed(FaceOpening& opening, double from, double until) const;
     /// The assist path: hits the ball once it is in a volume and has passed the bat.
     void FollowBall2(const Places& now);
-    /// Where the ball passed the bat since the last frame, if it did, with the swing as it was at that moment.
-    std::optional<Meeting> CrossingSinceLastFrame(const Places& now) const;
-    /// How fast the bat came on along z over the last moment up to the last frame, in units a second.
-    float BatPace() const;
-    /// When the shot stick was let go of, if that was after the last frame.
-    std::optional<double> LetGoSinceLastFrame() const;
+    /// Judges the span from one frame to the next, if the finger's path is known far enough, and says whether it did:
+    /// to the span's end, or to where the ball passed the bat.
+    bool Judge(const Places& before, const Places& after, bool isSettled = false);
+    /// Where the ball passed the bat between two frames, if it did, with the swing as it was at that moment.
+    std::optional<Meeting> CrossingBetween(const Places& before, const Places& after) const;
     /// Where the ball passed the bat on the way from one place of both to the next, if it did.
     std::optional<Meeting> Crossing(const Places& before, const Places& after) const;
     /// The force that the swipe added at that moment of the real clock, as its pace was published for it.
@@ -150,20 +174,18 @@ private:
     bool hasGameEnded = false;
 
     FaceOpening face;
-    /// Where the shot stick's base was: it moves when the stick is placed afresh under the finger.
-    std::optional<Rect> stickBase;
-    /// As the last frame left them, while the ball is coming.
-    std::optional<Places> lastFrame;
-    /// The bat's z, by the real clock, over the last moment while the ball is coming; the last is the last frame's.
-    std::deque<std::pair<double, float>> batTrail;
+    /// The face has been told of the finger's reports up to this moment.
+    double faceFedUntil = 0;
+    /// Where the stroke under way set off, on the real clock.
+    std::optional<double> strokeFrom;
+    /// The frames not yet judged while the ball is coming, oldest first: the first has been judged up to.
+    std::deque<Places> frames;
     /// Where the ball passed the bat in the last frame before it was known to be in a volume, as the face was then:
     /// the volumes learn of the ball's way a frame late.
     std::optional<Meeting> unmetCrossing;
     /// When the shot stick was last let go of, on the real clock, since it was pressed: as its finger lifted, which
     /// may be before the frame that reports it.
     std::optional<double> letGoAt;
-    /// Where the shot stick was as its finger lifted, or as the game here let go of it.
-    std::optional<Vector2> letGoFrom;
 
     /// How far the stick has travelled while the ball was coming. Only the development log reads it.
     struct StickPath {

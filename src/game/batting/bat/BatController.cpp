@@ -56,6 +56,10 @@ void BatController::OnUpdate() {
         PlayFollowThrough(stick);
 }
 
+const Joystick* BatController::LocalStick() const {
+    return GlobalVariables::IsLocalPlayerBatting ? joystick.Get() : nullptr;
+}
+
 Vector2 BatController::GetJoystickDirection() {
     CheckForShotJoystickInScene();
     if (!GlobalVariables::IsLocalPlayerBatting) return joystickObserver->joystickDirection;

@@ -25,6 +25,7 @@ public:
     float duration2 = 0.2F;
 
     Vector2 GetJoystickDirection() override;
+    const Joystick* LocalStick() const override;
     static constexpr auto GetRelativeAngle = TolvoAngleCalculator::GetRelativeAngle;
     static constexpr auto GetAngleInOto360 = TolvoAngleCalculator::GetAngleInOto360;
 

@@ -9,6 +9,10 @@
 
 namespace brix {
 
+const Joystick* BatControllerMultiplayer::LocalStick() const {
+    return GlobalVariables::IsLocalPlayerBatting ? joystick.Get() : nullptr;
+}
+
 Vector2 BatControllerMultiplayer::GetJoystickDirection() {
     CheckForShotJoystickInScene();
     if (!GlobalVariables::IsLocalPlayerBatting) return joystickObserver->joystickDirection;

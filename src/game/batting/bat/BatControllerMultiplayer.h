@@ -15,6 +15,7 @@ public:
     Ref<JoystickObserver> joystickObserver;
 
     Vector2 GetJoystickDirection() override;
+    const Joystick* LocalStick() const override;
 
 private:
     void CheckForShotJoystickInScene() override;

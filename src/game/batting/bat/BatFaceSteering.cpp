@@ -1,11 +1,12 @@
 #include "game/batting/bat/BatFaceSteering.h"
 
+#include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
+#include <iterator>
 
 #include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
+#include "game/batting/input/Joystick.h"
 #include "game/batting/input/ShotArc.h"
 
 namespace brix {
@@ -13,41 +14,74 @@ namespace {
 
 /// A stick this long has its handle against the rim of the base.
 constexpr float kRim = 0.999F;
-/// A place picked on the rim is on it within this.
-constexpr float kRimSlack = 1e-3F;
+/// A rate of turn for each unit of the setting: 20 of them leave two thirds of the turn after each sixtieth of a
+/// second.
+const float kTurnPerSetting = 3 * std::log(1.5F);
+/// The turns of this long are kept, in seconds: longer than a frame can be.
+constexpr double kTurnsKept = 0.5;
 
 }  // namespace
 
-void BatFaceSteering::Steer(GameObject& batFace, ShotType shot, Vector2 stick, std::optional<StickPick> pick) {
+void BatFaceSteering::Steer(GameObject& batFace, ShotType shot, Vector2 stick, const Joystick* local) {
+    const double now = Time::RealNow();
     const float current = batFace.LocalEulerAngles().z;
     const bool isNewStroke = steeredFrame != Time::FrameCount() - 1;
     steeredFrame = Time::FrameCount();
     if (isNewStroke) {
-        // The face keeps its angle until the stick is swept: the base placed afresh under the finger makes the stick
-        // jump, and a jump is no sweep. But a drag that picked the shot went on from where it picked it, where the
-        // finger was then, so its way from there is the sweep's if that was on the rim itself.
-        desiredBatFaceAngle = current;
-        const bool isPickedOnTheRim = pick && pick->IsInThisFrame() && pick->place.Length() <= 1 + kRimSlack;
-        pickedAt = isPickedOnTheRim ? std::optional(pick->realTime) : std::nullopt;
-        motion.StartAt(pickedAt ? pick->place : stick);
+        // The face keeps its angle until the stick is swept from where the stroke set off: the base placed afresh
+        // under the finger makes the stick jump, and a jump is no sweep. A stroke held over from the last ball sets off
+        // with this frame.
+        const double frameStart = now - Time::RealDelta();
+        const double setOff =
+            local ? std::clamp(local->StrokeFrom().value_or(frameStart), frameStart, now) : frameStart;
+        turns.assign(1, {setOff, current, current});
+        motion.StartAt(local ? local->DirectionAt(setOff) : stick);
+        isFirstMove = true;
+        if (!local) return;
     }
-    // The face has kept its angle since the pick, so once it is aimed from there it turns for all the time since.
-    const std::optional<double> wasPickedAt = pickedAt;
-    if (!isNewStroke || pickedAt) Aim(shot, stick, current);
-    const float turning =
-        wasPickedAt && !pickedAt ? static_cast<float>(Time::RealNow() - *wasPickedAt) * Time::Scale() : Time::Delta();
-    batFace.SetLocalEulerAngles({0, 0, math::Lerp(current, desiredBatFaceAngle, ShareTurned(turning))});
+    if (local) {
+        // Each report in turn, up to the lift; the face turns on from the last one.
+        const FingerPath& path = local->Path();
+        const double lifted = path.LiftedAt().value_or(now);
+        for (std::size_t i = path.IndexAt(turns.back().time); i < path.Reports().size(); ++i) {
+            const double time = path.Reports()[i].time;
+            if (time > turns.back().time && time <= lifted) ReadAt(time, shot, local->DirectionAt(time));
+        }
+    } else {
+        ReadAt(now, shot, stick);
+    }
+    batFace.SetLocalEulerAngles({0, 0, turns.back().At(now, *this)});
 }
 
-void BatFaceSteering::Aim(ShotType shot, Vector2 stick, float current) {
+void BatFaceSteering::ReadAt(double time, ShotType shot, Vector2 stick) {
+    const Turn& last = turns.back();
+    turns.push_back({time, last.At(time, *this), last.aim});
+    Aim(shot, stick);
+    while (turns.size() > 2 && turns[1].time < time - kTurnsKept) turns.pop_front();
+}
+
+void BatFaceSteering::Aim(ShotType shot, Vector2 stick) {
     // The handle stops at the rim wherever the finger goes on, so a move to or from the rim does not tell the sweep's
-    // way: between frames that fall on either side of the rim, it would be far off the finger's way.
-    const bool isAtRim = (!pickedAt && motion.From().Length() >= kRim) || stick.Length() >= kRim;
+    // way: between reports that fall on either side of the rim, it would be far off the finger's way. The stroke's
+    // first move leaves the backlift on the rim, and that is the sweep's own way.
+    const bool isAtRim = (!isFirstMove && motion.From().Length() >= kRim) || stick.Length() >= kRim;
     const auto sweep = motion.Sample(stick, relativeMovementThreshold);
-    if (sweep) pickedAt.reset();
+    if (sweep) isFirstMove = false;
     if (!sweep || shot == ShotType::None || isAtRim) return;
+    Turn& now = turns.back();
     const auto place = PlaceInShotArc(shot, *sweep);
-    desiredBatFaceAngle = place ? math::Lerp(RangeOf(shot).start, RangeOf(shot).end, *place) : current;
+    now.aim = place ? math::Lerp(RangeOf(shot).start, RangeOf(shot).end, *place) : now.angle;
+}
+
+float BatFaceSteering::Turn::At(double when, const BatFaceSteering& steering) const {
+    const double seconds = Time::GameTimeOf(when) - Time::GameTimeOf(time);
+    return math::Lerp(angle, aim, steering.ShareTurned(seconds));
+}
+
+std::optional<float> BatFaceSteering::AngleAt(double realTime) const {
+    if (turns.empty() || realTime < turns.front().time) return std::nullopt;
+    const auto after = std::ranges::upper_bound(turns, realTime, {}, &Turn::time);
+    return std::prev(after)->At(realTime, *this);
 }
 
 void BatFaceSteering::Rest(GameObject& batFace) {
@@ -64,9 +98,8 @@ BatFaceSteering::AngleRange BatFaceSteering::RangeOf(ShotType shot) const {
     }
 }
 
-float BatFaceSteering::ShareTurned(float seconds) const {
-    constexpr float kSixtieth = 1.0F / 60;
-    return 1 - std::pow(1 - rotationSpeedMultiplier * kSixtieth, seconds / kSixtieth);
+float BatFaceSteering::ShareTurned(double seconds) const {
+    return 1 - std::exp(-rotationSpeedMultiplier * kTurnPerSetting * static_cast<float>(std::max(seconds, 0.0)));
 }
 
 }  // namespace brix

@@ -28,15 +28,6 @@ std::optional<Rect> BatRig::StickBase() const {
     return joystick ? std::optional(joystick->BaseRect()) : std::nullopt;
 }
 
-std::optional<Vector2> BatRig::StickLetGoFrom() const {
-    return joystick ? std::optional(joystick->LetGoFrom()) : std::nullopt;
-}
-
-std::optional<StickPick> BatRig::Pick() const {
-    const auto* single = dynamic_cast<const FloatingJoystick2*>(joystick.Get());
-    return single ? single->Pick() : std::nullopt;
-}
-
 BatRig::SwingNodes BatRig::Swing() const {
     return {batsmanCenter->LocalPosition(), batPivotAdjuster->Parent()->LocalRotation(), batFace->LocalRotation(),
             bat->LocalPosition()};
@@ -118,7 +109,7 @@ void BatRig::Rest() {
 
 void BatRig::Steer(Vector2 stick) {
     batsmanCenter->SetLocalPosition(ShotPose::CentreFromStick(selectedShotType, stick, batsmanCenter->LocalPosition()));
-    faceSteering.Steer(*batFace, selectedShotType, stick, Pick());
+    faceSteering.Steer(*batFace, selectedShotType, stick, LocalStick());
 }
 
 int BatRig::LoadFollowThrough(Animator& batsman, Vector2 stick) const {

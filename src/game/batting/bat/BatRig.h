@@ -70,10 +70,8 @@ public:
     /// Where the shot stick's base is on the screen, while there is a stick. It moves when the stick is placed afresh
     /// under the finger.
     std::optional<Rect> StickBase() const;
-    /// While a single shot stick is held, where and when its first drag picked the shot.
-    std::optional<StickPick> Pick() const;
-    /// The shot stick's direction as it was last let go of, while there is a stick.
-    std::optional<Vector2> StickLetGoFrom() const;
+    /// The shot stick whose finger's path steers the bat here; none where the stick is the other phone's.
+    virtual const Joystick* LocalStick() const { return joystick.Get(); }
     /// What `read` finds with the bat that hits placed for the selected shot as the stick at `stick` and the face
     /// turned to `face` place it, which the bat is for the call: the contact asks where the bat was between two frames.
     template <class Read>

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "engine/math/Math.h"
-#include "game/batting/input/StickMotion.h"
 
 namespace brix {
 namespace {
@@ -30,14 +29,18 @@ void FaceOpening::Restart() {
     face = {};
 }
 
-void FaceOpening::Sample(double realTime, std::optional<float> progress) {
+void FaceOpening::Sample(double realTime, std::optional<float> progress, double setOff) {
     if (!progress) {
         Restart();
         return;
     }
-    // A stick that has not moved since the last sample came to its place then, or before, and has been still since.
-    const std::optional<Move> move = MoveTo(realTime, progress);
-    Take(realTime, {realTime, *progress, move.value_or(Move{realTime, realTime})});
+    Take(realTime, {realTime, *progress, {std::min(setOff, realTime), realTime}});
+}
+
+BatFace FaceOpening::At(double time, std::optional<float> progress, double setOff) const {
+    FaceOpening then = *this;
+    then.Sample(time, progress, setOff);
+    return then.face;
 }
 
 void FaceOpening::Take(double realTime, Reading reading) {
@@ -53,30 +56,6 @@ void FaceOpening::Take(double realTime, Reading reading) {
     const float reach = math::SmoothStep(math::InverseLerp(kReachesLineFrom, kReachesLineAt, progress));
     face.pace = PaceAt(realTime);
     face.opening = face.pace * setOffInTime * sweep * reach;
-}
-
-std::optional<FaceOpening::Move> FaceOpening::MoveTo(double nextTime, std::optional<float> nextProgress) const {
-    if (!nextProgress || recent.empty() || *nextProgress == recent.back().progress) return std::nullopt;
-    const Reading& last = recent.back();
-    const Move move{std::max(last.time, nextTime - kLongestTouchGap), nextTime};
-    // Only a move that follows on from the last one within a touch keeps its pace.
-    if (recent.size() < 2 || move.setOff != last.time || last.time <= last.move.setOff) return move;
-    const double pace = std::abs(last.progress - recent[recent.size() - 2].progress) / (last.time - last.move.setOff);
-    const double took = std::abs(*nextProgress - last.progress) / pace;
-    return Move{move.setOff, std::min(nextTime, move.setOff + took)};
-}
-
-BatFace FaceOpening::Between(double time, double nextTime, std::optional<float> nextProgress) const {
-    FaceOpening then = *this;
-    if (const std::optional<Move> move = MoveTo(nextTime, nextProgress)) {
-        const Reading next{nextTime, *nextProgress, *move};
-        const float place = next.PlaceAt(time, recent.back().progress);
-        // Where it is at that moment, having come there on its way.
-        then.Take(time, {time, place, {move->setOff, std::clamp(time, move->setOff, move->arrival)}});
-    } else {
-        then.Sample(time, nextProgress);
-    }
-    return then.face;
 }
 
 float FaceOpening::Reading::PlaceAt(double at, float from) const {

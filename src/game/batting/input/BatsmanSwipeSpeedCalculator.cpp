@@ -21,9 +21,15 @@ constexpr float kTopSpeed = 100;
 constexpr float kShortestSwipe = 0.002F;
 /// A resting stick loses its speed this much faster than the clock runs.
 constexpr float kRestingDecay = 10;
-/// The paces published over this long are kept, in seconds of game time: longer than a frame can be, and than the
-/// samples of a resting stick wait.
+/// The paces published over this long are kept, in seconds of game time: longer than a frame can be, and than a sample
+/// waits for the stick's path to be known.
 constexpr double kPaceKept = 0.5;
+
+/// The index of the last physics step at or before that game time.
+std::int64_t StepAtOrBefore(double gameTime) {
+    constexpr double kRounding = 1e-6;
+    return static_cast<std::int64_t>(std::floor(gameTime / Time::kPhysicsStep + kRounding));
+}
 
 const Joystick* ShotStick() {
     return JoystickDecider::instance ? JoystickDecider::instance->GetShotJoystick().Get() : nullptr;
@@ -39,42 +45,43 @@ void BatsmanSwipeSpeedCalculator::OnEnable() {
 }
 
 void BatsmanSwipeSpeedCalculator::Callback_Shot_Joystick_Down(const Payload& shot) {
-    FollowStick();
-    TakeAllSamples();
+    TakeSamples();
     RestartSwipe();
     published.clear();
     selectedShotType = shot.Get<ShotType>();
     isUserGivingInput = true;
-    StartPath(ShotStick());
+    // The stroke sets off at the pick or the press, within this frame; a shot held over from the last ball sets off
+    // with this frame. The steps since then, which ran before the shot was told of, are its first samples.
+    const Joystick* stick = ShotStick();
+    const double frameStart = Time::RealNow() - Time::RealDelta();
+    const double setOff =
+        std::clamp(stick ? stick->StrokeFrom().value_or(frameStart) : frameStart, frameStart, Time::RealNow());
+    const Vector2 from = stick ? stick->DirectionAt(setOff) : Vector2{};
+    swipeStartPosition = from;
+    motion.StartAt(from);
+    nextStep = StepAtOrBefore(Time::GameTimeOf(setOff)) + 1;
+    lastStep = StepAtOrBefore(Time::Now());
     PublishPickPace();
+    TakeSamples();
 }
 
 void BatsmanSwipeSpeedCalculator::PublishPickPace() {
     const auto* single = dynamic_cast<const FloatingJoystick2*>(ShotStick());
-    const std::optional<StickPick> pick = single ? single->Pick() : std::nullopt;
-    // This frame's steps ran before its touches picked the shot, and the sweep from the pick is measured from the next
-    // report on. A ball met in this very frame is hit with the pace of the drag that picked it.
-    if (!pick || !pick->IsInThisFrame()) return;
-    Publish(GameTimeOf(pick->realTime), pick->pace);
+    // A ball met between the pick and the first step after it is hit with the pace of the drag that picked the shot.
+    if (const std::optional<StickPick> pick = single ? single->Pick() : std::nullopt)
+        Publish(Time::GameTimeOf(pick->realTime), pick->pace);
 }
 
 void BatsmanSwipeSpeedCalculator::Callback_Shot_Joystick_Up(const Payload& letGo) {
-    FollowStick();
-    TakeAllSamples();
+    TakeSamples();
     RestartSwipe();
     isUserGivingInput = false;
     // A ball met before the lift was hit with the sweep as it was then.
-    Publish(letGo.Is<double>() ? GameTimeOf(letGo.Get<double>()) : Time::Now(), 0);
-}
-
-double BatsmanSwipeSpeedCalculator::GameTimeOf(double realTime) {
-    const double now = Time::Now();
-    return std::clamp(now - (Time::RealNow() - realTime) * Time::Scale(), now - Time::Delta(), now);
+    Publish(letGo.Is<double>() ? Time::GameTimeOf(letGo.Get<double>()) : Time::Now(), 0);
 }
 
 void BatsmanSwipeSpeedCalculator::StopInput() {
-    FollowStick();
-    TakeAllSamples();
+    TakeSamples();
     isUserGivingInput = false;
 }
 
@@ -84,91 +91,32 @@ void BatsmanSwipeSpeedCalculator::RestartSwipe() {
 }
 
 void BatsmanSwipeSpeedCalculator::OnPhysicsStep() {
-    if (!isUserGivingInput) return;
-    ++notedSteps;
-    lastNotedStep = Time::Now();
+    lastStep = static_cast<std::int64_t>(std::llround(Time::Now() / Time::kPhysicsStep));
 }
 
 void BatsmanSwipeSpeedCalculator::OnUpdate() {
-    FollowStick();
+    TakeSamples();
 }
 
-void BatsmanSwipeSpeedCalculator::FollowStick() {
-    if (!isUserGivingInput) return;
+void BatsmanSwipeSpeedCalculator::TakeSamples() {
+    if (!isUserGivingInput) {
+        nextStep = lastStep + 1;
+        return;
+    }
     const Joystick* stick = ShotStick();
-    if (!stick || !stick->IsHeld() || stick->BaseRect() != pathBase) {
-        TakeAllSamples();
-        StartPath(stick);
-        return;
+    const FingerPath* path = stick ? &stick->Path() : nullptr;
+    const double known = path ? path->KnownUntil(Time::RealNow()) : Time::RealNow();
+    for (; nextStep <= lastStep; ++nextStep) {
+        const double time = static_cast<double>(nextStep) * Time::kPhysicsStep;
+        const double realTime = Time::RealTimeOf(time);
+        if (realTime > known) break;
+        // Once let go of, the stick is still: the lift tells of the stroke's end.
+        if (path && path->LiftedAt() && realTime > *path->LiftedAt()) {
+            nextStep = lastStep + 1;
+            break;
+        }
+        Sample(stick ? stick->DirectionAt(realTime) : Vector2{}, time);
     }
-    const double now = Time::Now();
-    const double sinceLastRead = now - std::exchange(lastRead, now);
-    if (firstMove && now - firstMove->time > kLongestTouchGap) {
-        TakeSamples(firstMove->time, FirstMoveTo(*firstMove));
-        firstMove.reset();
-    }
-    const Path still{known, known, known};
-    const PathPoint report{stick->Direction(), now};
-    if (report.at == firstMove.value_or(known).at) {
-        if (!firstMove && now - lastMoveReport > kLongestTouchGap) TakeSamples(now - kLongestTouchGap, still);
-        return;
-    }
-    const bool isMoving = firstMove || now - lastMoveReport <= kLongestTouchGap;
-    lastMoveReport = now;
-    if (isMoving) {
-        TakeSamples(now, firstMove ? FirstMoveTo(report) : Path{known, report, report});
-        firstMove.reset();
-    } else {
-        TakeSamples(now - kLongestTouchGap, still);
-        firstMove = report;
-        loneMoveTook = std::min(sinceLastRead, kLongestTouchGap);
-    }
-}
-
-void BatsmanSwipeSpeedCalculator::TakeAllSamples() {
-    if (firstMove) TakeSamples(firstMove->time, FirstMoveTo(*firstMove));
-    firstMove.reset();
-    TakeSamples(Time::Now(), {known, known, known});
-}
-
-void BatsmanSwipeSpeedCalculator::StartPath(const Joystick* stick) {
-    // From the last step on, as if that step had seen the stick where it jumped to: the next step's sample is then a
-    // whole step of the sweep from there, at whatever moment between two steps the frame ended.
-    constexpr auto kStep = static_cast<double>(Time::kPhysicsStep);
-    const double now = Time::Now();
-    known = {stick ? stick->Direction() : Vector2{}, std::floor(now / kStep) * kStep};
-    swipeStartPosition = known.at;
-    motion.StartAt(known.at);
-    pathBase = stick ? stick->BaseRect() : Rect{};
-    firstMove.reset();
-    lastMoveReport = lastRead = now;
-}
-
-BatsmanSwipeSpeedCalculator::Path BatsmanSwipeSpeedCalculator::FirstMoveTo(PathPoint next) const {
-    const double took =
-        next.time > firstMove->time ? std::min(next.time - firstMove->time, kLongestTouchGap) : loneMoveTook;
-    return {{known.at, std::max(known.time, firstMove->time - took)}, *firstMove, next};
-}
-
-Vector2 BatsmanSwipeSpeedCalculator::Path::At(double time) const {
-    const auto along = [time](PathPoint start, PathPoint end) {
-        // At the ends, the places themselves: a lerp can come out a hair off, and a stick that has not moved since
-        // would seem to have moved.
-        if (time <= start.time) return start.at;
-        if (time >= end.time) return end.at;
-        return Lerp(start.at, end.at, static_cast<float>((time - start.time) / (end.time - start.time)));
-    };
-    return time <= via.time ? along(from, via) : along(via, to);
-}
-
-void BatsmanSwipeSpeedCalculator::TakeSamples(double until, const Path& path) {
-    constexpr auto kStep = static_cast<double>(Time::kPhysicsStep);
-    for (; notedSteps > 0; --notedSteps) {
-        const double step = lastNotedStep - (notedSteps - 1) * kStep;
-        if (step > until) break;
-        Sample(path.At(step), step);
-    }
-    if (until > known.time) known = {path.At(until), until};
 }
 
 void BatsmanSwipeSpeedCalculator::Sample(Vector2 stick, double time) {
@@ -189,7 +137,7 @@ void BatsmanSwipeSpeedCalculator::Publish(double time, float pace) {
 
 std::optional<float> BatsmanSwipeSpeedCalculator::PaceAt(double realTime) const {
     if (published.empty()) return std::nullopt;
-    const double gameTime = GameTimeOf(realTime);
+    const double gameTime = Time::GameTimeOf(realTime);
     // The samples of this stroke come a little after their steps, so a moment before the first one has that one's.
     const auto after = std::ranges::upper_bound(published, gameTime, {}, &TimedPace::first);
     return after == published.begin() ? after->second : std::prev(after)->second;

@@ -53,6 +53,7 @@ void FloatingJoystick::Release(const PointerEvent& event) {
 }
 
 void FloatingJoystick::SimulateOnPointerUp() {
+    EndPath();
     isHeld = false;
     background->gameObject->SetActive(false);
     background->SetAnchoredPosition(defaultAnchorPos);

@@ -65,10 +65,7 @@ void FloatingJoystick2::OnStart() {
 void FloatingJoystick2::Press(const PointerEvent& event) {
     currentEventData = event.Live();
     PlaceBase(event.position);
-    lastPlace = event.position;
-    lastReport = Time::RealNow();
-    wasOnTheMove = false;
-    pickPlace.reset();
+    picked.reset();
     Joystick::Press(event);
     UpdateJoystickSprite(backgroundSprite[0], handleSprite[1]);
     UpdateHandleSize(kPressedHandleSize);
@@ -76,32 +73,26 @@ void FloatingJoystick2::Press(const PointerEvent& event) {
 }
 
 void FloatingJoystick2::Drag(const PointerEvent& event) {
-    if (isHeld && !pickPlace) {
-        const double now = Time::RealNow();
-        if (const std::optional<float> share = ShareBeyondPick(lastPlace, event.position)) {
-            pickPlace = Lerp(lastPlace, event.position, *share);
-            // The way took the time since the report before, but no longer than the time between two touches, or
-            // than the frame: touches are handed out once a frame at most. A finger that was still at that report,
-            // or has not been reported for longer, set off at a moment of that time which no report tells: halfway.
-            const auto frame = static_cast<double>(Time::RealDelta());
-            const double since = std::min({now - lastReport, kLongestTouchGap, frame});
-            const bool wasMoving = wasOnTheMove && now - lastReport <= frame;
-            pickMoveTook = wasMoving ? since : since / 2;
-            pickMove = event.position - lastPlace;
-            pickTime = std::lerp(now - pickMoveTook, now, static_cast<double>(*share));
-        }
-        wasOnTheMove = event.position != lastPlace;
-        lastPlace = event.position;
-        lastReport = now;
+    // Each report in turn, whenever it is handed out: the same reports pick the same place at any frame rate.
+    const std::deque<FingerPath::Report>& reports = Path().Reports();
+    if (isHeld && !picked && reports.size() > 1 && FromCentre(event.position).Length() > pickLength) {
+        const FingerPath::Report& here = reports.back();
+        const FingerPath::Report& before = reports[reports.size() - 2];
+        picked = Picked{here.time, here.place, here.place - before.place, here.time - here.setOff};
     }
     Joystick::Drag(event);
 }
 
+std::optional<Vector2> FloatingJoystick2::PickPlace() const {
+    return picked ? std::optional(picked->place) : std::nullopt;
+}
+
 std::optional<StickPick> FloatingJoystick2::Pick() const {
-    if (!pickPlace) return std::nullopt;
+    if (!picked) return std::nullopt;
     const Vector2 radius = background->Size() / 2;
-    const float moved = Vector2{pickMove.x / radius.x, pickMove.y / radius.y}.Length();
-    return StickPick{FromCentre(*pickPlace), pickTime, pickMoveTook > 0 ? moved / static_cast<float>(pickMoveTook) : 0};
+    const float moved = Vector2{picked->way.x / radius.x, picked->way.y / radius.y}.Length();
+    return StickPick{FromCentre(picked->place), picked->time,
+                     picked->took > 0 ? moved / static_cast<float>(picked->took) : 0};
 }
 
 Vector2 FloatingJoystick2::FromCentre(Vector2 place) const {
@@ -110,20 +101,8 @@ Vector2 FloatingJoystick2::FromCentre(Vector2 place) const {
     return {offset.x / radius.x, offset.y / radius.y};
 }
 
-std::optional<float> FloatingJoystick2::ShareBeyondPick(Vector2 from, Vector2 to) const {
-    // In radii of the base from its centre, the way is start + way * share, for shares from 0 to 1.
-    const Vector2 start = FromCentre(from);
-    const Vector2 way = FromCentre(to) - start;
-    if ((start + way).Length() <= pickLength) return std::nullopt;
-    // The larger root of |start + way * share| = pickLength, which lies on the way as the way ends beyond that length;
-    // a way that starts beyond it passed it at once.
-    const float beyond = start.LengthSquared() - pickLength * pickLength;
-    const float along = Dot(start, way);
-    return beyond >= 0 ? 0 : (-along + std::sqrt(along * along - way.LengthSquared() * beyond)) / way.LengthSquared();
-}
-
 void FloatingJoystick2::Release(const PointerEvent& event) {
-    pickPlace.reset();
+    picked.reset();
     Joystick::Release(event);
     background->SetAnchoredPosition(defaultPosition);
     UpdateJoystickSprite(backgroundSprite[0], handleSprite[0]);

@@ -32,13 +32,12 @@ public:
 
     void SimulateOnPointerUp() { LetGo(); }
 
-    /// While the stick is held, where the finger's way from the press first went further than `pickLength`. The way
-    /// runs straight from each place that the screen reports to the next, so a fast drag is picked where it passed that
-    /// length, not wherever the report after it finds the finger.
-    std::optional<Vector2> PickPlace() const { return pickPlace; }
-    /// That place and the moment when the finger passed it, on its way from the report before, which took the time
-    /// between two touches at most.
+    /// While the stick is held, the first place that its finger was reported at further than `pickLength` from the
+    /// press: the shot is picked there, and the base placed from it.
+    std::optional<Vector2> PickPlace() const;
+    /// That place and the moment of that report, with the pace of the finger's way there from the report before.
     std::optional<StickPick> Pick() const;
+    std::optional<double> StrokeFrom() const override { return picked ? std::optional(picked->time) : std::nullopt; }
     /// `angle` is that of the drag that picked the shot, and `place` where the finger was as it did.
     void UpdateJoystickShape(ShotType shotType, float angle, Vector2 place);
     void ResetJoystickShape();
@@ -54,21 +53,18 @@ private:
 
     /// A canvas point in radii of the base from its centre.
     Vector2 FromCentre(Vector2 place) const;
-    /// How far along the finger's straight way from `from` to `to` it first goes further than `pickLength` from the
-    /// base's centre.
-    std::optional<float> ShareBeyondPick(Vector2 from, Vector2 to) const;
 
     /// Follows the finger of the last press.
     std::shared_ptr<const PointerEvent> currentEventData = std::make_shared<PointerEvent>();
-    /// Where and when the screen last reported the finger, until the drag has picked a shot, and whether it had moved.
-    Vector2 lastPlace;
-    double lastReport = 0;
-    bool wasOnTheMove = false;
-    std::optional<Vector2> pickPlace;
-    double pickTime = 0;
-    /// The drag that picked the shot, on the canvas, and how long it took.
-    Vector2 pickMove;
-    double pickMoveTook = 0;
+    /// The report that picked the shot.
+    struct Picked {
+        double time;
+        Vector2 place;
+        /// The way there from the report before, on the canvas, and how long it took.
+        Vector2 way;
+        double took;
+    };
+    std::optional<Picked> picked;
 };
 
 }  // namespace brix

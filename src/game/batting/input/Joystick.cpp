@@ -36,21 +36,41 @@ void Joystick::OnDisable() {
 void Joystick::LetGo() {
     PointerEvent now;
     now.time = Time::RealNow();
+    EndPath();
     Release(now);
 }
 
+void Joystick::EndPath() {
+    const double now = Time::RealNow();
+    if (path.PressedAt()) path.Lift(now, path.At(now));
+}
+
 void Joystick::OnPointerDown(const PointerEvent& event) {
-    if (isHeld) return;
+    // While the game's clock stands still, no stroke can be played.
+    if (isHeld || Time::Scale() == 0) return;
     finger = event.finger;
+    path.Press(event.time, event.position);
+    pathBase = BaseNow();
     Press(event);
 }
 
 void Joystick::OnDrag(const PointerEvent& event) {
-    if (Follows(event)) Drag(event);
+    if (!Follows(event)) return;
+    if (isHeld) path.Move(event.time, event.position);
+    Drag(event);
 }
 
 void Joystick::OnPointerUp(const PointerEvent& event) {
-    if (Follows(event)) Release(event);
+    if (!Follows(event)) return;
+    if (isHeld) path.Lift(event.time, event.position);
+    Release(event);
+}
+
+Vector2 Joystick::DirectionAt(double time) const {
+    const std::optional<double> pressed = path.PressedAt();
+    const std::optional<double> lifted = path.LiftedAt();
+    if (!pressed || time < *pressed || (lifted && time > *lifted)) return {};
+    return Snapped(InputAt(path.At(time), pathBase));
 }
 
 void Joystick::Press(const PointerEvent& event) {
@@ -60,21 +80,24 @@ void Joystick::Press(const PointerEvent& event) {
 
 void Joystick::Drag(const PointerEvent& event) {
     if (!isHeld) return;
-    input = InputAt(event.position);
+    input = InputAt(event.position, BaseNow());
     handle->SetAnchoredPosition(input * background->Size() / 2 * handleRange);
 }
 
 void Joystick::Release(const PointerEvent& event) {
     isHeld = false;
     letGoAt = event.time;
-    letGoFrom = Direction();
     input = {};
     handle->SetAnchoredPosition({});
 }
 
-Vector2 Joystick::InputAt(Vector2 screenPosition) const {
-    const Vector2 offset = screenPosition - background->gameObject->Position().XY();
-    const Vector2 radius = background->Size() / 2;
+Joystick::Base Joystick::BaseNow() const {
+    return {background->gameObject->Position().XY(), background->Size() / 2};
+}
+
+Vector2 Joystick::InputAt(Vector2 screenPosition, const Base& base) const {
+    const Vector2 offset = screenPosition - base.centre;
+    const Vector2 radius = base.radius;
     const Vector2 raw{axisOptions == AxisOptions::Vertical ? 0 : offset.x / radius.x,
                       axisOptions == AxisOptions::Horizontal ? 0 : offset.y / radius.y};
     return raw.Length() > deadZone ? ClampLength(raw, 1) : Vector2{};
@@ -90,7 +113,7 @@ Vector2 Joystick::Snapped(Vector2 raw) const {
 }
 
 float Joystick::GetAngle(Vector2 eventDataPosition) const {
-    const Vector2 direction = Snapped(InputAt(eventDataPosition));
+    const Vector2 direction = Snapped(InputAt(eventDataPosition, BaseNow()));
     const float angle = std::atan2(direction.x, direction.y) * math::kRadToDeg;
     return angle < 0 ? angle + 360 : angle;
 }
@@ -107,6 +130,7 @@ Rect Joystick::BaseRect() const {
 void Joystick::PlaceBase(Vector2 screenPosition, Vector2 offset) {
     background->SetAnchoredPosition(ScreenPointToAnchoredPosition(screenPosition) + offset);
     background->gameObject->SetActive(true);
+    pathBase = BaseNow();
 }
 
 }  // namespace brix

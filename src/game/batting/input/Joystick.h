@@ -5,6 +5,7 @@
 #include "engine/math/Rect.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/PointerHandler.h"
+#include "game/batting/input/FingerPath.h"
 
 namespace brix {
 
@@ -33,8 +34,15 @@ public:
     bool IsHeld() const { return isHeld; }
     /// When it was last let go of, on the real clock: as its finger lifted, or as the game let go.
     std::optional<double> LetGoAt() const { return letGoAt; }
-    /// Its direction as it was last let go of: where its finger lifted, or where the game let go of it.
-    Vector2 LetGoFrom() const { return letGoFrom; }
+    /// The path of the finger of the last press, until the stick was let go of.
+    const FingerPath& Path() const { return path; }
+    /// Where the stick was at that moment of the real clock, as its finger's path and the base as it was last placed
+    /// while held put it: zero before the press and once let go of. The base moves when the stick is placed afresh
+    /// under the finger, so a moment before that is measured from the new place.
+    Vector2 DirectionAt(double time) const;
+    /// Where a stroke of the finger of the last press sets off, on the real clock: from the press, unless a drag picks
+    /// the shot first.
+    virtual std::optional<double> StrokeFrom() const { return path.PressedAt(); }
     /// Where the base lies on the canvas. The direction is measured from it, so it jumps when the base is placed anew.
     Rect BaseRect() const;
     /// Whether the stick follows the finger of `event`: that of the last press that it took.
@@ -65,6 +73,8 @@ protected:
     virtual void Press(const PointerEvent& event);
     virtual void Drag(const PointerEvent& event);
     virtual void Release(const PointerEvent& event);
+    /// The game lets go of the finger's path at once, if it is still down.
+    void EndPath();
     /// Moves the base's centre to a canvas point plus `offset`, and shows it.
     void PlaceBase(Vector2 screenPosition, Vector2 offset = {});
 
@@ -72,16 +82,25 @@ protected:
     bool isHeld = false;
 
 private:
-    Vector2 InputAt(Vector2 screenPosition) const;
+    /// Where the base's centre lies on the canvas, and its radii.
+    struct Base {
+        Vector2 centre;
+        Vector2 radius;
+    };
+    Base BaseNow() const;
+    Vector2 InputAt(Vector2 screenPosition, const Base& base) const;
     Vector2 Snapped(Vector2 raw) const;
 
     /// Kept when the game lets go, so that this finger's lift is still heard, unless another finger takes the stick or
     /// the game forgets it.
     std::optional<int> finger;
     std::optional<double> letGoAt;
-    Vector2 letGoFrom;
 
     Vector2 input;
+    FingerPath path;
+    /// The base as it was at the press or last placed since: its release puts it back at rest, but the path is still
+    /// read from there.
+    Base pathBase;
 };
 
 }  // namespace brix

@@ -30,6 +30,10 @@ void JoystickDecider::OnEnable() {
     Listen(this, EventID::EVENT_BOTH_READY_DELIVERY, [this] { StartRoutine(RepeatHeldShot()); });
 }
 
+void JoystickDecider::OnUpdate() {
+    if (Time::Scale() == 0) LetGoOfHeldSticks();
+}
+
 void JoystickDecider::OnDisable() {
     if (IsSceneLive(*gameObject)) LetGoOfHeldSticks();
 }

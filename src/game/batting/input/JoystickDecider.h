@@ -47,6 +47,8 @@ public:
 private:
     void OnCreate() override;
     void OnEnable() override;
+    /// While the game's clock stands still no stroke is judged: the sticks let go, wherever the clock was stopped.
+    void OnUpdate() override;
     /// Hidden sticks hear no lift, so a held one is let go as play stops. Not as its scene is torn down, though: its
     /// listeners are going too.
     void OnDisable() override;

@@ -4,26 +4,18 @@
 #include <optional>
 #include <utility>
 
-#include "engine/core/Time.h"
+#include "game/batting/input/FingerPath.h"
 #include "game/batting/input/TolvoAngleCalculator.h"
 
 namespace brix {
 
-/// A screen reports a moving finger at least this often: until then, a stick that has not changed since it last moved
-/// may be in the middle of a move. It is longer than the time between reports that come 30 times a second.
-inline constexpr double kLongestTouchGap = 0.05;
-
 /// Where the first drag of a single stick picked the shot, in radii of the base from its centre once the base has been
-/// placed for the shot, and when on the real clock: the stroke sets off from there, on the rim, or for a few shots just
-/// beyond it.
+/// placed for the shot, and when on the real clock: the stroke sets off from there, on the rim.
 struct StickPick {
     Vector2 place;
     double realTime = 0;
     /// How fast the drag that picked it went, in radii of the base a second.
     float pace = 0;
-
-    /// Touches are handed out once a frame, so a pick made since the last frame was made in this one.
-    bool IsInThisFrame() const { return realTime >= Time::RealNow() - Time::RealDelta(); }
 };
 
 /// Follows a stick and tells which way it is being swept, ignoring jitter.

@@ -1,7 +1,6 @@
 #include "game/match/hud/inGameUI.h"
 
 #include "engine/core/Time.h"
-#include "game/batting/input/JoystickDecider.h"
 #include "game/frame/screens/ScreenManager.h"
 #include "game/services/analytics/AllAnalyticsManager.h"
 
@@ -9,8 +8,6 @@ namespace brix {
 
 void inGameUI::PausePressed() {
     if (ScreenManager::Instance->GetCurrentScreen() != Screen::SinglePlayerHUD) return;
-    // A hidden stick does not hear its finger lift, and would stay pushed after the pause.
-    if (const auto sticks = JoystickDecider::instance) sticks->LetGoOfHeldSticks();
     // At once, so that the match asks for no other screen while the popup loads.
     Time::SetScale(0);
     ScreenManager::Instance->ChangeScreen(Screen::Pause, ScreenType::Additive_Hide, true);

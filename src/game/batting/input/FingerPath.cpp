@@ -1,0 +1,73 @@
+#include "game/batting/input/FingerPath.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace brix {
+namespace {
+
+/// The reports of this long are kept, in seconds: longer than a frame can be, and than any reading looks back.
+constexpr double kKept = 0.5;
+
+}  // namespace
+
+void FingerPath::Press(double time, Vector2 place) {
+    reports.clear();
+    pressedAt = time;
+    liftedAt.reset();
+    Add(time, place);
+}
+
+void FingerPath::Move(double time, Vector2 place) {
+    if (!reports.empty() && !liftedAt) Add(time, place);
+}
+
+void FingerPath::Lift(double time, Vector2 place) {
+    if (reports.empty() || liftedAt) return;
+    Add(time, place);
+    liftedAt = reports.back().time;
+}
+
+void FingerPath::Add(double time, Vector2 place) {
+    if (!reports.empty()) {
+        Report& last = reports.back();
+        time = std::max(time, last.time);
+        // The press stays where the base was placed from.
+        if (time == last.time && reports.size() > 1) {
+            last.place = place;
+            return;
+        }
+        const double gap = time - last.time;
+        const bool isMoving = gap <= kLongestTouchGap;
+        if (isMoving && reports.size() > 1) reportGap = gap;
+        reports.push_back({time, place, isMoving ? last.time : std::max(last.time, time - reportGap / 2)});
+    } else {
+        reports.push_back({time, place, time});
+    }
+    while (reports.size() > 2 && reports[1].time < time - kKept) reports.pop_front();
+}
+
+std::size_t FingerPath::IndexAt(double time) const {
+    return static_cast<std::size_t>(std::ranges::lower_bound(reports, time, {}, &Report::time) - reports.begin());
+}
+
+Vector2 FingerPath::At(double time) const {
+    if (reports.empty()) return {};
+    const std::size_t next = IndexAt(time);
+    if (next == 0) return reports.front().place;
+    if (next == reports.size()) return reports.back().place;
+    const Report& from = reports[next - 1];
+    const Report& to = reports[next];
+    // At the ends, the places themselves: a lerp can come out a hair off, and a still finger would seem to move.
+    if (time <= to.setOff) return from.place;
+    if (time >= to.time) return to.place;
+    return Lerp(from.place, to.place, static_cast<float>((time - to.setOff) / (to.time - to.setOff)));
+}
+
+double FingerPath::KnownUntil(double now) const {
+    if (reports.empty() || liftedAt) return std::numeric_limits<double>::infinity();
+    const double last = reports.back().time;
+    return now - last > kLongestTouchGap ? std::max(last, now - reportGap / 2) : last;
+}
+
+}  // namespace brix

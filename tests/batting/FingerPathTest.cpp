@@ -1,0 +1,55 @@
+#include <gtest/gtest.h>
+
+#include "game/batting/input/FingerPath.h"
+
+namespace brix {
+namespace {
+
+constexpr double kGap = 1.0 / 120;
+
+/// A finger pressed at the origin and moved right at 1200 units a second, reported 120 times a second.
+FingerPath Moving(int reports) {
+    FingerPath path;
+    path.Press(0, {});
+    for (int i = 1; i <= reports; ++i) path.Move(i * kGap, {static_cast<float>(i * 10), 0});
+    return path;
+}
+
+TEST(FingerPath, GoesStraightFromEachReportToTheNextAndStaysAtTheLast) {
+    const FingerPath path = Moving(3);
+    EXPECT_FLOAT_EQ(path.At(-1).x, 0) << "before the press, where it pressed";
+    EXPECT_FLOAT_EQ(path.At(1.5 * kGap).x, 15);
+    EXPECT_FLOAT_EQ(path.At(3 * kGap).x, 30);
+    EXPECT_FLOAT_EQ(path.At(1).x, 30) << "after the last report, still there";
+}
+
+TEST(FingerPath, SetsOffFromARestHalfAReportBeforeItsFirstMove) {
+    FingerPath path = Moving(3);
+    // Still for a tenth of a second, then reported further on.
+    path.Move(3 * kGap + 0.1, {40, 0});
+    const double moved = 3 * kGap + 0.1;
+    EXPECT_FLOAT_EQ(path.At(moved - kGap / 2).x, 30);
+    EXPECT_FLOAT_EQ(path.At(moved - kGap / 4).x, 35);
+    EXPECT_DOUBLE_EQ(path.Reports().back().setOff, moved - kGap / 2);
+}
+
+TEST(FingerPath, TakesTheLastOfReportsThatShareAMoment) {
+    FingerPath path = Moving(1);
+    path.Move(2 * kGap, {15, 0});
+    path.Move(2 * kGap, {20, 0});
+    EXPECT_EQ(path.Reports().size(), 3U);
+    EXPECT_FLOAT_EQ(path.At(2 * kGap).x, 20);
+    EXPECT_FLOAT_EQ(path.At(1.5 * kGap).x, 15);
+}
+
+TEST(FingerPath, IsKnownUpToItsLastReportOrOnceTheFingerHasRestedLongEnough) {
+    FingerPath path = Moving(3);
+    const double last = 3 * kGap;
+    EXPECT_DOUBLE_EQ(path.KnownUntil(last + 0.02), last) << "a report may still come that it was on its way to";
+    EXPECT_DOUBLE_EQ(path.KnownUntil(last + 0.2), last + 0.2 - kGap / 2) << "a first move would set off after that";
+    path.Lift(last + 0.01, {30, 0});
+    EXPECT_GT(path.KnownUntil(last + 0.02), 1e9) << "a lifted finger has nothing more to tell";
+}
+
+}  // namespace
+}  // namespace brix
