@@ -1,12 +1,14 @@
 #include <cmath>
 #include <functional>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "MatchTest.h"
 #include "engine/core/Time.h"
 #include "engine/device/Input.h"
+#include "engine/math/Random.h"
 #include "game/batting/input/FloatingJoystick2.h"
 #include "game/batting/input/JoystickDecider.h"
 
@@ -14,9 +16,6 @@ namespace brix {
 namespace {
 
 constexpr int kRates[] = {30, 60, 144};
-/// A screen that reports 120 times a second, its first report a little after the release.
-constexpr double kTouchRate = 120;
-constexpr double kTouchPhase = 0.3;
 
 /// One finger path, played at several frame rates. The screen reports the finger on its own clock, out of step with the
 /// frames, where it is then, and each report reaches the game with the first frame after it: the same reports at every
@@ -68,11 +67,11 @@ protected:
         const auto at = [&](double moment) { return kOpenSpace + stroke.way * (kPick + Along(path, moment)); };
         Input::Post({.kind = InputEvent::Kind::FingerDown, .position = kOpenSpace, .time = released});
         double time = frame * (1 + phase);
-        double nextReport = kTouchPhase / kTouchRate;
+        double nextReport = touchPhase / touchRate;
         bool isDown = true;
         // The reports up to the end of the next frame, and the lift at its own moment.
         const auto reportTo = [&](double end) {
-            for (; isDown && nextReport <= end; nextReport += 1 / kTouchRate) {
+            for (; isDown && nextReport <= end; nextReport += 1 / touchRate) {
                 if (liftAt && *liftAt <= nextReport) break;
                 Input::Post(
                     {.kind = InputEvent::Kind::FingerMove, .position = at(nextReport), .time = released + nextReport});
@@ -84,12 +83,13 @@ protected:
         };
         reportTo(time);
         engine->Step(time);
-        while (!ball.hit && time < 5) {
+        for (int frames = 0; !ball.hit && time < 5; ++frames) {
             flight.emplace_back(time, delivered->Position().z);
-            time += frame;
+            const double length = FrameAfter(time, frames);
+            time += length;
             if (beforeFrame) beforeFrame(time);
             reportTo(time);
-            engine->Step(frame);
+            engine->Step(length);
         }
         Time::SetScale(1);
         const BallReport& report = PlayOut();
@@ -111,9 +111,28 @@ protected:
         return std::lerp(before, after, static_cast<double>((from - z) / (from - to)));
     }
 
+    /// The length of the frame that starts at that time after the release, the given count of frames after the first.
+    double FrameAfter(double start, int count) const {
+        if (longFrameEndsAt) {
+            const double longStart = *longFrameEndsAt - longFrame;
+            if (start < longStart - 1e-9 && start + frame > longStart) return longStart - start;
+            if (start >= longStart - 1e-9 && start < *longFrameEndsAt) return *longFrameEndsAt - start;
+        }
+        return frameCycle.empty() ? frame : frameCycle[static_cast<std::size_t>(count) % frameCycle.size()];
+    }
+
     Stroke stroke = kDrive;
     /// Shifts every frame after the first by that share of a frame.
     double phase = 0;
+    /// How often the screen reports the finger, and the share of the time between two reports by which its first
+    /// comes after the release.
+    double touchRate = 120;
+    double touchPhase = 0.3;
+    /// Frames of these lengths in turn, in place of the rate's, after the first.
+    std::vector<double> frameCycle;
+    /// One frame this long, which ends at that time after the release: a frame that the device dropped.
+    std::optional<double> longFrameEndsAt;
+    double longFrame = 0;
     /// When the finger is let go of, after the release: the frame that ends next reports it, with that time.
     std::optional<double> liftAt;
     /// When the last ball met came to the place where it was met, after the release.
@@ -147,9 +166,12 @@ TEST_F(SwingRate, TheFaceOpensAlikeAtEveryRate) {
             }
         };
         EXPECT_LT(Meet(rate, {}, rePlace).direction.y, 0) << rate << " frames a second, placed afresh";
-        // Held, then taken slowly to the stick's centre while the clock stands still.
+        // Held, then taken slowly to the stick's centre while the clock stands still: the stick lets go as the clock
+        // stops, and no stroke is played until it runs again.
         const auto freeze = [](double time) { Time::SetScale(time >= 0.95 && time < 1.95 ? 0 : 1); };
-        EXPECT_LT(Meet(rate, {{0.95, 0}, {1.95, 165}}, freeze).direction.y, 0) << rate << " frames a second, frozen";
+        const BallHit frozen = Meet(rate, {{0.95, 0}, {1.95, 165}}, freeze);
+        EXPECT_LT(frozen.direction.y, 0) << rate << " frames a second, frozen";
+        EXPECT_EQ(frozen.force, Meet(rate, {}).force) << rate << " frames a second, frozen: no swipe";
     }
 }
 
@@ -287,6 +309,96 @@ TEST_F(SwingRate, ABatLetGoOfJustAfterTheBallPassedItMetTheBallAsSweptAndJustBef
             }
         }
     }
+}
+
+TEST_F(SwingRate, TheSameTouchesBatAlikeWhateverTheFrames) {
+    // A screen that reports 60 times a second, out of step with the frames. A pull and a drive swept through the ball
+    // at 900 units a second, a pull at 1800, a held drive, and a drive whose sweep ends 0.08 s before the ball.
+    touchRate = 60;
+    touchPhase = 0.37;
+    const Path through{{0.81, 0}, {1.14, 300}};
+    const Path fast{{0.8925, 0}, {1.0575, 300}};
+    const Path endsEarly{{0.567, 0}, {0.897, 300}};
+    const std::pair<Stroke, Path> plays[] = {
+        {kPull, through}, {kPull, fast}, {kDrive, through}, {kDrive, {}}, {kDrive, endsEarly}};
+    // Steady frames, 1/30 and 1/60 in turn, and lengths from 1/70 to 1/25 at random.
+    std::vector<std::pair<std::string, std::vector<double>>> framings;
+    for (const int rate : {30, 60, 144}) framings.emplace_back(std::to_string(rate), std::vector{1.0 / rate});
+    framings.emplace_back("1/30 and 1/60", std::vector{1.0 / 30, 1.0 / 60});
+    RandomGenerator random(7);
+    std::vector<double> uneven;
+    for (int i = 0; i < 40; ++i) uneven.push_back(random.Range(1.0F / 70, 1.0F / 25));
+    framings.emplace_back("uneven", uneven);
+    for (const auto& [played, path] : plays) {
+        stroke = played;
+        for (const double framePhase : {0.0, 0.5}) {
+            phase = framePhase;
+            frameCycle.clear();
+            const BallHit reference = Meet(240, path);
+            for (const auto& [name, lengths] : framings) {
+                frameCycle = lengths;
+                const BallHit hit = Meet(static_cast<int>(std::lround(1 / lengths.front())), path);
+                SCOPED_TRACE(testing::Message() << stroke.ball << ", " << name << " frames against 240 a second, "
+                                                << framePhase << " of a frame in");
+                EXPECT_LT(Angle(hit.direction, reference.direction), 3);
+                EXPECT_EQ(hit.force, reference.force);
+                EXPECT_EQ(hit.quality, reference.quality);
+            }
+        }
+    }
+}
+
+TEST_F(SwingRate, AFlickPickedOnAnyMoveOfAFrameHasThePaceOfOnePickedByOneMoveAFrame) {
+    // Pressed at the release and held still, then flicked at 1800 units a second through the ball, reported 120 and
+    // 240 times a second: at 60 frames a second the pick comes on the second or the fourth move of a frame.
+    const Path flick{{0, -kPick}, {0.953, -kPick}, {1.12, 300}};
+    const auto pickPace = [this, &flick](int framesASecond) {
+        std::optional<float> pace;
+        const BallHit hit = Meet(framesASecond, flick, [&pace](double) {
+            if (const auto pick = JoystickDecider::instance->GetSingleJoystick()->Pick(); pick && !pace)
+                pace = pick->pace;
+        });
+        return std::pair{pace.value_or(0), hit.force};
+    };
+    for (const double rate : {120.0, 240.0}) {
+        touchRate = rate;
+        // The stick learns how often the screen reports from a finger on the move.
+        pickPace(60);
+        for (const double reportPhase : {0.1, 0.6}) {
+            touchPhase = reportPhase;
+            const auto [alone, aloneForce] = pickPace(static_cast<int>(rate));
+            const auto [shared, sharedForce] = pickPace(60);
+            EXPECT_GT(alone, 3) << rate << " reports a second";
+            EXPECT_FLOAT_EQ(shared, alone) << rate << " reports a second, " << reportPhase;
+            EXPECT_EQ(sharedForce, aloneForce) << rate << " reports a second, " << reportPhase;
+        }
+    }
+}
+
+TEST_F(SwingRate, AFrameDroppedAtTheBallKeepsTheStroke) {
+    // A drive swept through the ball at 900 units a second, and the same drive held, at 60 frames a second with a
+    // screen that reports 120 times a second. The long frame ends just after the ball passed the bat, and every
+    // report made during it comes with it.
+    const Path through{{0.81, 0}, {1.14, 300}};
+    const BallHit steady = Meet(60, through);
+    const double passed = metAt;
+    const BallHit held = Meet(60, {});
+    for (const double dropped : {0.1, 0.25}) {
+        longFrame = dropped;
+        longFrameEndsAt = passed + 0.005;
+        const BallHit swept = Meet(60, through);
+        const BallHit still = Meet(60, {});
+        SCOPED_TRACE(testing::Message() << "a frame of " << dropped << " s");
+        EXPECT_LT(still.direction.y, 0) << "a held bat blocks";
+        EXPECT_GT(swept.direction.y, 0.3F) << "a sweep through the ball is met swept";
+        // Up to a tenth of a second the engine keeps the whole frame, and nothing may move.
+        if (dropped <= Time::kLongestFrame) {
+            EXPECT_LT(Angle(swept.direction, steady.direction), 3);
+            EXPECT_EQ(swept.force, steady.force);
+            EXPECT_LT(Angle(still.direction, held.direction), 3);
+        }
+    }
+    longFrameEndsAt.reset();
 }
 
 }  // namespace
