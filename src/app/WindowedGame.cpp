@@ -34,7 +34,9 @@ bool RunWindowedGame(const SessionOptions& options) {
     FramePacer pacer(0);
     while (!Device::Current().isQuitRequested && !FatalError::WasReported()) {
         const bool wasMinimised = engine.IsMinimised();
-        const double seconds = pacer.WaitForFrame(wasMinimised ? kMinimisedPollSeconds : FramePeriod());
+        // While it waits, the window takes in each event as it comes; a minimised game takes none, and only sleeps.
+        const double seconds = wasMinimised ? pacer.WaitForFrame(kMinimisedPollSeconds)
+                                            : pacer.WaitForFrame(FramePeriod(), &platform::WindowEvents::Listen);
         view.FitCanvas();
         events.Pump(Time::RealNow() + seconds);
         if (audio && engine.IsMinimised() != wasMinimised) audio->SetPaused(!wasMinimised);

@@ -1,6 +1,7 @@
 #include "ViewTest.h"
 
 #include <SDL2/SDL.h>
+#include <tuple>
 
 #include "engine/core/Time.h"
 #include "engine/device/Display.h"
@@ -142,7 +143,17 @@ TEST_F(WindowInput, TheArrowKeysAreASecondFingerBesideTheMouse) {
     EXPECT_EQ(clicks, 1);
 }
 
-TEST_F(WindowInput, AFingerComesAtTheMomentTheWindowHeardOfIt) {
+TEST_F(WindowInput, AFingerComesAtTheMomentTheWindowHeardOfItBetweenTheFrames) {
+    constexpr double kLastFrame = 10;
+    constexpr double kFrameTime = 10.02;
+    for (const auto& [stamp, ticks, time] : {std::tuple{500U, 500U, kFrameTime},
+                                             {493U, 500U, 10.013},
+                                             {502U, 500U, kFrameTime},  // taken in while polling
+                                             {450U, 500U, kLastFrame},  // that frame saw what came before it
+                                             {0xFFFFFFFBU, 5U, 10.01}}) {
+        EXPECT_NEAR(platform::RealTimeOfStamp(stamp, ticks, kLastFrame, kFrameTime), time, 1e-9) << stamp;
+    }
+
     const auto push = [](bool pressed) {
         SDL_Event event{.button = {.type = pressed ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP,
                                    .windowID = SDL_GetWindowID(SDL_GL_GetCurrentWindow()),
@@ -150,16 +161,17 @@ TEST_F(WindowInput, AFingerComesAtTheMomentTheWindowHeardOfIt) {
                                    .state = pressed}};
         SDL_PushEvent(&event);
     };
+    const double lastFrame = Time::RealNow();
     push(true);
-    SDL_Delay(30);
+    SDL_Delay(5);
     push(false);
     Frame();
     ASSERT_EQ(Input::Events().size(), 2U);
-    const double frameTime = Time::RealNow();
-    EXPECT_LT(*Input::Events()[0].time, frameTime - 0.029) << "pressed before the wait";
-    EXPECT_GT(*Input::Events()[0].time, frameTime - 0.5) << "pressed before the wait";
-    EXPECT_LE(*Input::Events()[1].time, frameTime) << "lifted as the frame came";
-    EXPECT_GT(*Input::Events()[1].time, frameTime - 0.01) << "lifted as the frame came";
+    const double pressed = *Input::Events()[0].time;
+    const double lifted = *Input::Events()[1].time;
+    EXPECT_GE(pressed, lastFrame);
+    EXPECT_GT(lifted - pressed, 0.004) << "each at its own stamp";
+    EXPECT_LE(lifted, Time::RealNow());
 }
 
 TEST_F(WindowInput, OnlyMinimisingPauses) {

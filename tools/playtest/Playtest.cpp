@@ -67,7 +67,8 @@ bool Playtest::HasFailed() const {
 }
 
 void Playtest::Step() {
-    if (pacer) pacer->WaitForFrame(options.frame / options.speed);
+    if (pacer)
+        pacer->WaitForFrame(options.frame / options.speed, windowEvents ? &platform::WindowEvents::Listen : nullptr);
     if (windowEvents) {
         view->FitCanvas();
         windowEvents->Pump(Time::RealNow() + options.frame);

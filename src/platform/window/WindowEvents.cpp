@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "engine/Engine.h"
+#include "engine/core/Time.h"
 #include "engine/device/Device.h"
 #include "engine/device/Display.h"
 #include "engine/ui/InputField.h"
@@ -38,14 +39,26 @@ void HandleKey(Kind kind, const SDL_KeyboardEvent& event, double time) {
 
 }  // namespace
 
+double RealTimeOfStamp(std::uint32_t stamp, std::uint32_t ticks, double lastFrameTime, double frameTime) {
+    // Whole milliseconds that wrap after 49 days; an event queued while polling is stamped after `ticks`.
+    const auto age = static_cast<std::int32_t>(ticks - stamp);
+    return std::clamp(frameTime - age / 1000.0, lastFrameTime, frameTime);
+}
+
+void WindowEvents::Listen() {
+    SDL_PumpEvents();
+}
+
 void WindowEvents::Pump(double frameTime) {
     const bool isTyping = static_cast<bool>(InputField::Focused());
     if (isTyping != static_cast<bool>(SDL_IsTextInputActive())) Device::Current().SetTextInput(isTyping);
-    const Uint32 now = SDL_GetTicks();
+    const double lastFrameTime = Time::RealNow();
+    const Uint32 ticks = SDL_GetTicks();
     for (SDL_Event event; SDL_PollEvent(&event);) {
-        // Milliseconds that wrap after 49 days; an event queued while polling may be stamped after `now`.
-        const auto age = static_cast<Sint32>(now - event.common.timestamp);
-        eventTime = frameTime - std::max(age, 0) / 1000.0;
+        // SDL stamps an event as it takes it in, by the millisecond. Moves taken in together share a stamp, as a
+        // mouse's several moves within a millisecond do: each is posted as it is, in order, and the last of a stamp
+        // is where the finger was at that moment.
+        eventTime = RealTimeOfStamp(event.common.timestamp, ticks, lastFrameTime, frameTime);
         Handle(event);
     }
 }

@@ -13,13 +13,21 @@ class Engine;
 
 namespace brix::platform {
 
+/// When an event that SDL stamped `stamp` came, on the engine's real clock, for the frame at `frameTime` as SDL's clock
+/// read `ticks`. The frame at `lastFrameTime` saw all that came before it, so the moment lies between the two.
+double RealTimeOfStamp(std::uint32_t stamp, std::uint32_t ticks, double lastFrameTime, double frameTime);
+
 /// Passes on what happens to the window: mouse, touches and keys as input; minimising; closing as a request to quit.
 class WindowEvents {
 public:
     explicit WindowEvents(Engine& engine) : engine(engine) {}
 
+    /// Lets SDL take in what has come to the window, which stamps each event then. Call it about every millisecond
+    /// while waiting for a frame: what came while nobody listened is stamped as it is taken in.
+    static void Listen();
+
     /// Posts what has come since the last call, for the frame that runs next at `frameTime` on the engine's real clock:
-    /// that is taken to be now, and each event comes as long before it as the window's clock says.
+    /// that is taken to be now, and each event comes as long before it as SDL's stamp says.
     void Pump(double frameTime);
 
 private:
