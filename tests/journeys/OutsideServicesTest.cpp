@@ -108,6 +108,20 @@ TEST_F(OutsideServices, APauseEndsOneSessionAndAResumeStartsAnother) {
     EXPECT_EQ(Read("people.json")["properties"]["total_sessions_started"], 2);
 }
 
+TEST_F(OutsideServices, ARecordThatAFullDiskCutShortSpoilsOnlyItself) {
+    const std::string path = dataFolder.Path() + "/analytics.jsonl";
+    const std::string cut = R"({"sink": "mixpanel", "event": "session_ended", "par)";
+    std::ofstream(path) << R"({"sink": "mixpanel", "event": "install", "params": {}})" << '\n' << cut;
+    Start();
+    std::vector<std::string> lines;
+    std::ifstream file(path);
+    for (std::string line; std::getline(file, line);) lines.push_back(line);
+    ASSERT_GT(lines.size(), 3U);
+    EXPECT_EQ(lines[1], cut);
+    lines.erase(lines.begin() + 1);
+    for (const std::string& line : lines) EXPECT_TRUE(json::accept(line)) << line;
+}
+
 struct BrokenFirebase : FirebaseKit {
     enum class Fault { Refuses, Throws, StaysSilent };
     explicit BrokenFirebase(Fault fault) : fault(fault) {}

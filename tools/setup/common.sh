@@ -40,6 +40,17 @@ job_count() {
     echo $((jobs > 0 ? jobs : 1))
 }
 
+# The compilers at once: CMAKE_BUILD_PARALLEL_LEVEL where it is set, as for CMake itself.
+build_jobs() {
+    echo "${CMAKE_BUILD_PARALLEL_LEVEL:-$(job_count)}"
+}
+
+# The tests at once: CTEST_PARALLEL_LEVEL where it is set, else the build's limit, as a machine that cannot compile
+# more at once has no room for more games either.
+test_jobs() {
+    echo "${CTEST_PARALLEL_LEVEL:-$(build_jobs)}"
+}
+
 # build PRESET [TARGET...]: builds the targets, or everything.
 build() {
     local preset=$1 log
@@ -52,6 +63,6 @@ build() {
             echo "$log" >&2
             exit 1
         }
-        cmake --build --preset "$preset" --parallel "$(job_count)" ${1:+--target "$@"} >&2
+        cmake --build --preset "$preset" --parallel "$(build_jobs)" ${1:+--target "$@"} >&2
     ) 9>build/.lock || fail "the build failed"
 }

@@ -19,13 +19,25 @@ namespace {
 
 using json = nlohmann::ordered_json;
 
-/// Nothing that a kit writes is the player's progress, so a failed write is let go.
-void Write(std::string_view file, const json& document, std::ios::openmode mode = std::ios::trunc) {
-    std::ofstream(Files::InDataFolder(file), mode)
-        << document.dump(-1, ' ', false, json::error_handler_t::replace) << '\n';
+std::string Dump(const json& document) {
+    return document.dump(-1, ' ', false, json::error_handler_t::replace);
 }
 
-/// A full log takes the place of the one before it, so the two together stay bounded.
+/// Nothing that a kit writes is the player's progress, so a failed write is let go.
+void Write(std::string_view file, const json& document) {
+    std::ofstream(Files::InDataFolder(file)) << Dump(document) << '\n';
+}
+
+/// Whether the file ends partway through a line, as a write that a full disk cut short leaves it.
+bool EndsMidLine(const std::string& path) {
+    std::ifstream file(path, std::ios::binary | std::ios::ate);
+    if (!file || file.tellg() <= 0) return false;
+    file.seekg(-1, std::ios::end);
+    return file.get() != '\n';
+}
+
+/// A full log takes the place of the one before it, so the two together stay bounded. Each record starts on a line of
+/// its own, so that one cut short spoils only itself.
 void Append(std::string_view file, const json& line) {
     constexpr std::uintmax_t kFullBytes = 4 << 20;
     const std::string path = Files::InDataFolder(file);
@@ -33,7 +45,9 @@ void Append(std::string_view file, const json& line) {
     if (std::filesystem::file_size(path, error) >= kFullBytes && !error) {
         std::filesystem::rename(path, path + ".old", error);
     }
-    Write(file, line, std::ios::app);
+    std::ofstream log(path, std::ios::app);
+    if (EndsMidLine(path)) log << '\n';
+    log << Dump(line) << '\n';
 }
 
 json ToJson(const AnalyticsParameters& parameters) {
