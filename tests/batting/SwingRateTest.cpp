@@ -60,8 +60,8 @@ protected:
         const double released = Time::RealNow();
         const Ref<GameObject> delivered = GameObject::Find("Ball2Frame/Ball2");
         std::vector<std::pair<double, float>> flight;
-        Input::Post({.kind = InputEvent::Kind::FingerDown, .position = kOpenSpace});
         double time = frame * (1 + phase);
+        Input::Post({.kind = InputEvent::Kind::FingerDown, .position = kOpenSpace, .time = released + time});
         engine->Step(time);
         for (bool isDown = true; !ball.hit && time < 5;) {
             flight.emplace_back(time, delivered->Position().z);
@@ -78,7 +78,7 @@ protected:
         }
         Time::SetScale(1);
         const BallReport& report = PlayOut();
-        Input::Post({.kind = InputEvent::Kind::FingerUp});
+        Input::Post({.kind = InputEvent::Kind::FingerUp, .time = NextFrameTime(frame)});
         Play(0.1);
         EXPECT_TRUE(report.hit) << framesASecond << " frames a second";
         const BallHit hit = report.hit.value_or(BallHit{});
