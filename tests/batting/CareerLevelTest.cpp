@@ -14,6 +14,9 @@ namespace {
 
 class CareerLevel : public MatchTest {
 protected:
+    /// The tests that switch the shot control put it back, for the tests after them in the same process.
+    ~CareerLevel() override { HalvaneConfig::USE_SINGLE_JOYSTICK = usedSingleStick; }
+
     bool PlayTo(Screen screen, double seconds = 20) {
         return PlayUntil([screen] { return CurrentScreen() == screen; }, seconds);
     }
@@ -91,6 +94,8 @@ protected:
 
     /// A ball that a drive swept as the thumb does meets in the middle of the bat.
     static constexpr const char* kMiddled = "0_1_53";
+
+    const bool usedSingleStick = HalvaneConfig::USE_SINGLE_JOYSTICK;
 
     static int Coins() { return StoreManager::GetBalance(StoreManager::COINS_ITEM_ID); }
     static int Stars(int level) {
