@@ -14,6 +14,9 @@ namespace {
 
 class CareerLevel : public MatchTest {
 protected:
+    /// The tests that switch the shot control put it back, for the tests after them in the same process.
+    ~CareerLevel() override { HalvaneConfig::USE_SINGLE_JOYSTICK = usedSingleStick; }
+
     bool PlayTo(Screen screen, double seconds = 20) {
         return PlayUntil([screen] { return CurrentScreen() == screen; }, seconds);
     }
@@ -74,22 +77,25 @@ protected:
     }
 
     /// Presses both sticks. The press on the shot stick picks its shot at once, with either shot control.
-    static void PressBothSticks() {
+    void PressBothSticks() {
         Post(InputEvent::Kind::FingerDown, kOnTheShotStick, kOpenSpace);
         Post(InputEvent::Kind::FingerMove, kOnTheShotStick, kOpenSpace + Vector2{0, -kPick});
         Post(InputEvent::Kind::FingerDown, kOnTheMovementStick, MovementStick());
     }
-    static void LiftBoth() {
+    void LiftBoth() {
         Post(InputEvent::Kind::FingerUp, kOnTheShotStick, kOpenSpace);
         Post(InputEvent::Kind::FingerUp, kOnTheMovementStick, MovementStick());
     }
     static Vector2 MovementStick() { return GameObject::Find("FixedJoystick_PlayerMovement")->Position().XY(); }
-    static void Post(InputEvent::Kind kind, int finger, Vector2 place) {
-        Input::Post({.kind = kind, .finger = finger, .position = place});
+    /// For the next frame.
+    void Post(InputEvent::Kind kind, int finger, Vector2 place) const {
+        Input::Post({.kind = kind, .finger = finger, .position = place, .time = NextFrameTime(frame)});
     }
 
     /// A ball that a drive swept as the thumb does meets in the middle of the bat.
     static constexpr const char* kMiddled = "0_1_53";
+
+    const bool usedSingleStick = HalvaneConfig::USE_SINGLE_JOYSTICK;
 
     static int Coins() { return StoreManager::GetBalance(StoreManager::COINS_ITEM_ID); }
     static int Stars(int level) {
@@ -185,12 +191,9 @@ TEST_F(CareerLevel, LetsGoOfAStickThatWasHeldAtThePause) {
     StartLevel(1);
     Play(4.5);
     const Vector2 stick = GameObject::Find("FixedJoystick_PlayerMovement")->Position().XY();
-    const auto touch = [](InputEvent::Kind kind, Vector2 place) {
-        Input::Post({.kind = kind, .finger = 1, .position = place});
-    };
-    touch(InputEvent::Kind::FingerDown, stick + Vector2{0, -30});
+    Post(InputEvent::Kind::FingerDown, 1, stick + Vector2{0, -30});
     Tap("Pause");
-    touch(InputEvent::Kind::FingerUp, stick);
+    Post(InputEvent::Kind::FingerUp, 1, stick);
     const Vector3 stoppedAt = GameObject::Find("batsmanParent")->Position();
     ASSERT_GT(stoppedAt.z, 0);
     Tap("RESUME");
@@ -202,20 +205,17 @@ TEST_F(CareerLevel, AnyFingerTakesTheStickThatThePauseLetGoOf) {
     StartLevel(1);
     Play(4.5);
     const Vector2 stick = GameObject::Find("FixedJoystick_PlayerMovement")->Position().XY();
-    const auto touch = [](InputEvent::Kind kind, int finger, Vector2 place) {
-        Input::Post({.kind = kind, .finger = finger, .position = place});
-    };
     const auto batsman = [] { return GameObject::Find("batsmanParent")->Position(); };
-    touch(InputEvent::Kind::FingerDown, 1, stick + Vector2{0, -30});
+    Post(InputEvent::Kind::FingerDown, 1, stick + Vector2{0, -30});
     Tap("Pause");
     Tap("RESUME");
     // The first finger is still down, and the stick is another's to take.
-    touch(InputEvent::Kind::FingerDown, 2, stick + Vector2{0, 30});
+    Post(InputEvent::Kind::FingerDown, 2, stick + Vector2{0, 30});
     const Vector3 pressedAt = batsman();
     Play(0.3);
     const Vector3 walkedTo = batsman();
     EXPECT_LT(walkedTo.z, pressedAt.z - 0.05F);
-    touch(InputEvent::Kind::FingerUp, 1, stick);
+    Post(InputEvent::Kind::FingerUp, 1, stick);
     Play(0.3);
     EXPECT_LT(batsman().z, walkedTo.z - 0.05F) << "the first finger's lift stopped the second's walk";
 }

@@ -62,7 +62,7 @@ protected:
     }
 
     void Finger(InputEvent::Kind kind, Vector2 position) {
-        Input::Post({.kind = kind, .position = position});
+        Input::Post({.kind = kind, .position = position, .time = NextFrameTime()});
         Step(2);
     }
 

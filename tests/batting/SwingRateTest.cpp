@@ -93,7 +93,7 @@ protected:
         }
         Time::SetScale(1);
         const BallReport& report = PlayOut();
-        Input::Post({.kind = InputEvent::Kind::FingerUp, .time = Time::RealNow()});
+        Input::Post({.kind = InputEvent::Kind::FingerUp, .time = NextFrameTime(frame)});
         Play(0.1);
         EXPECT_TRUE(report.hit) << framesASecond << " frames a second";
         const BallHit hit = report.hit.value_or(BallHit{});
@@ -119,6 +119,44 @@ protected:
             if (start >= longStart - 1e-9 && start < *longFrameEndsAt) return *longFrameEndsAt - start;
         }
         return frameCycle.empty() ? frame : frameCycle[static_cast<std::size_t>(count) % frameCycle.size()];
+    }
+
+    /// How near the stroke at 30 and at 144 frames a second comes to the same at 60, with the ball passing the bat at
+    /// each of `phases` moments of a frame: in degrees, the way of each ball and the mean way over the phases, where
+    /// given, and whether each ball has the same force.
+    struct Alike {
+        int phases;
+        std::optional<float> eachWay;
+        std::optional<float> meanWay;
+        bool isForceEqual = false;
+    };
+
+    void ExpectAlikeAtEveryMomentOfAFrame(const Path& path, const Alike& alike) {
+        std::vector<Vector3> ways(std::size(kRates));
+        for (int step = 0; step < alike.phases; ++step) {
+            phase = static_cast<double>(step) / alike.phases;
+            std::vector<BallHit> hits;
+            for (std::size_t r = 0; r < ways.size(); ++r) {
+                hits.push_back(Meet(kRates[r], path));
+                ways[r] += hits.back().direction.Normalized();
+            }
+            for (const std::size_t other : {0U, 2U}) {
+                SCOPED_TRACE(testing::Message() << kRates[other] << " against 60 frames a second, " << step << "/"
+                                                << alike.phases << " into a frame");
+                if (alike.eachWay) {
+                    EXPECT_LT(Angle(hits[other].direction, hits[1].direction), *alike.eachWay);
+                }
+                if (alike.isForceEqual) {
+                    EXPECT_EQ(hits[other].force, hits[1].force);
+                }
+            }
+        }
+        for (const std::size_t other : {0U, 2U}) {
+            if (alike.meanWay) {
+                EXPECT_LT(Angle(ways[other], ways[1]), *alike.meanWay)
+                    << kRates[other] << " against 60 frames a second";
+            }
+        }
     }
 
     Stroke stroke = kDrive;
@@ -195,19 +233,7 @@ TEST_F(SwingRate, APullAndAnOutsideEdgeLeaveAsTheBatWasTurnedWhenItMetTheBall) {
 TEST_F(SwingRate, ABatThatCameToTheRimJustBeforeTheBallMetItThere) {
     // From the backlift to the far rim at 2400 units a second, which it reaches 8 ms before the ball passes the bat,
     // with the ball passing at every moment of a frame.
-    const Path sweep{{0.846, 0}, {0.971, 300}};
-    constexpr int kPhases = 6;
-    for (int step = 0; step < kPhases; ++step) {
-        phase = static_cast<double>(step) / kPhases;
-        std::vector<BallHit> hits;
-        for (const int rate : kRates) hits.push_back(Meet(rate, sweep));
-        for (const std::size_t other : {0U, 2U}) {
-            EXPECT_LT(Angle(hits[other].direction, hits[1].direction), 1)
-                << kRates[other] << " against 60 frames a second, " << step << "/" << kPhases << " into a frame";
-            EXPECT_EQ(hits[other].force, hits[1].force)
-                << kRates[other] << " against 60 frames a second, " << step << "/" << kPhases << " into a frame";
-        }
-    }
+    ExpectAlikeAtEveryMomentOfAFrame({{0.846, 0}, {0.971, 300}}, {.phases = 6, .eachWay = 1, .isForceEqual = true});
 }
 
 TEST_F(SwingRate, AStrokePickedJustBeforeTheBallMeetsItFromThePick) {
@@ -216,39 +242,15 @@ TEST_F(SwingRate, AStrokePickedJustBeforeTheBallMeetsItFromThePick) {
     // each ball may leave a little apart from its line at 60 frames a second, but not on the whole: the ball passes at
     // every moment of a frame, and the mean way at each rate is that at 60. The force is the flick's at every moment,
     // even for a ball met in the frame of the pick.
-    const Path flick{{0, -kPick}, {1.0025, -kPick}, {1.17, 300}};
-    constexpr int kPhases = 12;
-    std::vector<Vector3> ways(std::size(kRates));
-    for (int step = 0; step < kPhases; ++step) {
-        phase = static_cast<double>(step) / kPhases;
-        std::vector<float> forces;
-        for (std::size_t r = 0; r < ways.size(); ++r) {
-            const BallHit hit = Meet(kRates[r], flick);
-            ways[r] += hit.direction.Normalized();
-            forces.push_back(hit.force);
-        }
-        EXPECT_EQ(forces[0], forces[1]) << "30 against 60 frames a second, " << step << "/" << kPhases;
-        EXPECT_EQ(forces[2], forces[1]) << "144 against 60 frames a second, " << step << "/" << kPhases;
-    }
-    EXPECT_LT(Angle(ways[0], ways[1]), 1) << "30 against 60 frames a second";
-    EXPECT_LT(Angle(ways[2], ways[1]), 1) << "144 against 60 frames a second";
+    ExpectAlikeAtEveryMomentOfAFrame({{0, -kPick}, {1.0025, -kPick}, {1.17, 300}},
+                                     {.phases = 12, .meanWay = 1, .isForceEqual = true});
 }
 
 TEST_F(SwingRate, AFastFlickMeetsTheBallWhereItsSwingHadTakenTheBat) {
     // Pressed at the release and held still, then flicked through the stick at 1800 units a second 70 ms before the
     // ball passes the bat, which the swing turns and slides six times as far in a frame at 30 as at 144 frames a
     // second.
-    const Path flick{{0, -kPick}, {0.953, -kPick}, {1.12, 300}};
-    constexpr int kPhases = 6;
-    for (int step = 0; step < kPhases; ++step) {
-        phase = static_cast<double>(step) / kPhases;
-        std::vector<Vector3> ways;
-        for (const int rate : kRates) ways.push_back(Meet(rate, flick).direction);
-        for (const std::size_t other : {0U, 2U}) {
-            EXPECT_LT(Angle(ways[other], ways[1]), 2)
-                << kRates[other] << " against 60 frames a second, " << step << "/" << kPhases << " into a frame";
-        }
-    }
+    ExpectAlikeAtEveryMomentOfAFrame({{0, -kPick}, {0.953, -kPick}, {1.12, 300}}, {.phases = 6, .eachWay = 2});
 }
 
 TEST_F(SwingRate, AFlickPickedJustBeforeTheBallAddsItsSwipeAtEveryRate) {

@@ -37,7 +37,9 @@ protected:
         for (int i = 1; i <= frames; ++i) Move(Lerp(from, to, static_cast<float>(i) / static_cast<float>(frames)));
         Up(to);
     }
+    /// For the next frame, at its end unless the event says when.
     void Post(InputEvent event) {
+        if (!event.time) event.time = NextFrameTime();
         Input::Post(std::move(event));
         Step();
     }

@@ -147,7 +147,7 @@ protected:
     }
 
     void Finger(InputEvent::Kind kind, Vector2 position) {
-        Input::Post({.kind = kind, .position = position});
+        Input::Post({.kind = kind, .position = position, .time = NextFrameTime()});
         Step(3);
     }
     void Drag(Vector2 from, Vector2 to) {

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <list>
 #include <map>
 #include <optional>
@@ -81,7 +82,10 @@ protected:
 };
 
 TEST_F(FrameRate, TheSameSweepBatsTheSameAt30And144FramesASecondAsAt60) {
-    constexpr double kOffsets[] = {-0.35, -0.3, -0.25, -0.2, -0.15, -0.1};
+    // Playtest's touches come with the frames, so the sweep is timed on a grid of thirtieths of a second from the
+    // release, on which frames end at 30 and at 60 a second: the same touches at both, and within a frame at 144.
+    constexpr double kOffsets[] = {-11 * kSweepInterval, -9 * kSweepInterval, -8 * kSweepInterval,
+                                   -6 * kSweepInterval,  -5 * kSweepInterval, -3 * kSweepInterval};
     // Each run: the held ball, then the swept one.
     std::map<int, std::map<double, std::pair<Ball, Ball>>> runs;
     std::optional<double> heldContact;
@@ -91,7 +95,8 @@ TEST_F(FrameRate, TheSameSweepBatsTheSameAt30And144FramesASecondAsAt60) {
             const Ball held = Face(std::nullopt);
             ASSERT_TRUE(held.contactAt) << framesASecond << " a second: the held bat missed";
             // The finger's path is the same at every rate: timed from the held ball's contact at 60 a second.
-            if (!heldContact) heldContact = *held.contactAt - held.releasedAt;
+            if (!heldContact)
+                heldContact = std::round((*held.contactAt - held.releasedAt) / kSweepInterval) * kSweepInterval;
             runs[framesASecond][offset] = {held, Face(*heldContact + offset)};
             ASSERT_EQ(runs[framesASecond][offset].second.key, held.key) << "the same delivery twice";
             ASSERT_EQ(held.key, runs[60][kOffsets[0]].first.key) << "the same delivery at every rate";

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "engine/core/Diagnostics.h"
+#include "engine/core/Time.h"
 
 namespace brix {
 
@@ -24,6 +25,10 @@ EngineTest::EngineTest() {
 EngineTest::~EngineTest() {
     engine.reset();
     for (const std::string& error : Diagnostics::TakeErrors()) ADD_FAILURE() << "engine error: " << error;
+}
+
+double EngineTest::NextFrameTime(double frame) {
+    return Time::RealNow() + frame;
 }
 
 void EngineTest::Step(int frames) {

@@ -31,6 +31,8 @@ protected:
     EngineTest();
     ~EngineTest() override;
 
+    /// When a frame of that length, stepped next, ends: the moment of what is posted for it.
+    static double NextFrameTime(double frame = kFrame);
     void Step(int frames = 1);
     void Run(double seconds, double frame = kFrame);
     /// Ends the engine and starts another on the same data folder.

@@ -138,21 +138,24 @@ void Monkey::HoldOrRelease() {
 
 void Monkey::TurnWheel() {
     Trace("wheel");
-    Input::Post({.kind = InputEvent::Kind::Wheel, .position = AnyPoint(), .wheel = random.Range(-5.0F, 5.0F)});
+    Input::Post({.kind = InputEvent::Kind::Wheel,
+                 .position = AnyPoint(),
+                 .wheel = random.Range(-5.0F, 5.0F),
+                 .time = game.NextFrameTime()});
 }
 
 void Monkey::Type() {
     const std::string text = Pick(random, kTexts);
     Trace("type " + text);
-    Input::Post({.kind = InputEvent::Kind::Text, .text = text});
+    Input::Post({.kind = InputEvent::Kind::Text, .text = text, .time = game.NextFrameTime()});
 }
 
 void Monkey::PressKey() {
     const std::string key = Pick(random, kKeys);
     Trace("key " + key);
-    Input::Post({.kind = InputEvent::Kind::KeyDown, .text = key});
+    Input::Post({.kind = InputEvent::Kind::KeyDown, .text = key, .time = game.NextFrameTime()});
     StepFrames(0, 10);
-    Input::Post({.kind = InputEvent::Kind::KeyUp, .text = key});
+    Input::Post({.kind = InputEvent::Kind::KeyUp, .text = key, .time = game.NextFrameTime()});
 }
 
 void Monkey::Minimise() {

@@ -71,7 +71,7 @@ void Playtest::Step() {
         pacer->WaitForFrame(options.frame / options.speed, windowEvents ? &platform::WindowEvents::Listen : nullptr);
     if (windowEvents) {
         view->FitCanvas();
-        windowEvents->Pump(Time::RealNow() + options.frame);
+        windowEvents->Pump(NextFrameTime());
         if (Device::Current().isQuitRequested) throw CommandError("the window was closed");
     }
     beforeFrame();
@@ -98,21 +98,28 @@ bool Playtest::WaitUntil(const std::function<bool()>& condition, double seconds)
     return true;
 }
 
+double Playtest::NextFrameTime() const {
+    return Time::RealNow() + options.frame;
+}
+
 void Playtest::Down(int finger, Vector2 position) {
     if (!fingers.emplace(finger, position).second) throw CommandError(fmt::format("finger {} is already down", finger));
-    Input::Post({.kind = InputEvent::Kind::FingerDown, .finger = finger, .position = position});
+    Input::Post(
+        {.kind = InputEvent::Kind::FingerDown, .finger = finger, .position = position, .time = NextFrameTime()});
 }
 
 void Playtest::Move(int finger, Vector2 position) {
     if (!fingers.contains(finger)) throw CommandError(fmt::format("finger {} is not down", finger));
     fingers[finger] = position;
-    Input::Post({.kind = InputEvent::Kind::FingerMove, .finger = finger, .position = position});
+    Input::Post(
+        {.kind = InputEvent::Kind::FingerMove, .finger = finger, .position = position, .time = NextFrameTime()});
 }
 
 void Playtest::Up(int finger) {
     const auto lifted = fingers.extract(finger);
     if (!lifted) throw CommandError(fmt::format("finger {} is not down", finger));
-    Input::Post({.kind = InputEvent::Kind::FingerUp, .finger = finger, .position = lifted.mapped()});
+    Input::Post(
+        {.kind = InputEvent::Kind::FingerUp, .finger = finger, .position = lifted.mapped(), .time = NextFrameTime()});
 }
 
 void Playtest::Tap(std::string_view nameOrLabel) {

@@ -60,7 +60,10 @@ public:
     Signal<> frameBegan;
     Signal<> frameEnded;
 
-    // Fingers, in canvas units. The next frame sees them.
+    /// The moment on the engine's real clock at which the next frame ends. What is posted now happens then: the frame
+    /// sees it as happening within its own span, as it sees what the window heard while it waited.
+    double NextFrameTime() const;
+    // Fingers, in canvas units. The next frame sees them, at its own end.
     void Down(int finger, Vector2 position);
     void Move(int finger, Vector2 position);
     void Up(int finger);

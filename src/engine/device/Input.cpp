@@ -4,6 +4,7 @@
 #include <set>
 #include <utility>
 
+#include "engine/core/Diagnostics.h"
 #include "engine/core/EngineState.h"
 #include "engine/core/LoopPhases.h"
 #include "engine/core/Time.h"
@@ -61,7 +62,9 @@ void phases::TakeInput() {
 namespace Input {
 
 void Post(InputEvent event) {
-    if (!event.time) event.time = Time::RealNow();
+    // Only the source knows when the player acted: the moment of posting is a frame early for a bot that posts before
+    // the frame, and late for a platform that polls.
+    if (!event.time) return Diagnostics::Report("an input event was posted without its time");
     State().posted.push_back(std::move(event));
 }
 

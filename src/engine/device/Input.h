@@ -20,8 +20,8 @@ struct InputEvent {
     float wheel = 0;
     /// Typed UTF-8, or a key's name: "A", "1", "Space", "Backspace", "Return", "Escape", "Left" and so on.
     std::string text;
-    /// When the player did it, on the real clock. Posting gives an event without one the moment of posting, and the
-    /// frame that sees an event takes none later than its own.
+    /// When the player did it, on the real clock, as its source knows it; posting an event without one is a fault.
+    /// The frame that sees an event takes none later than its own.
     std::optional<double> time;
 };
 
@@ -35,9 +35,10 @@ struct Touch {
     Vector2 delta;
 };
 
-/// The platform posts events at any time; the next frame sees them, in order.
+/// The platform posts events at any time; the next frame sees them, in order. Each event carries its own moment.
 namespace Input {
 
+/// Reports an event without a time to Diagnostics, and drops it.
 void Post(InputEvent event);
 
 const std::vector<InputEvent>& Events();

@@ -1,5 +1,10 @@
 #include "engine/ui/ArrowKeyFinger.h"
 
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+#include "engine/core/Time.h"
 #include "engine/device/Input.h"
 #include "engine/ui/CanvasQuery.h"
 
@@ -13,6 +18,23 @@ float Axis(const char* lowKey, const char* highKey) {
     return static_cast<float>(Input::IsKeyHeld(highKey) - Input::IsKeyHeld(lowKey));
 }
 
+/// When the player last pressed or let go of an arrow key, by the key's own time, so that the finger moves at the
+/// same moment whatever the frame rate. The frame's own time where no arrow key came in it: a finger that lands once
+/// its stick is uncovered, or lifts as the stick goes.
+double KeysChangedAt() {
+    constexpr std::array<std::string_view, 4> kArrows{"Left", "Right", "Up", "Down"};
+    double at = Time::RealNow();
+    for (const InputEvent& event : Input::Events()) {
+        const bool isKey = event.kind == InputEvent::Kind::KeyDown || event.kind == InputEvent::Kind::KeyUp;
+        if (isKey && std::ranges::find(kArrows, event.text) != kArrows.end()) at = *event.time;
+    }
+    return at;
+}
+
+void PostFinger(InputEvent::Kind kind, Vector2 position) {
+    Input::Post({.kind = kind, .finger = kFinger, .position = position, .time = KeysChangedAt()});
+}
+
 }  // namespace
 
 void ArrowKeyFinger::OnUpdate() {
@@ -21,7 +43,7 @@ void ArrowKeyFinger::OnUpdate() {
     if (!landedAt) Land();
     if (!landedAt || position == *landedAt + direction * reach) return;
     position = *landedAt + direction * reach;
-    Input::Post({.kind = InputEvent::Kind::FingerMove, .finger = kFinger, .position = position});
+    PostFinger(InputEvent::Kind::FingerMove, position);
 }
 
 void ArrowKeyFinger::Land() {
@@ -29,13 +51,13 @@ void ArrowKeyFinger::Land() {
     const GameObject* touched = PressTarget(HitTest(position));
     if (!touched || touched != PressTarget(gameObject.Get())) return;
     landedAt = position;
-    Input::Post({.kind = InputEvent::Kind::FingerDown, .finger = kFinger, .position = position});
+    PostFinger(InputEvent::Kind::FingerDown, position);
 }
 
 void ArrowKeyFinger::Lift() {
     if (!landedAt) return;
     landedAt.reset();
-    Input::Post({.kind = InputEvent::Kind::FingerUp, .finger = kFinger, .position = position});
+    PostFinger(InputEvent::Kind::FingerUp, position);
 }
 
 }  // namespace brix

@@ -80,7 +80,7 @@ protected:
     }
 
     void Touch(InputEvent::Kind kind, Vector2 position, int finger = 0) {
-        Input::Post({.kind = kind, .finger = finger, .position = position});
+        Input::Post({.kind = kind, .finger = finger, .position = position, .time = NextFrameTime()});
         Step();
     }
 

@@ -78,7 +78,7 @@ TEST_F(MatchCameraTest, AimingStopsAtTheEdgeOfThePitch) {
     aiming.mainCamera = rig.Add<Camera>();
     aiming.bowlingInputPos = ball;
 
-    Input::Post({.kind = InputEvent::Kind::KeyDown, .text = "Right"});
+    Input::Post({.kind = InputEvent::Kind::KeyDown, .text = "Right", .time = NextFrameTime()});
     Run(2);
     EXPECT_NEAR(ball.LocalEulerAngles().y, 184.9, 0.101);
     EXPECT_NEAR(rig.LocalEulerAngles().y, ball.LocalEulerAngles().y, 0.01);

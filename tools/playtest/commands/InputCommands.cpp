@@ -54,13 +54,13 @@ void Key(Playtest& playtest, Arguments& arguments, Answer&) {
     if (!name.empty()) name.front() = static_cast<char>(std::toupper(static_cast<unsigned char>(name.front())));
     if (name == "Enter") name = "Return";
     for (const auto kind : {InputEvent::Kind::KeyDown, InputEvent::Kind::KeyUp}) {
-        Input::Post({.kind = kind, .text = name});
+        Input::Post({.kind = kind, .text = name, .time = playtest.NextFrameTime()});
         playtest.Step();
     }
 }
 
 void Type(Playtest& playtest, Arguments& arguments, Answer&) {
-    Input::Post({.kind = InputEvent::Kind::Text, .text = arguments.Remainder()});
+    Input::Post({.kind = InputEvent::Kind::Text, .text = arguments.Remainder(), .time = playtest.NextFrameTime()});
     playtest.Step();
 }
 
