@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <optional>
 #include <string>
@@ -8,6 +10,7 @@
 #include "content/Content.h"
 #include "content/scenes/BackendManagers.h"
 #include "content/screens/ScreenCatalogue.h"
+#include "engine/core/Time.h"
 #include "engine/device/Display.h"
 #include "engine/math/Vector.h"
 #include "engine/scene/Scenes.h"
@@ -120,6 +123,22 @@ protected:
     }
 
     static Screen CurrentScreen() { return ScreenManager::Instance->GetCurrentScreen(); }
+
+    /// Short frames bring the real clock to a moment on which frames end at 30, 60, 120, 144 and 240 a second alike,
+    /// so that a gesture started then is the same reports at every rate. None is long enough to be cut, which would
+    /// move the physics steps against the real clock.
+    void ToCommonMoment() {
+        constexpr double kCommonEnd = 1.0 / 6;
+        const double end = std::ceil(Time::RealNow() / kCommonEnd) * kCommonEnd;
+        while (end - Time::RealNow() > 1e-9) engine->Step(std::min(kFrame, end - Time::RealNow()));
+    }
+    /// The thumb presses as the next frame ends, and that frame is as long at every rate.
+    void StartGesture(const bot::Thumb::Gesture& gesture) {
+        ToCommonMoment();
+        thumb.Start(gesture);
+        thumb.Step(kFrame);
+        engine->Step(kFrame);
+    }
 
     double frame = kFrame;
     BallReport ball;

@@ -116,6 +116,8 @@ protected:
     };
 
     NetsTiming() {
+        // A screen that reports the thumb 120 times a second on its own clock: the same reports at every frame rate.
+        thumb = bot::Thumb(0, bot::Thumb::Panel(120, 0.0031));
         HalvEventHandler::Observers().Add(Unowned([this](EventID event, const Payload&) {
             if (event == EventID::EVENT_BOWLER_AT_RELEASE_FRAME) releasedAt = sinceCall + frame;
         }));

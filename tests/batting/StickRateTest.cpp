@@ -1,5 +1,6 @@
 #include <cmath>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,13 +19,14 @@ Vector2 Way(float degrees) {
     return {std::sin(angle), std::cos(angle)};
 }
 
-/// The thumb on the single shot stick in the nets, played at several frame rates: the screen reports it once a frame,
-/// where it is then.
+/// The thumb on the single shot stick in the nets, played at several frame rates. A screen reports it 120 times a
+/// second on its own clock, where it is then: the same reports at every rate.
 class StickRate : public MatchTest {
 protected:
     void StartAt(int framesASecond) {
         StartNets(1);
         frame = 1.0 / framesASecond;
+        thumb = bot::Thumb(0, bot::Thumb::Panel(120, 0.0031));
     }
 
     void Frame() {
@@ -59,8 +61,9 @@ TEST_F(StickRate, TheFaceTurnsAlikeAtEveryRate) {
         for (const int rate : kRates) {
             StartAt(rate);
             const Ref<GameObject> face = GameObject::Find("batsmanParent")->FindDescendant("batFace");
-            thumb.Start({.from = kOpenSpace, .to = kOpenSpace + Way(sweep.pick) * kPick, .hold = 10});
+            StartGesture({.from = kOpenSpace, .to = kOpenSpace + Way(sweep.pick) * kPick, .hold = 10});
             PlayFor(0.3);
+            ToCommonMoment();
             thumb.Drag({.to = kOpenSpace + Way(sweep.pick) * kPick + Way(sweep.way) * sweep.length,
                         .travel = sweep.length / sweep.speed,
                         .hold = 10});
@@ -82,21 +85,21 @@ TEST_F(StickRate, TheFaceTurnsAlikeAtEveryRate) {
     }
 }
 
-TEST_F(StickRate, AFastFlickPlacesTheBaseWhereTheDragPassedThePick) {
-    // The stick reads the drag from the press, in radii of the base at rest, and picks the shot past this.
-    const float pickLength = GlobalVariables::SwipeThreshold * FloatingJoystick2::kRestingBaseSize / 2;
+TEST_F(StickRate, AFastFlickPlacesTheBaseFromTheFirstReportPastThePick) {
     // A drive, a pull and a cut, each flicked straight on from the press.
     for (const float way : {180.0F, 68.0F, 296.0F}) {
         for (const float speed : {900.0F, 1800.0F}) {
             std::vector<Rect> bases;
+            std::optional<Vector2> picked;
             for (const int rate : kRates) {
                 StartAt(rate);
-                thumb.Start({.from = kOpenSpace,
-                             .to = kOpenSpace + Way(way) * kSwipeLength,
-                             .travel = kSwipeLength / speed,
-                             .hold = 1});
+                StartGesture({.from = kOpenSpace,
+                       .to = kOpenSpace + Way(way) * kSwipeLength,
+                       .travel = kSwipeLength / speed,
+                       .hold = 1});
                 PlayFor(0.1);
                 bases.push_back(JoystickDecider::instance->GetSingleJoystick()->BaseRect());
+                if (rate == 60) picked = JoystickDecider::instance->GetSingleJoystick()->PickPlace();
                 Lift();
             }
             const std::string name = std::to_string(static_cast<int>(way)) + " degrees at " +
@@ -105,11 +108,12 @@ TEST_F(StickRate, AFastFlickPlacesTheBaseWhereTheDragPassedThePick) {
                 EXPECT_LT(Distance(bases[other].Center(), bases[1].Center()), 0.01F)
                     << name << ", " << kRates[other] << " against 60 frames a second";
             }
-            // The drive's base comes so that the finger, where it passed the pick, is on the middle of its top rim.
+            // The drive's base comes so that the finger, where it was first reported past the pick, is on the middle
+            // of its top rim.
+            ASSERT_TRUE(picked) << name;
             if (way == 180) {
-                const Vector2 picked = kOpenSpace + Way(way) * pickLength;
-                EXPECT_NEAR(bases[1].Max().y, picked.y, 0.01F) << name;
-                EXPECT_NEAR(bases[1].Center().x, picked.x, 0.01F) << name;
+                EXPECT_NEAR(bases[1].Max().y, picked->y, 0.01F) << name;
+                EXPECT_NEAR(bases[1].Center().x, picked->x, 0.01F) << name;
             }
         }
     }

@@ -108,11 +108,10 @@ TEST_F(TouchTest, EachFingerStaysWithTheControlItFirstTouched) {
 
 TEST_F(TouchTest, APressTellsWhenItsFingerDidEachThingButNoLaterThanTheFrameThatSawIt) {
     const auto& stick = AddBox(root, "Stick", {0, 0, 400, 400}).Add<Stick>();
-    // Told of no moment, a touch comes as it is posted, between frames.
+    // A touch posted for the next frame comes at that frame's end.
     Step();
-    const double posted = Time::RealNow();
     Down({100, 100});
-    EXPECT_EQ(stick.press->time, posted);
+    EXPECT_EQ(stick.press->time, Time::RealNow());
     const double halfway = Time::RealNow() + kFrame / 2;
     Post({.kind = InputEvent::Kind::FingerMove, .position = {200, 100}, .time = halfway});
     EXPECT_EQ(stick.press->time, halfway);

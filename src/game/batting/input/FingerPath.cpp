@@ -19,7 +19,13 @@ void FingerPath::Press(double time, Vector2 place) {
 }
 
 void FingerPath::Move(double time, Vector2 place) {
-    if (!reports.empty() && !liftedAt) Add(time, place);
+    if (reports.empty() || liftedAt) return;
+    // Two moves in a row tell how often the screen reports a finger on the move; a press or a lift may come between
+    // two of its reports.
+    const bool followsMove = reports.size() > 1;
+    const double gap = time - reports.back().time;
+    Add(time, place);
+    if (followsMove && gap > 0 && gap <= kLongestTouchGap) reportGap = std::min(reportGap, gap);
 }
 
 void FingerPath::Lift(double time, Vector2 place) {
@@ -37,9 +43,7 @@ void FingerPath::Add(double time, Vector2 place) {
             last.place = place;
             return;
         }
-        const double gap = time - last.time;
-        const bool isMoving = gap <= kLongestTouchGap;
-        if (isMoving && reports.size() > 1) reportGap = gap;
+        const bool isMoving = time - last.time <= kLongestTouchGap;
         reports.push_back({time, place, isMoving ? last.time : std::max(last.time, time - reportGap / 2)});
     } else {
         reports.push_back({time, place, time});

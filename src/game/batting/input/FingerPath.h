@@ -53,7 +53,8 @@ private:
     std::deque<Report> reports;
     std::optional<double> pressedAt;
     std::optional<double> liftedAt;
-    /// The time between two reports of a moving finger, as last seen; the screen's rate outlives a press.
+    /// The shortest time between two reports of a moving finger yet seen, at most a sixtieth of a second: the screen's
+    /// rate outlives a press.
     double reportGap = 1.0 / 60;
 };
 
