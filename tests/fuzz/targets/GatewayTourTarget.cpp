@@ -10,9 +10,9 @@ namespace {
 using server::Calendar;
 
 /// The input is the gateway's replies to a player who signs in and then looks at all that the dashboard shows of them.
-class GatewayClientTarget final : public FuzzTarget {
+class GatewayTourTarget final : public FuzzTarget {
 public:
-    GatewayClientTarget() {
+    GatewayTourTarget() {
         for (const auto idleSeconds : {std::int64_t{0}, Calendar::kWeek, Calendar::kWeeksInSeason * Calendar::kWeek}) {
             seeds.push_back(WriteRecords(GatewayReplies(static_cast<int>(idleSeconds))));
         }
@@ -53,8 +53,8 @@ private:
 
 }  // namespace
 
-std::unique_ptr<FuzzTarget> MakeGatewayClientTarget() {
-    return std::make_unique<GatewayClientTarget>();
+std::unique_ptr<FuzzTarget> MakeGatewayTourTarget() {
+    return std::make_unique<GatewayTourTarget>();
 }
 
 }  // namespace brix::fuzz
