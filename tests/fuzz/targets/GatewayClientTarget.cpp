@@ -41,6 +41,8 @@ constexpr LeaderboardLeague kLeagues[] = {LeaderboardLeague::League1, Leaderboar
 constexpr int kFramesToSettle = 4;
 constexpr double kFrame = 0.05;
 constexpr int kWonTrophies = 30;
+/// The first player of GatewayReplies.
+constexpr char kPlayerId[] = "first";
 
 HalvServerDataCache& Model() {
     return *HalvServerDataCache::Insatnce;
@@ -57,6 +59,9 @@ void TakeAccount(const Reply& reply) {
         API.UserInfo.RegisterUserIds(account->rid(), account->playerid());
         Model().modeProgressionContainer.InitModeprogressionContainer(account->playerid(), account->onboardinginfo(),
                                                                       account->offlinegameprogress());
+    } else {
+        Model().modeProgressionContainer.UpdatePlayerOnOnChekOfflineData(kPlayerId);
+        Model().modeProgressionContainer.offlineDataSyncDone = true;
     }
     API.Auth.RequestAuth(AuthManager::AuthRequestFor(*account).SerializeAsString())
         .OnReceiveByteResponse([](const Reply& reply) {
@@ -86,7 +91,7 @@ void TakeMatch(const Reply& reply) {
 
 /// The sign-in, and then what the dashboard asks for.
 void AskForAccount() {
-    API.Auth.RequestCheckAcountExist("first", 0, "phone", "").OnReceiveByteResponse(&TakeAccount);
+    API.Auth.RequestCheckAcountExist(kPlayerId, 0, "phone", "").OnReceiveByteResponse(&TakeAccount);
     API.PlayerInformation.RequestPlayerInformation().OnReceiveByteResponse(&TakePlayer);
     API.Inventory.RequestInventoryItems().OnReceiveByteResponse(&TakeInventory);
     API.Maintainence.RequestMaintaienceInfo().OnReceiveByteResponse(
