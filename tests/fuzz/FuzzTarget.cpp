@@ -18,7 +18,8 @@ constexpr unsigned kHangSeconds = 120;
 constexpr NamedTarget kTargets[] = {
     {"player_data", MakePlayerDataTarget},       {"preferences", MakePreferencesTarget},
     {"gateway_server", MakeGatewayServerTarget}, {"gateway_client", MakeGatewayClientTarget},
-    {"room_relay", MakeRoomRelayTarget},         {"room_client", MakeRoomClientTarget},
+    {"gateway_tour", MakeGatewayTourTarget},     {"room_relay", MakeRoomRelayTarget},
+    {"room_client", MakeRoomClientTarget},
 };
 
 [[noreturn]] void RunAndExit(FuzzTarget& target, const std::string& input, const std::function<void()>& atEnd) {

@@ -34,6 +34,7 @@ std::unique_ptr<FuzzTarget> MakePlayerDataTarget();
 std::unique_ptr<FuzzTarget> MakePreferencesTarget();
 std::unique_ptr<FuzzTarget> MakeGatewayServerTarget();
 std::unique_ptr<FuzzTarget> MakeGatewayClientTarget();
+std::unique_ptr<FuzzTarget> MakeGatewayTourTarget();
 std::unique_ptr<FuzzTarget> MakeRoomRelayTarget();
 std::unique_ptr<FuzzTarget> MakeRoomClientTarget();
 

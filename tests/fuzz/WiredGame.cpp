@@ -32,12 +32,7 @@ public:
 
     void Send(LinkId link, std::string bytes) override {
         if (link == ends.roomLink) return ends.relay.OnMessage(ends.seat, bytes);
-        proto::GatewayRequest request;
-        request.ParseFromString(bytes);
-        const auto found = ends.replies.find(request.eventid());
-        if (found == ends.replies.end()) return;
-        found->second.set_requestid(request.requestid());
-        ends.pending.push_back({link, Kind::Binary, found->second.SerializeAsString()});
+        if (auto reply = ends.replies.Answer(bytes)) ends.pending.push_back({link, Kind::Binary, std::move(*reply)});
     }
 
     void Close(LinkId link, std::uint16_t, std::string) override { Cut(link); }
@@ -62,14 +57,8 @@ WiredGame::WiredGame(const std::string& dataDir)
 }
 
 void WiredGame::AnswerWith(const std::vector<Record>& frames) {
-    replies.clear();
-    for (const Record& frame : frames) {
-        if (proto::GatewayResponse reply; reply.ParseFromString(frame.bytes.value_or(""))) {
-            replies[reply.eventid()] = reply;
-        } else {
-            pending.push_back({gatewayLink, Kind::Binary, *frame.bytes});
-        }
-    }
+    replies = CannedReplies(frames);
+    for (std::string& stray : std::exchange(replies.strays, {})) pending.push_back({gatewayLink, Kind::Binary, stray});
 }
 
 bool WiredGame::TapAny(std::initializer_list<std::string_view> controls) {

@@ -1,12 +1,11 @@
 #pragma once
 
 #include <initializer_list>
-#include <map>
 
 #include "engine/net/Transport.h"
+#include "fuzz/CannedGateway.h"
 #include "fuzz/GatewayScript.h"
 #include "playtest/Playtest.h"
-#include "proto/gateway.pb.h"
 #include "server/relay/Relay.h"
 
 namespace brix::fuzz {
@@ -33,7 +32,7 @@ public:
 private:
     class Wire;
 
-    std::map<int, proto::GatewayResponse> replies;
+    CannedReplies replies;
     std::deque<LinkEvent> pending;
     LinkId gatewayLink = 0;
     LinkId roomLink = 0;

@@ -3,11 +3,22 @@
 #include "engine/assets/Assets.h"
 #include "engine/device/Files.h"
 #include "engine/device/Preferences.h"
+#include "engine/scene/GameObject.h"
 #include "fuzz/FuzzTarget.h"
-#include "fuzz/WiredGame.h"
+#include "game/backend/model/HalvServerDataCache.h"
+#include "game/backend/progress/PlayerDataManager2.h"
+#include "game/backend/session/AccountLoginManager.h"
+#include "game/delivery/bowler/GameIntelligence.h"
+#include "game/frame/audio/HalvAudioController.h"
 #include "game/frame/startup/NetworkAssetManager.h"
 #include "game/frame/startup/ProjectSetting.h"
 #include "game/frame/storage/PlayerPrefWrapper.h"
+#include "game/meta/economy/LivesManager.h"
+#include "game/services/analytics/AnalyticsManager.h"
+#include "game/services/analytics/SessionTracker.h"
+#include "game/services/notifications/HalvaneNotificationManager.h"
+#include "game/services/notifications/NotificationBase.h"
+#include "game/services/startup/ThirdPartyInitializer.h"
 #include "support/EngineTest.h"
 
 namespace brix::fuzz {
@@ -29,15 +40,22 @@ constexpr char kSeed[] = R"({
 })";
 constexpr const char* kSecureKeys[] = {"lm_current_lives", "SignInStatus", "1TeamConfigurationKey"};
 
-/// The input is preferences.json, and the whole game starts on it.
+/// The input is preferences.json. The engine reads it, and then the managers that read preferences at start-up take
+/// what they need of it: the session count, lives, sound, the bowler's memory, analytics, sign-in and the unsent team.
+/// Time passes in the background, for lives to come back, and the preferences are saved as the game leaves.
 class PreferencesTarget final : public FuzzTarget {
+public:
+    PreferencesTarget() {
+        const Engine engine;
+        ProjectSetting::InitializeProjectSetting(NetworkAssetManager::Load(Assets::Path("settings.json")));
+    }
+
+private:
     std::vector<std::string> Seeds() const override {
         nlohmann::json beforeWelcome = nlohmann::json::parse(kSeed);
         beforeWelcome.update({{"IsRewardCollected", 0}, {"CoinReward", 100}, {"SignInStatus", ""}});
         return {kSeed, beforeWelcome.dump()};
     }
-
-    bool RunsOnce() const override { return true; }
 
     void Run(const std::string& input) override {
         Empty(folder.Path());
@@ -46,26 +64,55 @@ class PreferencesTarget final : public FuzzTarget {
         Expect(!Files::Exists(path + ".damaged") || Files::Read(path + ".damaged") == input,
                "the damaged file was changed");
 
-        WiredGame game(folder.Path());
-        game.AnswerWith(replies);
-        game.TapUntil(HasStarted, {"Sign in", "Accept"});
-        for (const auto control : {"Collect", "Close", "Settings", "Close"}) game.TapAny({control});
-        for (const auto command : {"minimise", "clock 700", "restore", "wait 1"}) game.Game().Run(command);
-
+        double clock = kStartClock;
+        {
+            Engine engine({.dataFolder = folder.Path(), .wallClock = [&clock] { return clock; }});
+            StartManagers();
+            engine.Step(kFrame);
+            engine.Minimise();
+            clock += kAwaySeconds;
+            engine.Restore();
+            engine.Step(kFrame);
+        }
+        Expect(Files::Exists(path), "the preferences were not saved");
         ExpectNoEngineErrors();
+    }
+
+    static void StartManagers() {
+        GameObject::Create("SessionTracker").Add<SessionTracker>();
+        GameObject::Create("StoreManager").Add<StoreManager>();
+        GameObject::Create("LivesManager").Add<LivesManager>();
+        GameObject::Create("PlayerDataManager").Add<PlayerDataManager2>();
+        GameObject::Create("GameIntelligence").Add<GameIntelligence>();
+        GameObject::Create("Audio").Add<HalvAudioController>();
+        GameObject& analytics = GameObject::Create("Analytics");
+        analytics.Add<ThirdPartyInitializer>();
+        analytics.Add<AnalyticsManager>();
+        GameObject& notifications = GameObject::Create("Notifications");
+        notifications.Add<HalvaneNotificationManager>().notificationBases = {
+            notifications.Add<NotificationEnergyFull>()};
+
+        HalvServerDataCache& model = GameObject::Create("ServerData").Add<HalvServerDataCache>();
+        // Here only to read the sign-in: the start-up that it runs needs the screens.
+        AccountLoginManager& account = GameObject::Create("AccountLoginManager").Add<AccountLoginManager>();
+        account.SetEnabled(false);
+        if (account.IsPlayerSignedIn()) model.rid = account.startupSignInIinformation.playerAuthInfo.Rid;
+        model.teamConfigurationDataContainer.CheckTeamConfigurationWithLocal();
     }
 
     /// No fuzzer finds a text that decrypts, so these values are given in clear, or with a "=" to be left as they are.
     void EncryptSecureValues() const {
         const Engine engine({.dataFolder = folder.Path()});
-        ProjectSetting::InitializeProjectSetting(NetworkAssetManager::Load(Assets::Path("settings.json")));
         for (const std::string key : kSecureKeys) {
             const std::string value = Preferences::GetString(key);
             if (!value.empty() && !value.ends_with('=')) PlayerPrefWrapper::SetSecurePlayerPrefsStrings(key, value);
         }
     }
 
-    const std::vector<Record> replies = GatewayReplies(0);
+    static constexpr double kFrame = 0.05;
+    /// Long enough for a life to come back.
+    static constexpr double kAwaySeconds = 700;
+
     const TempFolder folder;
     const std::string path = folder.Path() + "/preferences.json";
 };
