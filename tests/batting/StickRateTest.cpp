@@ -94,9 +94,9 @@ TEST_F(StickRate, AFastFlickPlacesTheBaseFromTheFirstReportPastThePick) {
             for (const int rate : kRates) {
                 StartAt(rate);
                 StartGesture({.from = kOpenSpace,
-                       .to = kOpenSpace + Way(way) * kSwipeLength,
-                       .travel = kSwipeLength / speed,
-                       .hold = 1});
+                              .to = kOpenSpace + Way(way) * kSwipeLength,
+                              .travel = kSwipeLength / speed,
+                              .hold = 1});
                 PlayFor(0.1);
                 bases.push_back(JoystickDecider::instance->GetSingleJoystick()->BaseRect());
                 if (rate == 60) picked = JoystickDecider::instance->GetSingleJoystick()->PickPlace();
