@@ -41,7 +41,10 @@ bool RunWindowedGame(const SessionOptions& options) {
         events.Pump(Time::RealNow() + seconds);
         if (audio && engine.IsMinimised() != wasMinimised) audio->SetPaused(!wasMinimised);
         session.Step(seconds);
-        if (!engine.IsMinimised()) view.Present();
+        if (engine.IsMinimised()) continue;
+        // Drawing may wait for the screen: what comes meanwhile is stamped as it comes, not as the wait ends.
+        platform::WindowEvents::Listen();
+        view.Present();
     }
     return !FatalError::WasReported();
 }
