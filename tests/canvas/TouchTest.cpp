@@ -1,7 +1,11 @@
+#include <gmock/gmock.h>
+
 #include <functional>
 
 #include "CanvasTest.h"
+#include "engine/core/Diagnostics.h"
 #include "engine/core/Time.h"
+#include "engine/ui/ArrowKeyFinger.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasQuery.h"
@@ -15,6 +19,9 @@
 
 namespace brix {
 namespace {
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
 
 struct Stick final : Component, DragHandler {
     void OnPointerDown(const PointerEvent& event) override { press = event.Live(); }
@@ -108,8 +115,12 @@ TEST_F(TouchTest, EachFingerStaysWithTheControlItFirstTouched) {
 
 TEST_F(TouchTest, APressTellsWhenItsFingerDidEachThingButNoLaterThanTheFrameThatSawIt) {
     const auto& stick = AddBox(root, "Stick", {0, 0, 400, 400}).Add<Stick>();
-    // A touch posted for the next frame comes at that frame's end.
+    // Told of no moment, a touch is a fault, and nothing comes of it.
+    Input::Post({.kind = InputEvent::Kind::FingerDown, .position = {100, 100}});
     Step();
+    EXPECT_THAT(Diagnostics::TakeErrors(), ElementsAre(HasSubstr("without its time")));
+    EXPECT_FALSE(stick.press);
+
     Down({100, 100});
     EXPECT_EQ(stick.press->time, Time::RealNow());
     const double halfway = Time::RealNow() + kFrame / 2;
@@ -117,6 +128,23 @@ TEST_F(TouchTest, APressTellsWhenItsFingerDidEachThingButNoLaterThanTheFrameThat
     EXPECT_EQ(stick.press->time, halfway);
     Post({.kind = InputEvent::Kind::FingerUp, .position = {200, 100}, .time = Time::RealNow() + 1});
     EXPECT_EQ(stick.press->time, Time::RealNow());
+}
+
+TEST_F(TouchTest, TheArrowKeysMoveTheirFingerAtTheMomentOfTheKey) {
+    GameObject& area = AddBox(root, "Stick", {0, 0, 400, 400});
+    const auto& stick = area.Add<Stick>();
+    area.Add<ArrowKeyFinger>();
+    // The frame that sees a key moves the finger with the next, at the key's moment.
+    const double pressed = Time::RealNow() + kFrame / 3;
+    Post({.kind = InputEvent::Kind::KeyDown, .text = "Right", .time = pressed});
+    Step();
+    ASSERT_TRUE(stick.press && stick.press->isDown);
+    EXPECT_EQ(stick.press->time, pressed);
+    const double letGo = Time::RealNow() + kFrame / 4;
+    Post({.kind = InputEvent::Kind::KeyUp, .text = "Right", .time = letGo});
+    Step();
+    EXPECT_FALSE(stick.press->isDown);
+    EXPECT_EQ(stick.press->time, letGo);
 }
 
 TEST_F(TouchTest, AListTakesADragFromItsButtonsGlidesAndSettlesAtItsEnds) {
