@@ -338,28 +338,31 @@ TEST_F(Stroke, AStickJiggledInPlaceOrLetGoAsTheBallArrivesOnlyBlocks) {
 }
 
 TEST_F(Stroke, ASweepLoftsAsHighWhenFramesComeFasterThanTouches) {
-    constexpr double kTouchInterval = 1.0 / 60;
-    std::vector<float> rises;
-    for (const double framesASecond : {60.0, 144.0}) {
-        StartNets(1);
-        frame = 1 / framesASecond;
-        Release("0_1_53");
-        thumb.Start({kOpenSpace, kOpenSpace + kDown * kSwipeLength, kArrival - 210 / 260.0, kSwipeLength / 260, hold});
-        // The screen reports the thumb sixty times a second, whatever the frame rate.
-        double touched = 0;
-        for (double played = 0; !ball.hit && played < 3; played += frame) {
-            if (played >= touched) {
-                thumb.Step(kTouchInterval);
-                touched += kTouchInterval;
+    // The screen reports the thumb sixty times a second on its own clock, whatever the frame rate, at several moments
+    // of a sixtieth.
+    for (const double reportPhase : {0.0011, 0.0057, 0.0123}) {
+        std::vector<float> rises;
+        for (const double framesASecond : {60.0, 144.0}) {
+            StartNets(1);
+            frame = 1 / framesASecond;
+            thumb = bot::Thumb(0, bot::Thumb::Panel(60, reportPhase));
+            ToCommonMoment();
+            Release("0_1_53");
+            thumb.Start(
+                {kOpenSpace, kOpenSpace + kDown * kSwipeLength, kArrival - 210 / 260.0, kSwipeLength / 260, hold});
+            thumb.Step(kFrame);
+            engine->Step(kFrame);
+            for (double played = kFrame; !ball.hit && played < 3; played += frame) {
+                thumb.Step(frame);
+                engine->Step(frame);
             }
-            engine->Step(frame);
+            ASSERT_TRUE(ball.hit) << framesASecond;
+            rises.push_back(ball.hit->direction.y);
+            PlayOut();
+            thumb.Lift();
         }
-        ASSERT_TRUE(ball.hit) << framesASecond;
-        rises.push_back(ball.hit->direction.y);
-        PlayOut();
-        thumb.Lift();
+        EXPECT_NEAR(rises[1], rises[0], 0.1F) << "reports " << reportPhase << " s into a sixtieth";
     }
-    EXPECT_NEAR(rises[1], rises[0], 0.1F);
 }
 
 TEST_F(Stroke, TheBatFollowsTheThumbInTheSameFrame) {
