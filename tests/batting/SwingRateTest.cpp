@@ -69,15 +69,16 @@ protected:
         double time = frame * (1 + phase);
         double nextReport = touchPhase / touchRate;
         bool isDown = true;
-        // The reports up to the end of the next frame, and the lift at its own moment.
+        // The reports up to the end of the next frame, and the lift.
         const auto reportTo = [&](double end) {
+            const std::optional<double> lift = isLiftPostedAsPlaytest && liftAt && *liftAt <= end ? end : liftAt;
             for (; isDown && nextReport <= end; nextReport += 1 / touchRate) {
-                if (liftAt && *liftAt <= nextReport) break;
+                if (lift && *lift <= nextReport) break;
                 Input::Post(
                     {.kind = InputEvent::Kind::FingerMove, .position = at(nextReport), .time = released + nextReport});
             }
-            if (isDown && liftAt && *liftAt <= end) {
-                Input::Post({.kind = InputEvent::Kind::FingerUp, .position = at(*liftAt), .time = released + *liftAt});
+            if (isDown && lift && *lift <= end) {
+                Input::Post({.kind = InputEvent::Kind::FingerUp, .position = at(*lift), .time = released + *lift});
                 isDown = false;
             }
         };
@@ -173,6 +174,9 @@ protected:
     double longFrame = 0;
     /// When the finger is let go of, after the release: the frame that ends next reports it, with that time.
     std::optional<double> liftAt;
+    /// Whether the lift comes as playtest posts it: playtest cannot tell when within a frame a finger left, so it
+    /// stamps the lift with the end of the frame that sees it, where the finger then is.
+    bool isLiftPostedAsPlaytest = false;
     /// When the last ball met came to the place where it was met, after the release.
     double metAt = 0;
 };
@@ -311,6 +315,35 @@ TEST_F(SwingRate, ABatLetGoOfJustAfterTheBallPassedItMetTheBallAsSweptAndJustBef
             }
         }
     }
+}
+
+TEST_F(SwingRate, ALiftPostedAsPlaytestPostsItInTheFrameOfTheBallMeetsTheBallAsSwept) {
+    // A drive swept at 900 units a second and a pull at 1800, let go of in the frame in which the ball passes the bat,
+    // with the ball passing at every moment of a frame. Stamped with that frame's end, the lift comes after the ball,
+    // as a lift timed at its own moment just after the ball does.
+    const std::pair<Stroke, Path> strokes[] = {{kDrive, {{0.81, 0}, {1.14, 300}}},
+                                               {kPull, {{0.8925, 0}, {1.0575, 300}}}};
+    constexpr int kPhases = 12;
+    for (const auto& [played, sweep] : strokes) {
+        stroke = played;
+        for (const int rate : kRates) {
+            for (int step = 0; step < kPhases; ++step) {
+                phase = static_cast<double>(step) / kPhases;
+                liftAt.reset();
+                const BallHit swept = Meet(rate, sweep);
+                liftAt = metAt;
+                isLiftPostedAsPlaytest = true;
+                const BallHit lifted = Meet(rate, sweep);
+                isLiftPostedAsPlaytest = false;
+                SCOPED_TRACE(testing::Message() << stroke.ball << ", " << rate << " frames a second, " << step << "/"
+                                                << kPhases << " into a frame");
+                EXPECT_EQ(lifted.quality, swept.quality);
+                EXPECT_EQ(lifted.force, swept.force);
+                EXPECT_LT(Angle(lifted.direction, swept.direction), 1);
+            }
+        }
+    }
+    liftAt.reset();
 }
 
 TEST_F(SwingRate, TheSameTouchesBatAlikeWhateverTheFrames) {
