@@ -325,6 +325,35 @@ TEST_F(CareerLevel, HidesAStickPressedAsPlayStopsWithItsOwnReleaseAlone) {
     }
 }
 
+TEST_F(CareerLevel, TakesNoPressWhileTheClockStandsEvenFromTheFingerThatLastHeldTheStick) {
+    const auto told = std::make_shared<int>(0);
+    HalvEventHandler::Observers().Add(Unowned([told](EventID event, const Payload&) {
+        *told += event == EventID::EVENT_ON_MOVEMENT_JOYSTICK_DOWN || event == EventID::EVENT_ON_MOVEMENT_JOYSTICK_UP ||
+                 event == EventID::EVENT_ON_SHOT_JOYSTICK_UP;
+    }));
+    StartLevel(1);
+    Play(4.5);
+    // A screen names a lone finger alike at each touch, so the finger that pressed a stick before presses it again.
+    for (const Vector2 stick : {MovementStick(), kOpenSpace}) {
+        Post(InputEvent::Kind::FingerDown, kOnTheMovementStick, stick);
+        Play(0.1);
+        Post(InputEvent::Kind::FingerUp, kOnTheMovementStick, stick);
+        Play(0.1);
+    }
+    Time::SetScale(0);
+    Play(0.1);
+    *told = 0;
+    for (const Vector2 stick : {MovementStick(), kOpenSpace}) {
+        Post(InputEvent::Kind::FingerDown, kOnTheMovementStick, stick);
+        Play(0.1);
+        EXPECT_FALSE(JoystickDecider::instance->GetMovementJoystick()->IsHeld());
+        Post(InputEvent::Kind::FingerUp, kOnTheMovementStick, stick);
+        Play(0.1);
+    }
+    Time::SetScale(1);
+    EXPECT_EQ(*told, 0) << "a press that no stick took was told of, or its lift";
+}
+
 TEST_F(CareerLevel, TearsDownHeldSticksWithoutAWord) {
     StartLevel(5);
     Play(4.1);

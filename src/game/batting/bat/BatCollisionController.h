@@ -5,11 +5,9 @@
 #include <utility>
 
 #include "engine/math/Quaternion.h"
-#include "engine/math/Rect.h"
 #include "engine/math/Vector.h"
 #include "engine/scene/Component.h"
 #include "game/batting/bat/FaceOpening.h"
-#include "game/batting/input/StickMotion.h"
 #include "game/delivery/ball/FakeCollisionType.h"
 #include "game/frame/events/Payload.h"
 

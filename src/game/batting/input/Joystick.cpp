@@ -46,8 +46,13 @@ void Joystick::EndPath() {
 }
 
 void Joystick::OnPointerDown(const PointerEvent& event) {
-    // While the game's clock stands still, no stroke can be played.
-    if (isHeld || Time::Scale() == 0) return;
+    if (isHeld) return;
+    // While the game's clock stands still, no stroke can be played. A finger that the stick refuses is not the one it
+    // follows, even if it held it last: who hears its presses and releases would hear of a press that it never took.
+    if (Time::Scale() == 0) {
+        if (Follows(event)) finger.reset();
+        return;
+    }
     finger = event.finger;
     path.Press(event.time, event.position);
     pathBase = BaseNow();

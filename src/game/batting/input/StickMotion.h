@@ -4,7 +4,7 @@
 #include <optional>
 #include <utility>
 
-#include "game/batting/input/FingerPath.h"
+#include "engine/math/Vector.h"
 #include "game/batting/input/TolvoAngleCalculator.h"
 
 namespace brix {
