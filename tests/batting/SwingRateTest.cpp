@@ -81,6 +81,11 @@ protected:
                 Input::Post({.kind = InputEvent::Kind::FingerUp, .position = at(*lift), .time = released + *lift});
                 isDown = false;
             }
+            if (!isDown && pressAgainAt && *pressAgainAt <= end) {
+                Input::Post(
+                    {.kind = InputEvent::Kind::FingerDown, .position = kOpenSpace, .time = released + *pressAgainAt});
+                pressAgainAt.reset();
+            }
         };
         reportTo(time);
         engine->Step(time);
@@ -177,6 +182,8 @@ protected:
     /// Whether the lift comes as playtest posts it: playtest cannot tell when within a frame a finger left, so it
     /// stamps the lift with the end of the frame that sees it, where the finger then is.
     bool isLiftPostedAsPlaytest = false;
+    /// When the finger presses again after the lift, after the release.
+    std::optional<double> pressAgainAt;
     /// When the last ball met came to the place where it was met, after the release.
     double metAt = 0;
 };
@@ -341,6 +348,32 @@ TEST_F(SwingRate, ALiftPostedAsPlaytestPostsItInTheFrameOfTheBallMeetsTheBallAsS
                 EXPECT_EQ(lifted.force, swept.force);
                 EXPECT_LT(Angle(lifted.direction, swept.direction), 1);
             }
+        }
+    }
+    liftAt.reset();
+}
+
+TEST_F(SwingRate, ABatLetGoOfAndPressedAgainJustAfterTheBallMetItAsSwept) {
+    // A drive swept through the ball at 900 units a second, let go of 4 ms after the ball passed and pressed again 2 ms
+    // later, before the frame in which the ball passed may be judged: that frame is still read from the first press.
+    const Path sweep{{0.81, 0}, {1.14, 300}};
+    constexpr int kPhases = 12;
+    for (const int rate : kRates) {
+        for (int step = 0; step < kPhases; ++step) {
+            phase = static_cast<double>(step) / kPhases;
+            liftAt.reset();
+            const BallHit swept = Meet(rate, sweep);
+            liftAt = metAt + 0.004;
+            const BallHit lifted = Meet(rate, sweep);
+            liftAt = metAt + 0.004;
+            pressAgainAt = *liftAt + 0.002;
+            const BallHit pressedAgain = Meet(rate, sweep);
+            pressAgainAt.reset();
+            SCOPED_TRACE(testing::Message()
+                         << rate << " frames a second, " << step << "/" << kPhases << " into a frame");
+            EXPECT_LT(Angle(lifted.direction, swept.direction), 1);
+            EXPECT_LT(Angle(pressedAgain.direction, swept.direction), 1);
+            EXPECT_EQ(pressedAgain.force, swept.force);
         }
     }
     liftAt.reset();

@@ -22,7 +22,8 @@ std::int64_t FrameCount();
 /// stands has that frame's game time. A moment after the last frame runs on at the time scale; one older than the
 /// frames kept, at the oldest frame's pace.
 double GameTimeOf(double realTime);
-/// The other way: the first real moment at which the game clock showed that time.
+/// The other way: the first real moment at which the game clock showed that time, or the last frame's if the clock
+/// has stood at it since.
 double RealTimeOf(double gameTime);
 
 float Scale();

@@ -226,7 +226,12 @@ bool BatCollisionController::Judge(const Places& before, const Places& after, bo
             HitTheBall(before.ball);
         }
     }
-    unmetCrossing = isArmed ? std::nullopt : crossing;
+    // A crossing waits for the volumes, which may learn of the ball a frame or more later, to be met as it was.
+    if (isArmed) {
+        unmetCrossing.reset();
+    } else if (!unmetCrossing) {
+        unmetCrossing = crossing;
+    }
     return true;
 }
 
@@ -283,7 +288,9 @@ std::optional<BatCollisionController::Meeting> BatCollisionController::Crossing(
     for (int step = 1; step < std::ceil(span / kPlacingStep); ++step)
         shares.push_back(static_cast<float>(step * kPlacingStep / span));
     if (const Joystick* stick = LocalStick(); stick && span > 0) {
-        for (const FingerPath::Report& report : stick->Path().Reports()) {
+        const FingerPath& path = stick->Path();
+        for (std::size_t i = path.IndexAt(before.sweep.time); i < path.Reports().size(); ++i) {
+            const FingerPath::Report& report = path.Reports()[i];
             for (const double time : {report.setOff, report.time}) {
                 if (time > before.sweep.time && time < after.sweep.time)
                     shares.push_back(static_cast<float>((time - before.sweep.time) / span));

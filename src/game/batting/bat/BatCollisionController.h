@@ -178,8 +178,8 @@ private:
     std::optional<double> strokeFrom;
     /// The frames not yet judged while the ball is coming, oldest first: the first has been judged up to.
     std::deque<Places> frames;
-    /// Where the ball passed the bat in the last frame before it was known to be in a volume, as the face was then:
-    /// the volumes learn of the ball's way a frame late.
+    /// Where the ball first passed the bat before it was known to be in a volume, as the swing was then: the volumes
+    /// learn of the ball's way a frame or more late.
     std::optional<Meeting> unmetCrossing;
     /// When the shot stick was last let go of, on the real clock, since it was pressed: as its finger lifted, which
     /// may be before the frame that reports it.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <vector>
 
 namespace brix {
 namespace {
@@ -25,7 +26,20 @@ void FingerPath::Move(double time, Vector2 place) {
     const bool followsMove = reports.size() > 1;
     const double gap = time - reports.back().time;
     Add(time, place);
-    if (followsMove && gap > 0 && gap <= kLongestTouchGap) reportGap = std::min(reportGap, gap);
+    if (!followsMove || gap <= 0 || gap > kLongestTouchGap) return;
+    constexpr std::size_t kGapsKept = 9;
+    reportGaps.push_back(gap);
+    if (reportGaps.size() > kGapsKept) reportGaps.pop_front();
+}
+
+double FingerPath::ReportGap() const {
+    // A millisecond at least: the window's stamps are whole milliseconds.
+    constexpr double kShortestGap = 0.001;
+    if (reportGaps.empty()) return 1.0 / 60;
+    std::vector<double> sorted(reportGaps.begin(), reportGaps.end());
+    const auto middle = sorted.begin() + static_cast<std::ptrdiff_t>(sorted.size() / 2);
+    std::nth_element(sorted.begin(), middle, sorted.end());
+    return std::max(*middle, kShortestGap);
 }
 
 void FingerPath::Lift(double time, Vector2 place) {
@@ -44,7 +58,7 @@ void FingerPath::Add(double time, Vector2 place) {
             return;
         }
         const bool isMoving = time - last.time <= kLongestTouchGap;
-        reports.push_back({time, place, isMoving ? last.time : std::max(last.time, time - reportGap / 2)});
+        reports.push_back({time, place, isMoving ? last.time : std::max(last.time, time - ReportGap() / 2)});
     } else {
         reports.push_back({time, place, time});
     }
@@ -71,7 +85,7 @@ Vector2 FingerPath::At(double time) const {
 double FingerPath::KnownUntil(double now) const {
     if (reports.empty() || liftedAt) return std::numeric_limits<double>::infinity();
     const double last = reports.back().time;
-    return now - last > kLongestTouchGap ? std::max(last, now - reportGap / 2) : last;
+    return now - last > kLongestTouchGap ? std::max(last, now - ReportGap() / 2) : last;
 }
 
 }  // namespace brix

@@ -53,9 +53,12 @@ private:
     std::deque<Report> reports;
     std::optional<double> pressedAt;
     std::optional<double> liftedAt;
-    /// The shortest time between two reports of a moving finger yet seen, at most a sixtieth of a second: the screen's
-    /// rate outlives a press.
-    double reportGap = 1.0 / 60;
+    /// The time between two reports of a moving finger: the middle one of the last few, for one odd gap or a press
+    /// from another screen should not change it, and a sixtieth of a second before any are seen.
+    double ReportGap() const;
+
+    /// The last few of those times; the screen's rate outlives a press.
+    std::deque<double> reportGaps;
 };
 
 }  // namespace brix

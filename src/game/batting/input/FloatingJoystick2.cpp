@@ -75,7 +75,9 @@ void FloatingJoystick2::Press(const PointerEvent& event) {
 void FloatingJoystick2::Drag(const PointerEvent& event) {
     // Each report in turn, whenever it is handed out: the same reports pick the same place at any frame rate.
     const std::deque<FingerPath::Report>& reports = Path().Reports();
-    if (isHeld && !picked && reports.size() > 1 && FromCentre(event.position).Length() > pickLength) {
+    // Moves that share the pick's moment are one with it: the last of them tells where the finger was then.
+    const bool isPickedNow = picked && !reports.empty() && picked->time == reports.back().time;
+    if (isHeld && (!picked || isPickedNow) && reports.size() > 1 && FromCentre(event.position).Length() > pickLength) {
         const FingerPath::Report& here = reports.back();
         const FingerPath::Report& before = reports[reports.size() - 2];
         picked = Picked{here.time, here.place, here.place - before.place, here.time - here.setOff};

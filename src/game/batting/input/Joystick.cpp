@@ -54,6 +54,8 @@ void Joystick::OnPointerDown(const PointerEvent& event) {
         return;
     }
     finger = event.finger;
+    lastPath = path;
+    lastBase = pathBase;
     path.Press(event.time, event.position);
     pathBase = BaseNow();
     Press(event);
@@ -72,10 +74,12 @@ void Joystick::OnPointerUp(const PointerEvent& event) {
 }
 
 Vector2 Joystick::DirectionAt(double time) const {
-    const std::optional<double> pressed = path.PressedAt();
-    const std::optional<double> lifted = path.LiftedAt();
+    const bool isBeforeThisPress = path.PressedAt() && time < *path.PressedAt();
+    const FingerPath& read = isBeforeThisPress ? lastPath : path;
+    const std::optional<double> pressed = read.PressedAt();
+    const std::optional<double> lifted = read.LiftedAt();
     if (!pressed || time < *pressed || (lifted && time > *lifted)) return {};
-    return Snapped(InputAt(path.At(time), pathBase));
+    return Snapped(InputAt(read.At(time), isBeforeThisPress ? lastBase : pathBase));
 }
 
 void Joystick::Press(const PointerEvent& event) {

@@ -37,8 +37,8 @@ public:
     /// The path of the finger of the last press, until the stick was let go of.
     const FingerPath& Path() const { return path; }
     /// Where the stick was at that moment of the real clock, as its finger's path and the base as it was last placed
-    /// while held put it: zero before the press and once let go of. The base moves when the stick is placed afresh
-    /// under the finger, so a moment before that is measured from the new place.
+    /// while held put it, or those of the press before for a moment before this press: zero while let go of. The base
+    /// moves when the stick is placed afresh under the finger, so a moment before that is measured from the new place.
     Vector2 DirectionAt(double time) const;
     /// Where a stroke of the finger of the last press sets off, on the real clock: from the press, unless a drag picks
     /// the shot first.
@@ -101,6 +101,10 @@ private:
     /// The base as it was at the press or last placed since: its release puts it back at rest, but the path is still
     /// read from there.
     Base pathBase;
+    /// The path and base of the press before, which a moment before this press is read from: a frame that ended
+    /// before it may still be judged.
+    FingerPath lastPath;
+    Base lastBase;
 };
 
 }  // namespace brix
