@@ -118,5 +118,23 @@ TEST_F(ThumbTest, ADeviceReportsOnItsOwnClockWhereTheFingerIsAtEachTick) {
     }
 }
 
+TEST_F(ThumbTest, AGestureGivenItsMomentPressesThenAndMayLiftOnItsWay) {
+    // Pressed at a moment between frames and ticks, and let go of 0.05 s before the end of its sweep.
+    const bot::Thumb::Screen screen = bot::Thumb::Panel(60, 0.004);
+    bot::Thumb thumb(0, screen);
+    const double pressed = Time::RealNow() + 0.0123;
+    thumb.Start({.from = {0, 0}, .to = {100, 0}, .rest = 0.1, .travel = 0.2, .hold = -0.05, .at = pressed});
+    const std::vector<Seen> seen = Play(thumb, 1.0 / 144, 0.5);
+    ASSERT_GE(seen.size(), 3U);
+    const auto tickAfter = [&screen](double moment) {
+        return screen.phase + std::ceil((moment - screen.phase) * screen.rate) / screen.rate;
+    };
+    EXPECT_EQ(seen.front().event.kind, Kind::FingerDown);
+    EXPECT_NEAR(*seen.front().event.time, tickAfter(pressed), 1e-9);
+    EXPECT_EQ(seen.back().event.kind, Kind::FingerUp);
+    EXPECT_NEAR(*seen.back().event.time, tickAfter(pressed + 0.25), 1e-9);
+    EXPECT_NEAR(seen.back().event.position.x, 75, 0.01F) << "where it lifted";
+}
+
 }  // namespace
 }  // namespace brix

@@ -1,5 +1,6 @@
 #include "playtest/autoplay/Thumb.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Time.h"
@@ -10,14 +11,13 @@ namespace brix::bot {
 void Thumb::Start(const Gesture& next) {
     Lift();
     gesture = next;
-    elapsed = 0;
 }
 
 void Thumb::Drag(const Gesture& next) {
     if (!position) return Start(next);
     gesture = next;
     gesture->from = *position;
-    elapsed = 0;
+    begun = Time::RealNow();
 }
 
 void Thumb::Tap(Vector2 point) {
@@ -33,22 +33,15 @@ void Thumb::Lift() {
 
 void Thumb::Step(double seconds) {
     const double start = Time::RealNow();
+    // A finger put down between frames without a moment reaches the screen as the next one ends.
+    if (gesture && !position && !gesture->at) gesture->at = start + seconds;
     const std::vector<double> reports = Reports(start, seconds);
-    // A finger put down between frames reaches the screen as the next one ends.
-    const bool presses = gesture && !position;
     for (const double offset : reports) {
-        if (!presses) Follow(elapsed + offset);
-        if (presses && offset >= seconds) position = gesture->from;
+        Follow(start + offset);
         Report(start + offset);
     }
-    if (presses) {
-        position = gesture->from;
-        elapsed = 0;
-        return;
-    }
     // A report at the frame's end has taken the finger there already, and a second look might lift it too soon.
-    if (reports.empty() || reports.back() < seconds) Follow(elapsed + seconds);
-    elapsed += seconds;
+    if (reports.empty() || reports.back() < seconds) Follow(start + seconds);
 }
 
 std::vector<double> Thumb::Reports(double start, double seconds) const {
@@ -64,18 +57,24 @@ std::vector<double> Thumb::Reports(double start, double seconds) const {
     return offsets;
 }
 
-void Thumb::Follow(double time) {
-    if (!gesture || !position) return;
-    const double moving = time - gesture->rest;
-    const bool isEndShown = screen.rate > 0 || shown == gesture->to;
-    if (moving >= gesture->travel + gesture->hold && isEndShown) {
-        liftedAt = gesture->to;
+void Thumb::Follow(double moment) {
+    if (!gesture) return;
+    if (!position) {
+        if (moment < *gesture->at) return;
+        position = gesture->from;
+        begun = *gesture->at;
+    }
+    const double moving = moment - begun - gesture->rest;
+    const double lifts = gesture->travel + gesture->hold;
+    const double share = gesture->travel > 0 ? std::min(moving, lifts) / gesture->travel : 1;
+    const Vector2 place = Lerp(gesture->from, gesture->to, static_cast<float>(std::clamp(share, 0.0, 1.0)));
+    // Reported once a frame, it is shown where it lifts before it lifts.
+    if (moving >= lifts && (screen.rate > 0 || shown == place)) {
+        liftedAt = place;
         position.reset();
         gesture.reset();
     } else if (moving > 0) {
-        position = moving >= gesture->travel
-                       ? gesture->to
-                       : Lerp(gesture->from, gesture->to, static_cast<float>(moving / gesture->travel));
+        position = place;
     }
 }
 

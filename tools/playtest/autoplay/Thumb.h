@@ -18,8 +18,10 @@ public:
         /// After the press and before it starts to move.
         double rest = 0;
         double travel = 0;
-        /// At the end, before it lifts.
+        /// At the end, before it lifts; below zero, it lifts that long before the end, on its way.
         double hold = 0;
+        /// When it presses, on the engine's real clock; without it, as the next frame ends.
+        std::optional<double> at;
     };
 
     /// How the screen reports the finger.
@@ -41,7 +43,7 @@ public:
     explicit Thumb(int finger) : finger(finger) {}
     Thumb(int finger, Screen screen) : finger(finger), screen(screen) {}
 
-    /// Lifts first if it is down. The press comes at the end of the next frame.
+    /// Lifts first if it is down.
     void Start(const Gesture& next);
     /// Moves on from where it is without lifting, or starts afresh if it is up. The gesture's `from` is ignored then.
     void Drag(const Gesture& next);
@@ -58,16 +60,16 @@ public:
 private:
     /// The moments of the screen's reports within the next frame, in seconds after its start.
     std::vector<double> Reports(double start, double seconds) const;
-    /// Moves the finger to that time of its gesture, where it may lift.
-    void Follow(double time);
+    /// Moves the finger to where its gesture has it at that moment, where it may press or lift.
+    void Follow(double moment);
     /// Tells the game what the screen sees at `time`.
     void Report(double time);
 
     int finger;
     Screen screen;
     std::optional<Gesture> gesture;
-    /// Of the gesture, by the start of the next frame.
-    double elapsed = 0;
+    /// When the gesture began: its press, or the moment a drag took it on from where the last one had left it.
+    double begun = 0;
     /// Where it is, while it is down.
     std::optional<Vector2> position;
     /// Where the screen last reported it, while the screen has it down.
