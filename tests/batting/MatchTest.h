@@ -125,10 +125,11 @@ protected:
     static Screen CurrentScreen() { return ScreenManager::Instance->GetCurrentScreen(); }
 
     /// Short frames bring the real clock to a moment on which frames end at 30, 60, 120, 144 and 240 a second alike,
-    /// so that a gesture started then is the same reports at every rate. None is long enough to be cut, which would
-    /// move the physics steps against the real clock.
+    /// screens that report 60, 120, 240 and 1000 times a second tick, and a physics step ends, so that a gesture
+    /// started then is the same reports at every rate, against the same flight. None is long enough to be cut, which
+    /// would move the physics steps against the real clock.
     void ToCommonMoment() {
-        constexpr double kCommonEnd = 1.0 / 6;
+        constexpr double kCommonEnd = 0.5;
         const double end = std::ceil(Time::RealNow() / kCommonEnd) * kCommonEnd;
         while (end - Time::RealNow() > 1e-9) engine->Step(std::min(kFrame, end - Time::RealNow()));
     }

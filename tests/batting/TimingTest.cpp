@@ -44,14 +44,14 @@ TEST_P(Timing, ASweepThroughTheBallScoresMostAtEveryFrameRate) {
     std::string table = "| level | frame |";
     for (const Column& column : kColumns) table += std::string(" ") + column.name + " |";
     table += "\n|---|---|";
-    for (std::size_t c = 0; c < kColumnCount; ++c) table += "---|";
+    for (std::size_t c = 0; c < std::size(kColumns); ++c) table += "---|";
     table += "\n";
     std::vector<Row> rows;
     for (const int framesASecond : kFramesASecond) {
-        frame = 1.0 / framesASecond;
-        Row& all = rows.emplace_back();
-        for (const Row& byStroke : Tabulate(level - 1, deliveries))
-            for (std::size_t c = 0; c < kColumnCount; ++c) all[c] += byStroke[c];
+        framing = {{1.0 / framesASecond}};
+        Row& all = rows.emplace_back(std::size(kColumns));
+        for (const Row& byStroke : Tabulate(level - 1, deliveries, Watch(level - 1, deliveries)))
+            for (std::size_t c = 0; c < all.size(); ++c) all[c] += byStroke[c];
         table += Print(level, framesASecond, all) + "\n";
     }
     std::cout << "Runs a ball (fours and sixes in " << deliveries.size() << ") by when the stick passes its centre\n"
@@ -61,7 +61,7 @@ TEST_P(Timing, ASweepThroughTheBallScoresMostAtEveryFrameRate) {
         const Row& row = rows[r];
         double nearTheBall = 0;
         double awayFromIt = 0;
-        for (std::size_t c = 0; c < kColumnCount; ++c) {
+        for (std::size_t c = 0; c < std::size(kColumns); ++c) {
             double& best = IsNearTheBall(kColumns[c]) ? nearTheBall : awayFromIt;
             best = std::max(best, row[c].RunsABall());
             if (OnlyBlocks(kColumns[c])) {
@@ -71,7 +71,7 @@ TEST_P(Timing, ASweepThroughTheBallScoresMostAtEveryFrameRate) {
         }
         EXPECT_GT(nearTheBall, awayFromIt) << kFramesASecond[r] << " a second";
     }
-    for (std::size_t c = 0; c < kColumnCount; ++c) {
+    for (std::size_t c = 0; c < std::size(kColumns); ++c) {
         const auto [least, most] = std::ranges::minmax(rows, {}, [c](const Row& row) { return row[c].RunsABall(); });
         EXPECT_LE(most[c].RunsABall() - least[c].RunsABall(), 0.5 + 1e-9) << kColumns[c].name;
     }
