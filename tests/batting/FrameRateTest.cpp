@@ -4,7 +4,6 @@
 #include <cstdlib>
 #include <functional>
 #include <iostream>
-#include <limits>
 #include <map>
 #include <optional>
 #include <ostream>
@@ -28,9 +27,12 @@ constexpr float kSweepSpeeds[] = {450, 900, 1800};
 constexpr double kMostRunsABallApart = 0.5;
 constexpr double kMostDegreesApart = 3;
 /// In a frame that the engine cuts only the kind of stroke must hold: a bat that blocks scores at most this, and a
-/// ball swept clean leaves within this of the way that steady frames send it, where a blocked one would go down.
+/// ball swept clean leaves within this of the way that steady frames send it and rises, or falls no more than this
+/// below them (a slow cut goes a little down even then), where a blocked one would go down at 55-70 degrees.
 constexpr double kMostRunsABlock = 1.5;
 constexpr double kMostDegreesOffTheLine = 10;
+/// And of the balls that steady frames hit clean, at most this share may be missed or edged.
+constexpr double kMostCleanHitsLost = 0.25;
 
 struct Level {
     int number;
@@ -146,7 +148,7 @@ struct Measure {
 
     bool IsBroken() const { return value > most + 1e-9; }
     /// A line with no room is broken by any amount.
-    double Share() const { return most > 0 ? value / most : (value > 0 ? std::numeric_limits<double>::infinity() : 0); }
+    double Share() const { return value / most; }
 };
 using Measures = std::vector<Measure>;
 
@@ -172,10 +174,14 @@ Measures OfAKind(const Column& column, const Tally& cell, const Tally& steady) {
                         (column.kind == Column::Sweep && column.offset < -0.2 && steady.RunsABall() <= kMostRunsABlock);
     if (blocks) return {{"runs a ball", cell.RunsABall(), kMostRunsABlock}};
     Measures measures;
-    if (isThrough && cell.clean.count) {
-        measures.push_back({"clean fall", std::max(0.0, -cell.clean.Rise()), 0});
-        if (steady.clean.count)
-            measures.push_back({"clean heading", HeadingApart(cell.clean, steady.clean), kMostDegreesOffTheLine});
+    if (isThrough && steady.clean.count) {
+        const double lost = std::max(steady.clean.count - cell.clean.count, 0);
+        measures.push_back({"clean hits lost", lost / steady.clean.count, kMostCleanHitsLost});
+    }
+    if (isThrough && cell.clean.count && steady.clean.count) {
+        const double fall = std::min(steady.clean.Rise(), 0.0) - cell.clean.Rise();
+        measures.push_back({"clean fall", std::max(fall, 0.0), kMostDegreesOffTheLine});
+        measures.push_back({"clean heading", HeadingApart(cell.clean, steady.clean), kMostDegreesOffTheLine});
     }
     return measures;
 }
@@ -362,7 +368,7 @@ protected:
         for (std::size_t w = 0; w < ways.size(); ++w) {
             const Summary& summary = summaries[w];
             std::printf("way | %s | %s | %d | %d | %d | %.2f | %s |\n", trial.title, Name(*ways[w]).c_str(),
-                        summary.cells, summary.apart, summary.excused, std::clamp(summary.worst, 0.0, 99.0),
+                        summary.cells, summary.apart, summary.excused, std::max(summary.worst, 0.0),
                         summary.worstCell.c_str());
             if (summary.apart)
                 ADD_FAILURE() << trial.title << ", " << Name(*ways[w]) << ": " << summary.apart
