@@ -79,7 +79,11 @@ void Playtest::Step() {
     elapsed += options.frame;
     frameBegan();
     session.Step(options.frame);
-    if (windowEvents) view->Present();
+    if (windowEvents) {
+        // As the game's own window does: what comes during the frame's work is stamped as it comes.
+        platform::WindowEvents::Listen();
+        view->Present();
+    }
     frameEnded();
     if (Time::FrameCount() % kFramesBetweenAudits == 0) assetAudit.Run();
 }
