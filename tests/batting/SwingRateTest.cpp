@@ -1,6 +1,7 @@
 #include <cmath>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -136,6 +137,28 @@ protected:
         std::optional<float> meanWay;
         bool isForceEqual = false;
     };
+
+    /// Plays each stroke's sweep, held on, at every rate with the ball passing the bat at `phases` moments of a frame,
+    /// and hands each hit and when its ball passed the bat to `check`, which may play the sweep again another way.
+    using Swing = std::pair<Stroke, Path>;
+    void ForEverySweptBall(std::span<const Swing> plays, int phases,
+                           const std::function<void(int rate, const Path& sweep, const BallHit& swept)>& check) {
+        for (const auto& [played, sweep] : plays) {
+            stroke = played;
+            for (const int rate : kRates) {
+                for (int step = 0; step < phases; ++step) {
+                    phase = static_cast<double>(step) / phases;
+                    liftAt.reset();
+                    const BallHit swept = Meet(rate, sweep);
+                    SCOPED_TRACE(testing::Message() << stroke.ball << ", " << rate << " frames a second, " << step
+                                                    << "/" << phases << " into a frame");
+                    check(rate, sweep, swept);
+                }
+            }
+        }
+        liftAt.reset();
+        pressAgainAt.reset();
+    }
 
     void ExpectAlikeAtEveryMomentOfAFrame(const Path& path, const Alike& alike) {
         std::vector<Vector3> ways(std::size(kRates));
@@ -288,95 +311,62 @@ TEST_F(SwingRate, ABatLetGoOfJustAfterTheBallPassedItMetTheBallAsSweptAndJustBef
     // the moment between a frame and the lift.
     const Path atNineHundred{{0.81, 0}, {1.14, 300}};
     const Path atEighteenHundred{{0.8925, 0}, {1.0575, 300}};
-    const std::pair<Stroke, Path> strokes[] = {
-        {kDrive, atNineHundred}, {kPull, atEighteenHundred}, {kDriveEdged, atEighteenHundred}};
+    const Swing strokes[] = {{kDrive, atNineHundred}, {kPull, atEighteenHundred}, {kDriveEdged, atEighteenHundred}};
     // The ball passes the bat at every moment of a frame, and the finger lifts a little after or before it, in the
     // frame in which it passes or in another.
-    constexpr int kPhases = 12;
     constexpr double kLifts[] = {0.005, 0.012, 0.02, -0.005, -0.012, -0.02, -0.1};
-    for (const auto& [played, sweep] : strokes) {
-        stroke = played;
-        for (const int rate : kRates) {
-            for (int step = 0; step < kPhases; ++step) {
-                phase = static_cast<double>(step) / kPhases;
-                liftAt.reset();
-                const BallHit swept = Meet(rate, sweep);
-                const bool isClean = swept.quality == ContactQuality::Contact_Quality_0;
-                if (isClean) {
-                    ASSERT_GT(swept.direction.y, 0.3F) << stroke.ball << ", " << rate << " frames a second";
-                }
-                const double passed = metAt;
-                for (const double lift : kLifts) {
-                    liftAt = passed + lift;
-                    SCOPED_TRACE(testing::Message() << stroke.ball << ", " << rate << " frames a second, " << step
-                                                    << "/" << kPhases << " into a frame, let go " << std::abs(lift)
-                                                    << " s " << (lift > 0 ? "after" : "before") << " the ball passed");
-                    const BallHit hit = Meet(rate, sweep);
-                    if (lift > 0) {
-                        EXPECT_EQ(hit.quality, swept.quality);
-                        EXPECT_LT(Angle(hit.direction, swept.direction), 1);
-                    } else if (isClean) {
-                        EXPECT_LT(hit.direction.y, 0);
-                    }
-                }
+    ForEverySweptBall(strokes, 12, [this, &kLifts](int rate, const Path& sweep, const BallHit& swept) {
+        const bool isClean = swept.quality == ContactQuality::Contact_Quality_0;
+        if (isClean) {
+            ASSERT_GT(swept.direction.y, 0.3F);
+        }
+        const double passed = metAt;
+        for (const double lift : kLifts) {
+            liftAt = passed + lift;
+            SCOPED_TRACE(testing::Message() << "let go " << std::abs(lift) << " s " << (lift > 0 ? "after" : "before")
+                                            << " the ball passed");
+            const BallHit hit = Meet(rate, sweep);
+            if (lift > 0) {
+                EXPECT_EQ(hit.quality, swept.quality);
+                EXPECT_LT(Angle(hit.direction, swept.direction), 1);
+            } else if (isClean) {
+                EXPECT_LT(hit.direction.y, 0);
             }
         }
-    }
+    });
 }
 
 TEST_F(SwingRate, ALiftPostedAsPlaytestPostsItInTheFrameOfTheBallMeetsTheBallAsSwept) {
     // A drive swept at 900 units a second and a pull at 1800, let go of in the frame in which the ball passes the bat,
     // with the ball passing at every moment of a frame. Stamped with that frame's end, the lift comes after the ball,
     // as a lift timed at its own moment just after the ball does.
-    const std::pair<Stroke, Path> strokes[] = {{kDrive, {{0.81, 0}, {1.14, 300}}},
-                                               {kPull, {{0.8925, 0}, {1.0575, 300}}}};
-    constexpr int kPhases = 12;
-    for (const auto& [played, sweep] : strokes) {
-        stroke = played;
-        for (const int rate : kRates) {
-            for (int step = 0; step < kPhases; ++step) {
-                phase = static_cast<double>(step) / kPhases;
-                liftAt.reset();
-                const BallHit swept = Meet(rate, sweep);
-                liftAt = metAt;
-                isLiftPostedAsPlaytest = true;
-                const BallHit lifted = Meet(rate, sweep);
-                isLiftPostedAsPlaytest = false;
-                SCOPED_TRACE(testing::Message() << stroke.ball << ", " << rate << " frames a second, " << step << "/"
-                                                << kPhases << " into a frame");
-                EXPECT_EQ(lifted.quality, swept.quality);
-                EXPECT_EQ(lifted.force, swept.force);
-                EXPECT_LT(Angle(lifted.direction, swept.direction), 1);
-            }
-        }
-    }
-    liftAt.reset();
+    const Swing strokes[] = {{kDrive, {{0.81, 0}, {1.14, 300}}}, {kPull, {{0.8925, 0}, {1.0575, 300}}}};
+    ForEverySweptBall(strokes, 12, [this](int rate, const Path& sweep, const BallHit& swept) {
+        liftAt = metAt;
+        isLiftPostedAsPlaytest = true;
+        const BallHit lifted = Meet(rate, sweep);
+        isLiftPostedAsPlaytest = false;
+        EXPECT_EQ(lifted.quality, swept.quality);
+        EXPECT_EQ(lifted.force, swept.force);
+        EXPECT_LT(Angle(lifted.direction, swept.direction), 1);
+    });
 }
 
 TEST_F(SwingRate, ABatLetGoOfAndPressedAgainJustAfterTheBallMetItAsSwept) {
     // A drive swept through the ball at 900 units a second, let go of 4 ms after the ball passed and pressed again 2 ms
     // later, before the frame in which the ball passed may be judged: that frame is still read from the first press.
-    const Path sweep{{0.81, 0}, {1.14, 300}};
-    constexpr int kPhases = 12;
-    for (const int rate : kRates) {
-        for (int step = 0; step < kPhases; ++step) {
-            phase = static_cast<double>(step) / kPhases;
-            liftAt.reset();
-            const BallHit swept = Meet(rate, sweep);
-            liftAt = metAt + 0.004;
-            const BallHit lifted = Meet(rate, sweep);
-            liftAt = metAt + 0.004;
-            pressAgainAt = *liftAt + 0.002;
-            const BallHit pressedAgain = Meet(rate, sweep);
-            pressAgainAt.reset();
-            SCOPED_TRACE(testing::Message()
-                         << rate << " frames a second, " << step << "/" << kPhases << " into a frame");
-            EXPECT_LT(Angle(lifted.direction, swept.direction), 1);
-            EXPECT_LT(Angle(pressedAgain.direction, swept.direction), 1);
-            EXPECT_EQ(pressedAgain.force, swept.force);
-        }
-    }
-    liftAt.reset();
+    const Swing drive[] = {{kDrive, {{0.81, 0}, {1.14, 300}}}};
+    ForEverySweptBall(drive, 12, [this](int rate, const Path& sweep, const BallHit& swept) {
+        const double lift = metAt + 0.004;
+        liftAt = lift;
+        const BallHit lifted = Meet(rate, sweep);
+        liftAt = lift;
+        pressAgainAt = lift + 0.002;
+        const BallHit pressedAgain = Meet(rate, sweep);
+        EXPECT_LT(Angle(lifted.direction, swept.direction), 1);
+        EXPECT_LT(Angle(pressedAgain.direction, swept.direction), 1);
+        EXPECT_EQ(pressedAgain.force, swept.force);
+    });
 }
 
 TEST_F(SwingRate, TheSameTouchesBatAlikeWhateverTheFrames) {
