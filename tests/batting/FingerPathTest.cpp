@@ -42,6 +42,22 @@ TEST(FingerPath, TakesTheLastOfReportsThatShareAMoment) {
     EXPECT_FLOAT_EQ(path.At(1.5 * kGap).x, 15);
 }
 
+/// A screen reports a lift at its next tick, with the place where the finger left; the window's pointer may move
+/// there at the lift's stamp first. Either way a finger on the move kept its pace to there, as a held one would have.
+TEST(FingerPath, KeepsAFingerLiftedOnTheMoveAtItsPaceUntilItLeft) {
+    for (const bool movesFirst : {false, true}) {
+        FingerPath path = Moving(3);
+        // It left at 35, half a report after the last, and the lift is reported at the next tick.
+        const double reported = 4 * kGap;
+        if (movesFirst) path.Move(reported, {35, 0});
+        path.Lift(reported, {35, 0});
+        EXPECT_FLOAT_EQ(path.At(3.25 * kGap).x, 32.5) << movesFirst;
+        EXPECT_FLOAT_EQ(path.At(3.5 * kGap).x, 35) << movesFirst;
+        EXPECT_FLOAT_EQ(path.At(3.9 * kGap).x, 35) << movesFirst;
+        EXPECT_DOUBLE_EQ(*path.LiftedAt(), reported) << movesFirst << ": let go of as reported";
+    }
+}
+
 TEST(FingerPath, IsKnownUpToItsLastReportOrOnceTheFingerHasRestedLongEnough) {
     FingerPath path = Moving(3);
     const double last = 3 * kGap;

@@ -37,6 +37,8 @@ constexpr Ball2LevelBasedSpeed::ByGroup ball2Speeds{0, 1, 0.8F};
 constexpr float kOutsideEdgeShare = 0.5F;
 /// Within a stroke the bat is placed at least this often between two frames, in seconds, in looking for the crossing.
 constexpr double kPlacingStep = 0.002;
+/// And the moment that it crosses is found within a step halved this often.
+constexpr int kHalvings = 12;
 
 Vector2 ShotStick() {
     return BatControllerBase::Instance ? BatControllerBase::Instance->GetJoystickDirection() : Vector2{};
@@ -132,7 +134,9 @@ void BatCollisionController::OnLateUpdate() {
     if (hasGameEnded) return;
     const Vector3 batPosition = bat->Position();
     cutShotFollowerObj->SetPosition(batPosition.WithZ(cutShotFollowerObj->Position().z));
-    if (ball2) FollowBall2({ball2->Position(), batPosition.z, PlaceOfTheBat(), SweepAt(Time::RealNow())});
+    if (ball2)
+        FollowBall2({ball2->Position(), batPosition.z, PlaceOfTheBat(), SweepAt(Time::RealNow()),
+                     FakeColliderController::instance->isFakeColliderTriggered});
     if (checkJoystickSwipeDistance) {
         const Vector2 stick = ShotStick();
         stickPath.distance += Distance(std::exchange(stickPath.lastPosition, stick), stick);
@@ -217,20 +221,19 @@ bool BatCollisionController::Judge(const Places& before, const Places& after, bo
     if (!isSettled && after.sweep.time > known && (!crossing || crossing->time > known)) return false;
     FeedFace(after.sweep.time);
     if (!LocalStick()) face.Sample(after.sweep.time, after.sweep.progress, after.sweep.time);
-    const bool isArmed = !isTriggered && FakeColliderController::instance->isFakeColliderTriggered;
-    if (isArmed) {
-        if (crossing || unmetCrossing) {
-            Hit(unmetCrossing ? *unmetCrossing : *crossing);
-        } else if (PlacesAt(after.sweep.time, before, after).ball.z < BatAt(after.sweep.time, before, after).second) {
+    // A crossing waits for the volumes, which may learn of the ball a frame or more later, to be met as it was, while
+    // the ball stays past the bat: a stroke that sets off after the ball passed the bat at rest can bring the bat round
+    // in front of it again, to meet it afresh.
+    if (crossing || after.ball.z >= BatAt(after.sweep.time, before, after).second) unmetCrossing = crossing;
+    // As the volumes stood at the span's end, however long the span waited to be judged.
+    if (!isTriggered && after.isArmed) {
+        if (unmetCrossing) {
+            Hit(*unmetCrossing);
+        } else if (after.ball.z < BatAt(after.sweep.time, before, after).second) {
             // It passed the bat before it came into a volume, which learnt of that where the frame before left it.
             HitTheBall(before.ball);
         }
-    }
-    // A crossing waits for the volumes, which may learn of the ball a frame or more later, to be met as it was.
-    if (isArmed) {
         unmetCrossing.reset();
-    } else if (!unmetCrossing) {
-        unmetCrossing = crossing;
     }
     return true;
 }
@@ -300,9 +303,15 @@ std::optional<BatCollisionController::Meeting> BatCollisionController::Crossing(
     std::ranges::sort(shares);
     float share = 1;
     for (std::size_t i = 1; i < shares.size(); ++i) {
-        const float from = shares[i - 1];
-        const float to = shares[i];
+        float from = shares[i - 1];
+        float to = shares[i];
         if (ahead(from) < 0 || ahead(to) >= 0) continue;
+        // Halved down to a small fraction of a millisecond: the moment must not hang on which moments were looked at,
+        // or the same touches would meet the ball a little apart as frames and reports fall.
+        for (int halving = 0; halving < kHalvings; ++halving) {
+            const float middle = (from + to) / 2;
+            (ahead(middle) >= 0 ? from : to) = middle;
+        }
         share = math::Lerp(from, to, ahead(from) / (ahead(from) - ahead(to)));
         break;
     }

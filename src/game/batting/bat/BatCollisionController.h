@@ -124,6 +124,8 @@ private:
         float batZ = 0;
         BatPlace bat;
         SweepReading sweep;
+        /// The volumes had learnt of the ball by then.
+        bool isArmed = false;
     };
     /// The local shot stick, whose finger's path places the bat; none for the other phone's.
     static const Joystick* LocalStick();

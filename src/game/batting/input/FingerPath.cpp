@@ -44,6 +44,18 @@ double FingerPath::ReportGap() const {
 
 void FingerPath::Lift(double time, Vector2 place) {
     if (reports.empty() || liftedAt) return;
+    // The lift tells where the finger left, which a move at its stamp may have told first: the two are one report.
+    if (reports.size() > 1 && reports.back().time >= time) reports.pop_back();
+    // A screen tells of a lift at its next report, with the place where the finger left: a finger on the move kept
+    // its pace that far, and stood there until the lift as reported.
+    if (reports.size() > 1 && time - reports.back().time <= kLongestTouchGap) {
+        const Report& last = reports.back();
+        const Report& before = reports[reports.size() - 2];
+        const double took = last.time - last.setOff;
+        const double pace = took > 0 ? Distance(before.place, last.place) / took : 0;
+        const double arrived = pace > 0 ? last.time + Distance(last.place, place) / pace : time;
+        if (arrived < time) Add(arrived, place);
+    }
     Add(time, place);
     liftedAt = reports.back().time;
 }
