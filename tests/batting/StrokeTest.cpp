@@ -314,6 +314,24 @@ TEST_F(Stroke, AFasterSwipeHitsHarderAndOneThroughTheBallHigher) {
     EXPECT_LT(Swipe("0_1_53", kDown, 260).hit.value().direction.y, 0.1F) << "slow";
 }
 
+TEST_F(Stroke, ASweepSetOffOnlyOnceTheBallHasPassedTheBatAtRestMeetsItWithItsSwing) {
+    // Late fast sweeps: the ball passes where the bat rests before the stroke sets off, and the stroke brings the bat
+    // round in front of it again, so it meets the ball as it swings, with some of the swipe's force; a still bat adds
+    // none.
+    const struct {
+        int level;
+        const char* key;
+        float way;
+    } balls[] = {{0, "0_1_53", kDrive}, {6, "0_1_25", kCut}, {6, "0_1_65", kPull}};
+    for (const auto& [level, key, way] : balls) {
+        StartNets(level);
+        const Vector2 along{std::sin(way * math::kDegToRad), std::cos(way * math::kDegToRad)};
+        const float onTime = Swipe(key, along, 1800).hit.value().force;
+        for (const double late : {0.12, 0.13, 0.14})
+            EXPECT_GE(Swipe(key, along, 1800, late).hit.value().force, onTime - 1) << key << " " << late;
+    }
+}
+
 TEST_F(Stroke, AStickJiggledInPlaceOrLetGoAsTheBallArrivesOnlyBlocks) {
     StartNets(1);
     // Picked, taken to the stick's centre well before the ball, then jiggled up and down a frame at a time.
