@@ -221,10 +221,13 @@ bool BatCollisionController::Judge(const Places& before, const Places& after, bo
     if (!isSettled && after.sweep.time > known && (!crossing || crossing->time > known)) return false;
     FeedFace(after.sweep.time);
     if (!LocalStick()) face.Sample(after.sweep.time, after.sweep.progress, after.sweep.time);
-    // A crossing waits for the volumes, which may learn of the ball a frame or more later, to be met as it was, while
-    // the ball stays past the bat: a stroke that sets off after the ball passed the bat at rest can bring the bat round
-    // in front of it again, to meet it afresh.
-    if (crossing || after.ball.z >= BatAt(after.sweep.time, before, after).second) unmetCrossing = crossing;
+    // A crossing waits for the volumes, which may learn of the ball a frame or more later, to be met as it was; but a
+    // stroke that sets off after the ball passed the bat at rest brings the bat round in front of it again, to meet it
+    // afresh.
+    const bool isBeforeTheStroke = unmetCrossing && strokeFrom && *strokeFrom > unmetCrossing->time;
+    if (!unmetCrossing ||
+        (isBeforeTheStroke && (crossing || after.ball.z >= BatAt(after.sweep.time, before, after).second)))
+        unmetCrossing = crossing;
     // As the volumes stood at the span's end, however long the span waited to be judged.
     if (!isTriggered && after.isArmed) {
         if (unmetCrossing) {
