@@ -378,12 +378,13 @@ protected:
 
     /// Whether the reference itself, timed up to one sample interval of the sparser device earlier or later, moves at
     /// least as far as the way's cell does in every measure that breaks its line; an excused cell is noted with the
-    /// reason. A cell need not turn steadily with its timing, so half an interval is tried as well as a whole one.
+    /// reason. A cell need not turn steadily with its timing, so every quarter of an interval is tried.
     bool IsExcused(const Input& reference, std::size_t s, std::size_t c, double interval, const Measures& measures,
                    std::string& notes, const std::string& way) {
         const Rows& base = Play(reference).rows;
         std::vector<Measures> moves;
-        for (const double shift : {-interval, -interval / 2, interval / 2, interval}) {
+        for (const double quarters : {-4, -3, -2, -1, 1, 2, 3, 4}) {
+            const double shift = quarters * interval / 4;
             const Tally& moved = Shifted(reference, s, c, shift);
             moves.push_back(Alike(moved, base[s][c]));
             if (kPlayed[c].kind == Column::LetGo) moves.push_back(Alike(moved, base[s][kThrough], kLetGo));
