@@ -44,7 +44,7 @@ void AdvanceClocks(double realSeconds) {
     loop.delta = static_cast<float>(gameSeconds);
     // As long as a frame can hold the moments that batting looks back on.
     constexpr double kFramesKept = 1;
-    loop.frameEnds.push_back({loop.realTime, loop.gameTime});
+    loop.frameEnds.push_back({loop.realTime, loop.gameTime, loop.frameEnds.back().uncut + realSeconds * loop.scale});
     while (loop.frameEnds.size() > 2 && loop.frameEnds[1].real < loop.realTime - kFramesKept)
         loop.frameEnds.pop_front();
 }

@@ -459,5 +459,18 @@ TEST_F(SwingRate, AFrameDroppedAtTheBallKeepsTheStroke) {
     longFrameEndsAt.reset();
 }
 
+TEST_F(SwingRate, ASweepThroughAFrameThatTheEngineCutsKeepsItsPace) {
+    // A gentle drive, whose pace lies between the swipe's thresholds, swept on through a frame of 0.25 s that ends
+    // just after the ball passed the bat: the engine counts 0.1 s of it, but the finger moved for all of it.
+    const Path gentle{{0.64, 0}, {1.14, 250}};
+    const BallHit steady = Meet(60, gentle);
+    longFrame = 0.25;
+    longFrameEndsAt = metAt + 0.005;
+    const BallHit cut = Meet(60, gentle);
+    longFrameEndsAt.reset();
+    EXPECT_EQ(cut.force, steady.force) << "the swipe's pace";
+    EXPECT_LT(Angle(cut.direction, steady.direction), 10) << "the face's turn and opening";
+}
+
 }  // namespace
 }  // namespace brix

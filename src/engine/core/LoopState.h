@@ -9,10 +9,11 @@
 
 namespace brix {
 
-/// The real and the game time at the end of a frame.
+/// The real and the game time at the end of a frame, and the game time had no frame been cut.
 struct FrameEnd {
     double real = 0;
     double game = 0;
+    double uncut = 0;
 };
 
 /// What the main loop writes, and Time, Random and Files read. Private to the engine.

@@ -57,6 +57,10 @@ double GameTimeOf(double realTime) {
     return Convert<&FrameEnd::real, &FrameEnd::game>(realTime, Loop().scale);
 }
 
+double UncutTimeOf(double realTime) {
+    return Convert<&FrameEnd::real, &FrameEnd::uncut>(realTime, Loop().scale);
+}
+
 double RealTimeOf(double gameTime) {
     const float scale = Loop().scale;
     return Convert<&FrameEnd::game, &FrameEnd::real>(gameTime, scale > 0 ? 1 / scale : 0);

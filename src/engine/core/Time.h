@@ -22,6 +22,9 @@ std::int64_t FrameCount();
 /// stands has that frame's game time. A moment after the last frame runs on at the time scale; one older than the
 /// frames kept, at the oldest frame's pace.
 double GameTimeOf(double realTime);
+/// A moment of the real clock on a clock that runs at the time scale and is never cut: across a frame that the engine
+/// cuts to kLongestFrame it runs on as the game's clock would have, at steady frames with it.
+double UncutTimeOf(double realTime);
 /// The other way: the first real moment at which the game clock showed that time, or the last frame's if the clock
 /// has stood at it since.
 double RealTimeOf(double gameTime);

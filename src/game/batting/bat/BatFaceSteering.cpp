@@ -74,7 +74,8 @@ void BatFaceSteering::Aim(ShotType shot, Vector2 stick) {
 }
 
 float BatFaceSteering::Turn::At(double when, const BatFaceSteering& steering) const {
-    const double seconds = Time::GameTimeOf(when) - Time::GameTimeOf(time);
+    // The finger sweeps on through a frame that the engine cuts, and the face turns with it.
+    const double seconds = Time::UncutTimeOf(when) - Time::UncutTimeOf(time);
     return math::Lerp(angle, aim, steering.ShareTurned(seconds));
 }
 

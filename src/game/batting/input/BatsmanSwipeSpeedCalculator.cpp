@@ -115,14 +115,18 @@ void BatsmanSwipeSpeedCalculator::TakeSamples() {
             nextStep = lastStep + 1;
             break;
         }
-        Sample(stick ? stick->DirectionAt(realTime) : Vector2{}, time);
+        // A step of a frame that the engine cut stands for more of the finger's sweep: it lasts as long on the
+        // uncut clock.
+        const double span =
+            Time::UncutTimeOf(realTime) - Time::UncutTimeOf(Time::RealTimeOf(time - Time::kPhysicsStep));
+        Sample(stick ? stick->DirectionAt(realTime) : Vector2{}, time, static_cast<float>(span));
     }
 }
 
-void BatsmanSwipeSpeedCalculator::Sample(Vector2 stick, double time) {
+void BatsmanSwipeSpeedCalculator::Sample(Vector2 stick, double time, float span) {
     CountSample(stick);
     UpdateState();
-    Measure(stick);
+    Measure(stick, span);
     Publish(time, swipeDistance / swipeDuration);
 }
 
@@ -163,13 +167,13 @@ void BatsmanSwipeSpeedCalculator::UpdateState() {
     }
 }
 
-void BatsmanSwipeSpeedCalculator::Measure(Vector2 stick) {
+void BatsmanSwipeSpeedCalculator::Measure(Vector2 stick, float span) {
     switch (currentSwipeState) {
         case Meaningful:
             swipeDistance += Distance(std::exchange(swipeStartPosition, stick), stick);
-            swipeDuration += Time::kPhysicsStep;
+            swipeDuration += span;
             break;
-        case NotMoving: swipeDuration += kRestingDecay * Time::kPhysicsStep; break;
+        case NotMoving: swipeDuration += kRestingDecay * span; break;
         case Meaningless:
             swipeDistance = 0;
             swipeDuration = kShortestSwipe;

@@ -51,13 +51,13 @@ private:
     void TakeSamples();
     /// For a shot that a single stick's drag picked, publishes that drag's pace at the moment of the pick.
     void PublishPickPace();
-    /// The sample of the step at that game time.
-    void Sample(Vector2 stick, double time);
+    /// The sample of the step at that game time, which lasted `span` on the uncut clock.
+    void Sample(Vector2 stick, double time, float span);
     /// Tells of the pace at that game time.
     void Publish(double time, float pace);
     void CountSample(Vector2 stick);
     void UpdateState();
-    void Measure(Vector2 stick);
+    void Measure(Vector2 stick, float span);
 
     bool isUserGivingInput = false;
     ShotType selectedShotType = ShotType::None;
