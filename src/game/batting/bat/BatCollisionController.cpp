@@ -78,7 +78,8 @@ void BatCollisionController::OnEnable() {
         const double frameStart = now - Time::RealDelta();
         const Joystick* stick = LocalStick();
         strokeFrom = std::clamp(stick ? stick->StrokeFrom().value_or(frameStart) : frameStart, frameStart, now);
-        letGoAt.reset();
+        // The finger may have lifted in the frame that picked the shot.
+        letGoAt = stick && !stick->IsHeld() ? stick->LetGoAt() : std::nullopt;
         face.Restart();
         faceFedUntil = *strokeFrom;
         face.Sample(*strokeFrom, SweepAt(*strokeFrom).progress, *strokeFrom);

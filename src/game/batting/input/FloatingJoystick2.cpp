@@ -104,7 +104,6 @@ Vector2 FloatingJoystick2::FromCentre(Vector2 place) const {
 }
 
 void FloatingJoystick2::Release(const PointerEvent& event) {
-    picked.reset();
     Joystick::Release(event);
     background->SetAnchoredPosition(defaultPosition);
     UpdateJoystickSprite(backgroundSprite[0], handleSprite[0]);
@@ -124,6 +123,8 @@ void FloatingJoystick2::UpdateJoystickShape(ShotType shotType, float angle, Vect
 }
 
 void FloatingJoystick2::ResetJoystickShape() {
+    // A shot picked after its finger lifted placed the base afresh.
+    if (!IsHeld()) background->SetAnchoredPosition(defaultPosition);
     background->SetSize({kRestingBaseSize, kRestingBaseSize});
     UpdateHandleSize(kRestingHandleSize);
 }

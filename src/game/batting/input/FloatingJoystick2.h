@@ -32,8 +32,9 @@ public:
 
     void SimulateOnPointerUp() { LetGo(); }
 
-    /// While the stick is held, the first place that its finger was reported at further than `pickLength` from the
-    /// press: the shot is picked there, and the base placed from it.
+    /// The first place that the finger of the last press was reported at further than `pickLength` from it: the shot
+    /// is picked there, and the base placed from it. It is kept until the next press, for the finger may lift in the
+    /// frame that hands out the report.
     std::optional<Vector2> PickPlace() const;
     /// That place and the moment of that report, with the pace of the finger's way there from the report before.
     std::optional<StickPick> Pick() const;

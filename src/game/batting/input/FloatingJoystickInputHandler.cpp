@@ -1,5 +1,7 @@
 #include "game/batting/input/FloatingJoystickInputHandler.h"
 
+#include <utility>
+
 #include "engine/scene/Scenes.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/batting/input/JoystickDecider.h"
@@ -62,10 +64,15 @@ void FloatingJoystickInputHandler::Callback_Shot_Joystick_Up() {
 }
 
 void FloatingJoystickInputHandler::OnUpdate() {
-    const auto pickPlace = floatingJoystick->PickPlace();
-    if (!hasShotBeenSet && pickPlace) {
+    // A finger that lifted in the frame of its pick swept the stick from the pick to the lift. The lift was told as
+    // the finger left, before anyone heard of the pick, so it is told once more in the frame after the pick.
+    if (std::exchange(isLiftUntold, false)) joystickDecider->ShotPointerUp();
+    const auto pick = floatingJoystick->Pick();
+    if (!hasShotBeenSet && pick && pick->realTime != pickedAt) {
+        pickedAt = pick->realTime;
         isUSerGivingInput = hasShotBeenSet = true;
-        InitialiseSecondJoystick(*pickPlace);
+        InitialiseSecondJoystick(*floatingJoystick->PickPlace());
+        isLiftUntold = !floatingJoystick->IsHeld();
     } else if (hasShotBeenSet && !isUSerGivingInput) {
         hasShotBeenSet = false;
         floatingJoystick->ResetJoystickShape();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/scene/Component.h"
 #include "game/batting/input/FloatingJoystick2.h"
 
@@ -34,6 +36,9 @@ private:
     void InitialiseSecondJoystick(Vector2 pickPlace);
 
     bool hasShotBeenSet = false;
+    /// The moment of the last pick that set a shot, so that a pick outlasting its lift sets none again.
+    std::optional<double> pickedAt;
+    bool isLiftUntold = false;
     bool isUSerGivingInput = false;
 };
 
