@@ -105,7 +105,8 @@ Vector2 FloatingJoystick2::FromCentre(Vector2 place) const {
 
 void FloatingJoystick2::Release(const PointerEvent& event) {
     Joystick::Release(event);
-    background->SetAnchoredPosition(defaultPosition);
+    // A picked shot is read against the base where the finger was pressed, and puts it back at rest once it is set.
+    if (!picked) background->SetAnchoredPosition(defaultPosition);
     UpdateJoystickSprite(backgroundSprite[0], handleSprite[0]);
     UpdateHandleSize(kRestingHandleSize);
 }
@@ -123,7 +124,6 @@ void FloatingJoystick2::UpdateJoystickShape(ShotType shotType, float angle, Vect
 }
 
 void FloatingJoystick2::ResetJoystickShape() {
-    // A shot picked after its finger lifted placed the base afresh.
     if (!IsHeld()) background->SetAnchoredPosition(defaultPosition);
     background->SetSize({kRestingBaseSize, kRestingBaseSize});
     UpdateHandleSize(kRestingHandleSize);
