@@ -314,6 +314,22 @@ TEST_F(Stroke, AFasterSwipeHitsHarderAndOneThroughTheBallHigher) {
     EXPECT_LT(Swipe("0_1_53", kDown, 260).hit.value().direction.y, 0.1F) << "slow";
 }
 
+TEST_F(Stroke, TheBatTakesGuardAgainBeforeEachBallWhateverTheStrokeBefore) {
+    StartNets(0);
+    const auto guardAtRelease = [&] {
+        Release("0_1_53");
+        Play(0.3);
+        const Vector3 guard = BatPosition();
+        PlayOut();
+        return guard;
+    };
+    const Vector3 first = guardAtRelease();
+    Swipe("0_1_53", kDown, 900);
+    EXPECT_LT(Distance(guardAtRelease(), first), 0.001F) << "after a sweep";
+    Hold("0_1_53", kDrive);
+    EXPECT_LT(Distance(guardAtRelease(), first), 0.001F) << "after a held bat";
+}
+
 TEST_F(Stroke, ASweepSetOffOnlyOnceTheBallHasPassedTheBatAtRestMeetsItWithItsSwing) {
     // Late fast sweeps: the ball passes where the bat rests before the stroke sets off, and the stroke brings the bat
     // round in front of it again, so it meets the ball as it swings, with some of the swipe's force; a still bat adds

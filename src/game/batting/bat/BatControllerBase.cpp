@@ -28,6 +28,7 @@ std::string_view TriggerPrefix(BattingStance stance) {
 void BatControllerBase::OnStart() {
     BatsmanAnimator->SetController(HalvaneConfig::USE_FRONT_CAM ? frontCamAnimator : keeperCamAnimator);
     defaultBatsmanCenterPostion = batsmanCenter->LocalPosition();
+    stance = Swing();
     SetBatAtDefaultPosition();
     SetBatsmanAtDefaultPosition();
 }

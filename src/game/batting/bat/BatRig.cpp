@@ -104,6 +104,10 @@ void BatRig::Rest() {
     PoseCentre();
     UpdateColliders(ShotType::None);
     batsmanCenter->SetLocalPosition(defaultBatsmanCenterPostion);
+    if (stance) {
+        batPivotAdjuster->Parent()->SetLocalRotation(stance->swing);
+        bat->SetLocalPosition(stance->bat);
+    }
     BatFaceSteering::Rest(*batFace);
 }
 

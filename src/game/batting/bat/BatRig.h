@@ -133,6 +133,8 @@ protected:
 
     Ref<Joystick> joystick;
     Vector3 defaultBatsmanCenterPostion;
+    /// The swing as the batsman takes guard, which a stroke leaves wherever it ended; for a rig that swings the bat.
+    std::optional<SwingNodes> stance;
     ShotType selectedShotType = ShotType::None;
     bool canMoveBat = false;
     bool isBall2ContactWithBat = false;
