@@ -56,6 +56,13 @@ TEST(FingerPath, MovesTakenInTogetherAreEachOneOfTheScreensReports) {
     for (int i = 1; i <= 3; ++i) path.Move(moved, {36.0F + static_cast<float>(i * 3), 0});
     EXPECT_DOUBLE_EQ(path.Reports().back().setOff, moved - 2.5 * kReport);
     EXPECT_FLOAT_EQ(path.At(moved - kReport).x, 36 + 9 * 1.5F / 2.5F);
+
+    // A mouse that reports 8000 times a second: eight moves to each millisecond's stamp.
+    FingerPath fast;
+    fast.Press(0, {});
+    for (int i = 1; i <= 80; ++i) fast.Move((i + 7) / 8 * 0.001, {static_cast<float>(i), 0});
+    for (int i = 1; i <= 8; ++i) fast.Move(1, {80.0F + static_cast<float>(i), 0});
+    EXPECT_DOUBLE_EQ(fast.Reports().back().setOff, 1 - 7.5 / 8000);
 }
 
 TEST(FingerPath, AMoveWithThePressStampWasOnItsWayAsTheFingerPressed) {

@@ -41,8 +41,8 @@ void FingerPath::Move(double time, Vector2 place) {
 }
 
 double FingerPath::ReportGap() const {
-    // A millisecond at least: the window's stamps are whole milliseconds.
-    constexpr double kShortestGap = 0.001;
+    // Above nothing: the fastest mice report 8000 times a second, several to each of the window's millisecond stamps.
+    constexpr double kShortestGap = 1.0 / 8000;
     if (reportGaps.empty()) return 1.0 / 60;
     std::vector<double> sorted(reportGaps.begin(), reportGaps.end());
     const auto middle = sorted.begin() + static_cast<std::ptrdiff_t>(sorted.size() / 2);
