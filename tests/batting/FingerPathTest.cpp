@@ -58,6 +58,41 @@ TEST(FingerPath, KeepsAFingerLiftedOnTheMoveAtItsPaceUntilItLeft) {
     }
 }
 
+TEST(FingerPath, MovesTakenInTogetherAreEachOneOfTheScreensReports) {
+    // Reported every 4 ms, but taken in three at a time: each third report's stamp for all three.
+    constexpr double kReport = 0.004;
+    FingerPath path;
+    path.Press(0, {});
+    for (int i = 1; i <= 12; ++i) path.Move((i + 2) / 3 * 3 * kReport, {static_cast<float>(i * 3), 0});
+    const double last = 12 * kReport;
+    EXPECT_FLOAT_EQ(path.At(last - 1.5 * kReport).x, 31.5) << "straight from one stamp to the next";
+
+    // After a rest, three moves with one stamp: the finger set off from its rest half a report before the first.
+    const double moved = last + 0.1;
+    for (int i = 1; i <= 3; ++i) path.Move(moved, {36.0F + static_cast<float>(i * 3), 0});
+    EXPECT_DOUBLE_EQ(path.Reports().back().setOff, moved - 2.5 * kReport);
+    EXPECT_FLOAT_EQ(path.At(moved - kReport).x, 36 + 9 * 1.5F / 2.5F);
+
+    // A mouse that reports 8000 times a second: eight moves to each millisecond's stamp.
+    FingerPath fast;
+    fast.Press(0, {});
+    for (int i = 1; i <= 80; ++i) fast.Move((i + 7) / 8 * 0.001, {static_cast<float>(i), 0});
+    for (int i = 1; i <= 8; ++i) fast.Move(1, {80.0F + static_cast<float>(i), 0});
+    EXPECT_DOUBLE_EQ(fast.Reports().back().setOff, 1 - 7.5 / 8000);
+}
+
+TEST(FingerPath, AMoveWithThePressStampWasOnItsWayAsTheFingerPressed) {
+    FingerPath path = Moving(3);
+    path.Press(1, {});
+    path.Move(1, {5, 0});
+    EXPECT_DOUBLE_EQ(path.Reports().back().setOff, 1 - kGap / 2) << "the screen's rate outlives a press";
+    EXPECT_FLOAT_EQ(path.At(1).x, 0) << "the press stays where the base was placed from";
+    path.Move(1, {8, 0});
+    EXPECT_DOUBLE_EQ(path.Reports().back().setOff, 1 - 1.5 * kGap);
+    path.Move(1 + kGap, {18, 0});
+    EXPECT_DOUBLE_EQ(path.Reports().back().setOff, 1);
+}
+
 TEST(FingerPath, IsKnownUpToItsLastReportOrOnceTheFingerHasRestedLongEnough) {
     FingerPath path = Moving(3);
     const double last = 3 * kGap;

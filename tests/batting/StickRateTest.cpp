@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <optional>
@@ -5,6 +6,8 @@
 #include <vector>
 
 #include "MatchTest.h"
+#include "engine/device/Input.h"
+#include "engine/ui/RectTransform.h"
 #include "game/batting/input/FloatingJoystick2.h"
 #include "game/batting/input/JoystickDecider.h"
 
@@ -115,6 +118,48 @@ TEST_F(StickRate, AFastFlickPlacesTheBaseFromTheFirstReportPastThePick) {
                 EXPECT_NEAR(bases[1].Max().y, picked->y, 0.01F) << name;
                 EXPECT_NEAR(bases[1].Center().x, picked->x, 0.01F) << name;
             }
+        }
+    }
+}
+
+TEST_F(StickRate, APicksPaceIsTheFingersHoweverItsMovesAreTakenIn) {
+    // A drive swept at 900 units a second from the press, at once or after a rest, by a mouse that reports every 4 ms.
+    // The window may take nothing in for the first part of each frame, as it draws: what came then is stamped as
+    // that ends, the press too.
+    constexpr double kReport = 0.004;
+    constexpr float kSpeed = 900;
+    const auto pickPace = [this](double rest, double busy) {
+        const double start = Time::RealNow();
+        const auto stamp = [&](double time) {
+            const double frameStart = start + std::floor((time - start) / frame) * frame;
+            return std::max(time, frameStart + busy);
+        };
+        std::vector<InputEvent> events{{.kind = InputEvent::Kind::FingerDown, .position = kOpenSpace}};
+        events.back().time = stamp(start + 0.002);
+        for (double moved = 0.001; moved < 0.1; moved += kReport) {
+            const Vector2 place = kOpenSpace + Way(180) * kSpeed * static_cast<float>(moved);
+            events.push_back(
+                {.kind = InputEvent::Kind::FingerMove, .position = place, .time = stamp(start + 0.002 + rest + moved)});
+        }
+        // In units a second: the drive's base is as tall as two of its radii.
+        float pace = 0;
+        std::size_t next = 0;
+        const FloatingJoystick2& stick = *JoystickDecider::instance->GetSingleJoystick();
+        for (double end = start + frame; pace == 0 && end < start + 1; end += frame) {
+            for (; next < events.size() && *events[next].time <= end; ++next) Input::Post(events[next]);
+            engine->Step(frame);
+            if (const std::optional<StickPick> pick = stick.Pick()) pace = pick->pace * stick.background->Size().y / 2;
+        }
+        Input::Post({.kind = InputEvent::Kind::FingerUp, .position = kOpenSpace, .time = Time::RealNow()});
+        PlayFor(0.3);
+        return pace;
+    };
+    StartAt(60);
+    // The stick learns how often the mouse reports from a finger on the move.
+    pickPace(0.1, 0);
+    for (const double rest : {0.0, 0.1}) {
+        for (const double busy : {0.0, 0.01}) {
+            EXPECT_NEAR(pickPace(rest, busy), kSpeed, 0.3F * kSpeed) << rest << " s of rest, " << busy << " s busy";
         }
     }
 }

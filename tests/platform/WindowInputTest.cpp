@@ -143,6 +143,18 @@ TEST_F(WindowInput, TheArrowKeysAreASecondFingerBesideTheMouse) {
     EXPECT_EQ(clicks, 1);
 }
 
+TEST(WindowStamps, TouchesTakenInAfterNobodyListenedCameOneAfterAnotherMeanwhile) {
+    for (const auto& [stamp, heard, index, count, before] :
+         {std::tuple{112U, 100U, 0, 3, 0.009},
+          {112U, 100U, 1, 3, 0.006},
+          {112U, 100U, 2, 3, 0.003},
+          {112U, 100U, 0, 1, 0.0},  // alone, it may have been stamped as it came
+          {112U, 111U, 0, 3, 0.0},  // listened for within a millisecond
+          {4U, 0xFFFFFFF8U, 0, 2, 0.008}}) {
+        EXPECT_NEAR(platform::UnheardFor(stamp, heard, index, count), before, 1e-12) << stamp << " " << index;
+    }
+}
+
 TEST_F(WindowInput, AFingerComesAtTheMomentTheWindowHeardOfItBetweenTheFrames) {
     constexpr double kLastFrame = 10;
     constexpr double kFrameTime = 10.02;

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 #include <algorithm>
+#include <deque>
+#include <vector>
 
 #include "engine/Engine.h"
 #include "engine/core/Time.h"
@@ -15,6 +17,47 @@ namespace {
 using Kind = InputEvent::Kind;
 
 constexpr int kMouseFinger = 0;
+
+/// SDL's clock as each of the last few listens ended, oldest first: what it stamped later came after the last of them.
+std::deque<std::uint32_t> listens;
+constexpr std::size_t kListensKept = 256;
+
+void NoteListen() {
+    listens.push_back(SDL_GetTicks());
+    if (listens.size() > kListensKept) listens.pop_front();
+}
+
+bool IsTouch(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_MOUSEMOTION:
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: return true;
+        default: return false;
+    }
+}
+
+/// How long before its stamp each of these events came: touches taken in together after nobody listened for a while
+/// came one after another in that while.
+std::vector<double> UnheardTimes(const std::vector<SDL_Event>& events) {
+    std::vector<double> unheard(events.size());
+    for (std::size_t first = 0; first < events.size();) {
+        const std::uint32_t stamp = events[first].common.timestamp;
+        std::size_t end = first;
+        std::vector<std::size_t> touches;
+        for (; end < events.size() && events[end].common.timestamp == stamp; ++end)
+            if (IsTouch(events[end])) touches.push_back(end);
+        const auto heard = std::ranges::find_if(listens.rbegin(), listens.rend(), [stamp](std::uint32_t listen) {
+            return static_cast<std::int32_t>(stamp - listen) > 0;
+        });
+        for (std::size_t i = 0; heard != listens.rend() && i < touches.size(); ++i)
+            unheard[touches[i]] = UnheardFor(stamp, *heard, static_cast<int>(i), static_cast<int>(touches.size()));
+        first = end;
+    }
+    return unheard;
+}
 
 /// `share` runs from 0 to 1 across the window, from its top left corner.
 Vector2 ToCanvas(Vector2 share) {
@@ -45,8 +88,17 @@ double RealTimeOfStamp(std::uint32_t stamp, std::uint32_t ticks, double lastFram
     return std::clamp(frameTime - age / 1000.0, lastFrameTime, frameTime);
 }
 
+double UnheardFor(std::uint32_t stamp, std::uint32_t heard, int index, int count) {
+    // Within a millisecond of a listen, the stamp is as good as any moment; and a touch alone may have been stamped as
+    // it came, by a screen that tells SDL of it at once.
+    const auto unheard = static_cast<std::int32_t>(stamp - heard);
+    if (unheard <= 1 || count < 2) return 0;
+    return unheard * static_cast<double>(count - index) / (count + 1) / 1000;
+}
+
 void WindowEvents::Listen() {
     SDL_PumpEvents();
+    NoteListen();
 }
 
 void WindowEvents::Pump(double frameTime) {
@@ -54,12 +106,17 @@ void WindowEvents::Pump(double frameTime) {
     if (isTyping != static_cast<bool>(SDL_IsTextInputActive())) Device::Current().SetTextInput(isTyping);
     const double lastFrameTime = Time::RealNow();
     const Uint32 ticks = SDL_GetTicks();
-    for (SDL_Event event; SDL_PollEvent(&event);) {
+    std::vector<SDL_Event> events;
+    for (SDL_Event event; SDL_PollEvent(&event);) events.push_back(event);
+    const std::vector<double> unheard = UnheardTimes(events);
+    listens.assign(1, SDL_GetTicks());
+    for (std::size_t i = 0; i < events.size(); ++i) {
         // SDL stamps an event as it takes it in, by the millisecond. Moves taken in together share a stamp, as a
         // mouse's several moves within a millisecond do: each is posted as it is, in order, and the last of a stamp
-        // is where the finger was at that moment.
-        eventTime = RealTimeOfStamp(event.common.timestamp, ticks, lastFrameTime, frameTime);
-        Handle(event);
+        // is where the finger was at that moment, unless nobody had listened for longer.
+        const double stamped = RealTimeOfStamp(events[i].common.timestamp, ticks, lastFrameTime, frameTime);
+        eventTime = std::max(stamped - unheard[i], lastFrameTime);
+        Handle(events[i]);
     }
 }
 

@@ -17,6 +17,12 @@ namespace brix::platform {
 /// read `ticks`. The frame at `lastFrameTime` saw all that came before it, so the moment lies between the two.
 double RealTimeOfStamp(std::uint32_t stamp, std::uint32_t ticks, double lastFrameTime, double frameTime);
 
+/// How long before its stamp, in seconds, the one of `count` touches that SDL stamped `stamp` with `index` among them
+/// (from the first) came, if SDL had last listened at `heard`, as its clock read then. Several with one stamp were
+/// taken in together after nobody listened, as a frame was drawn: they came one after another at moments spread
+/// evenly over that time.
+double UnheardFor(std::uint32_t stamp, std::uint32_t heard, int index, int count);
+
 /// Passes on what happens to the window: mouse, touches and keys as input; minimising; closing as a request to quit.
 class WindowEvents {
 public:

@@ -16,7 +16,8 @@ void FingerPath::Press(double time, Vector2 place) {
     reports.clear();
     pressedAt = time;
     liftedAt.reset();
-    Add(time, place);
+    lastGap.reset();
+    Add(time, place, false);
 }
 
 void FingerPath::Move(double time, Vector2 place) {
@@ -25,16 +26,23 @@ void FingerPath::Move(double time, Vector2 place) {
     // two of its reports.
     const bool followsMove = reports.size() > 1;
     const double gap = time - reports.back().time;
-    Add(time, place);
-    if (!followsMove || gap <= 0 || gap > kLongestTouchGap) return;
+    Add(time, place, true);
+    if (followsMove && gap <= 0) {
+        // One more report with the last one's moment: the time before it is shared out over one more.
+        if (lastGap) reportGaps.back() = *lastGap / reports.back().moves;
+        return;
+    }
+    lastGap.reset();
+    if (!followsMove || gap > kLongestTouchGap) return;
     constexpr std::size_t kGapsKept = 9;
+    lastGap = gap;
     reportGaps.push_back(gap);
     if (reportGaps.size() > kGapsKept) reportGaps.pop_front();
 }
 
 double FingerPath::ReportGap() const {
-    // A millisecond at least: the window's stamps are whole milliseconds.
-    constexpr double kShortestGap = 0.001;
+    // Above nothing: the fastest mice report 8000 times a second, several to each of the window's millisecond stamps.
+    constexpr double kShortestGap = 1.0 / 8000;
     if (reportGaps.empty()) return 1.0 / 60;
     std::vector<double> sorted(reportGaps.begin(), reportGaps.end());
     const auto middle = sorted.begin() + static_cast<std::ptrdiff_t>(sorted.size() / 2);
@@ -54,31 +62,52 @@ void FingerPath::Lift(double time, Vector2 place) {
         const double took = last.time - last.setOff;
         const double pace = took > 0 ? Distance(before.place, last.place) / took : 0;
         const double arrived = pace > 0 ? last.time + Distance(last.place, place) / pace : time;
-        if (arrived < time) Add(arrived, place);
+        if (arrived < time) Add(arrived, place, false);
     }
-    Add(time, place);
+    Add(time, place, false);
     liftedAt = reports.back().time;
 }
 
-void FingerPath::Add(double time, Vector2 place) {
+void FingerPath::Add(double time, Vector2 place, bool isMove) {
     if (!reports.empty()) {
         Report& last = reports.back();
         time = std::max(time, last.time);
         // The press stays where the base was placed from.
         if (time == last.time && reports.size() > 1) {
             last.place = place;
+            if (isMove) {
+                ++last.moves;
+                last.setOff = LastSetOff(true);
+            }
             return;
         }
-        const bool isMoving = time - last.time <= kLongestTouchGap;
-        reports.push_back({time, place, isMoving ? last.time : std::max(last.time, time - ReportGap() / 2)});
+        reports.push_back({time, place, time});
+        reports.back().setOff = LastSetOff(isMove);
     } else {
         reports.push_back({time, place, time});
     }
     while (reports.size() > 2 && reports[1].time < time - kKept) reports.pop_front();
 }
 
+double FingerPath::LastSetOff(bool mayPrecedeLast) const {
+    const Report& to = reports.back();
+    const Report& from = reports[reports.size() - 2];
+    if (to.time > from.time && to.time - from.time <= kLongestTouchGap) return from.time;
+    // After a rest, the first of its moves set off half a report before it came; a move with the press's stamp was
+    // reported as the finger pressed, on its way since the report before.
+    const double setOff = to.time - (to.moves - 0.5) * ReportGap();
+    return mayPrecedeLast && to.time == from.time ? setOff : std::max(from.time, setOff);
+}
+
 std::size_t FingerPath::IndexAt(double time) const {
     return static_cast<std::size_t>(std::ranges::lower_bound(reports, time, {}, &Report::time) - reports.begin());
+}
+
+double FingerPath::MovingSince(std::size_t index) const {
+    while (index > 1 && reports[index].time > reports[index - 1].time &&
+           reports[index].time - reports[index - 1].time <= kLongestTouchGap)
+        --index;
+    return index > 0 ? reports[index].setOff : reports.front().time;
 }
 
 Vector2 FingerPath::At(double time) const {

@@ -18,16 +18,21 @@ inline constexpr double kLongestTouchGap = 0.05;
 /// The finger went straight from each report to the next, and stayed where it was last reported until the next
 /// report. A report that comes longer than `kLongestTouchGap` after the one before follows a rest: the finger set off
 /// from its rest half the time between its screen's reports before it, the mean of all the moments at which it may
-/// have, and that time is learnt from the reports of a moving finger. Reports with one moment (a mouse polled in one
-/// go) are one: the last of them tells where the finger was then. A lift is reported with the place where the finger
-/// left: a moving finger kept its pace up to there, and stayed until the lift's moment.
+/// have, and that time is learnt from the reports of a moving finger. Reports with one moment are one: the last of
+/// them tells where the finger was then. They are moves that the window took in together after it was busy, each of
+/// them one of the screen's reports in turn, so the way to them took that many of its reports.
+/// A lift is reported with the place where the finger left: a moving finger kept its pace up to there, and stayed
+/// until the lift's moment.
 class FingerPath {
 public:
     struct Report {
         double time = 0;
         Vector2 place;
-        /// When the finger set off on its way here from the report before.
+        /// When the finger set off on its way here from the report before. A move with the press's own stamp set off
+        /// before it, as the finger moved while it pressed.
         double setOff = 0;
+        /// How many of the screen's reports came with this moment.
+        int moves = 1;
     };
 
     /// Starts the path afresh.
@@ -47,9 +52,14 @@ public:
     double KnownUntil(double now) const;
     /// The index of the first report at or after that moment, or the count of reports if none is.
     std::size_t IndexAt(double time) const;
+    /// When the finger set off from its press or its last rest on its way to the report of that index.
+    double MovingSince(std::size_t index) const;
 
 private:
-    void Add(double time, Vector2 place);
+    void Add(double time, Vector2 place, bool isMove);
+    /// When the finger set off on its way to the last report: only a move with the press's stamp may have set off
+    /// before the report that it follows.
+    double LastSetOff(bool mayPrecedeLast) const;
 
     std::deque<Report> reports;
     std::optional<double> pressedAt;
@@ -60,6 +70,8 @@ private:
 
     /// The last few of those times; the screen's rate outlives a press.
     std::deque<double> reportGaps;
+    /// The time from the report before the last one to it, if it is among them: shared out over its moves.
+    std::optional<double> lastGap;
 };
 
 }  // namespace brix

@@ -79,8 +79,11 @@ void FloatingJoystick2::Drag(const PointerEvent& event) {
     const bool isPickedNow = picked && !reports.empty() && picked->time == reports.back().time;
     if (isHeld && (!picked || isPickedNow) && reports.size() > 1 && FromCentre(event.position).Length() > pickLength) {
         const FingerPath::Report& here = reports.back();
-        const FingerPath::Report& before = reports[reports.size() - 2];
-        picked = Picked{here.time, here.place, here.place - before.place, here.time - here.setOff};
+        // The pace is taken over several of a fast screen's reports, so that stamps of whole milliseconds and moves
+        // taken in together count for little, but no further back than the finger has moved since its rest.
+        constexpr double kPaceSpan = 1.0 / 60;
+        const double from = std::max(here.time - kPaceSpan, Path().MovingSince(reports.size() - 1));
+        picked = Picked{here.time, here.place, here.place - Path().At(from), here.time - from};
     }
     Joystick::Drag(event);
 }

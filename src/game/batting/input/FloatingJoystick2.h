@@ -36,7 +36,7 @@ public:
     /// is picked there, and the base placed from it. It is kept until the next press, for the finger may lift in the
     /// frame that hands out the report.
     std::optional<Vector2> PickPlace() const;
-    /// That place and the moment of that report, with the pace of the finger's way there from the report before.
+    /// That place and the moment of that report, with the pace of the finger's way into it.
     std::optional<StickPick> Pick() const;
     std::optional<double> StrokeFrom() const override { return picked ? std::optional(picked->time) : std::nullopt; }
     /// `angle` is that of the drag that picked the shot, and `place` where the finger was as it did.
@@ -61,7 +61,7 @@ private:
     struct Picked {
         double time;
         Vector2 place;
-        /// The way there from the report before, on the canvas, and how long it took.
+        /// The way there over its last moments, on the canvas, and how long it took.
         Vector2 way;
         double took;
     };
