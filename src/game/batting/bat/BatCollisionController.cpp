@@ -225,7 +225,8 @@ bool BatCollisionController::Judge(const Places& before, const Places& after, bo
     // A crossing waits for the volumes, which may learn of the ball a frame or more later, to be met as it was; but a
     // stroke that sets off after the ball passed the bat at rest brings the bat round in front of it again, to meet it
     // afresh.
-    const bool isBeforeTheStroke = unmetCrossing && strokeFrom && *strokeFrom > unmetCrossing->time;
+    const bool isBeforeTheStroke =
+        unmetCrossing && !unmetCrossing->isInStroke && strokeFrom && *strokeFrom > unmetCrossing->time;
     if (!unmetCrossing ||
         (isBeforeTheStroke && (crossing || after.ball.z >= BatAt(after.sweep.time, before, after).second)))
         unmetCrossing = crossing;
@@ -322,7 +323,7 @@ std::optional<BatCollisionController::Meeting> BatCollisionController::Crossing(
     const double time = timeOf(share);
     const Vector3 point = Lerp(before.ball, after.ball, share);
     const BatPlace then = BatAt(time, before, after).first;
-    return Meeting{point, FaceAt(time), SwipeTermAt(time), then.ways, then.IsNearHandle(point), time};
+    return Meeting{point, FaceAt(time), SwipeTermAt(time), then.ways, then.IsNearHandle(point), time, IsInStroke(time)};
 }
 
 float BatCollisionController::SwipeTermAt(double realTime) const {

@@ -95,6 +95,8 @@ private:
         bool isNearHandle = false;
         /// On the real clock.
         double time = 0;
+        /// The bat was in a stroke then, not at rest.
+        bool isInStroke = false;
     };
     Meeting MeetingAt(Vector3 point) const;
     /// The sweep's progress at a moment of the real clock, which the face is judged on.

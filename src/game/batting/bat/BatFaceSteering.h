@@ -37,7 +37,7 @@ public:
     /// The smallest change of the stick's length that turns the face.
     float relativeMovementThreshold = 0.02F;
     /// How fast the face comes round: at 20 it makes a third of its remaining turn in each sixtieth of a second of
-    /// game time, and more makes it faster, at any frame rate.
+    /// game time (the uncut clock, through a frame that the engine cuts), and more makes it faster, at any frame rate.
     float rotationSpeedMultiplier = 20;
 
     /// Once a frame while the stick steers the bat, with the stick as it is now, and the local stick whose path it
@@ -63,7 +63,7 @@ private:
     /// Turns the face on until that moment, then aims it with the stick there.
     void ReadAt(double time, ShotType shot, Vector2 stick);
     AngleRange RangeOf(ShotType shot) const;
-    /// Of the remaining turn, in that much game time.
+    /// Of the remaining turn, in that much time on the uncut clock.
     float ShareTurned(double seconds) const;
 
     StickMotion motion;

@@ -19,8 +19,8 @@ inline constexpr double kLongestTouchGap = 0.05;
 /// report. A report that comes longer than `kLongestTouchGap` after the one before follows a rest: the finger set off
 /// from its rest half the time between its screen's reports before it, the mean of all the moments at which it may
 /// have, and that time is learnt from the reports of a moving finger. Reports with one moment are one: the last of
-/// them tells where the finger was then. They are moves that the window took in together after it was busy, each of
-/// them one of the screen's reports in turn, so the way to them took that many of its reports.
+/// them tells where the finger was then. They are moves that came together (a fast mouse, or moves just as the window
+/// listened), each of them one of the screen's reports in turn, so the way to them took that many of its reports.
 /// A lift is reported with the place where the finger left: a moving finger kept its pace up to there, and stayed
 /// until the lift's moment.
 class FingerPath {

@@ -106,6 +106,11 @@ Vector2 FloatingJoystick2::FromCentre(Vector2 place) const {
     return {offset.x / radius.x, offset.y / radius.y};
 }
 
+void FloatingJoystick2::LetGo() {
+    picked.reset();
+    Joystick::LetGo();
+}
+
 void FloatingJoystick2::Release(const PointerEvent& event) {
     Joystick::Release(event);
     // A picked shot is read against the base where the finger was pressed, and puts it back at rest once it is set.
@@ -126,8 +131,8 @@ void FloatingJoystick2::UpdateJoystickShape(ShotType shotType, float angle, Vect
     Drag(*currentEventData);
 }
 
-void FloatingJoystick2::ResetJoystickShape() {
-    if (!IsHeld()) background->SetAnchoredPosition(defaultPosition);
+void FloatingJoystick2::ResetJoystickShape(bool keepsBase) {
+    if (!IsHeld() && !keepsBase) background->SetAnchoredPosition(defaultPosition);
     background->SetSize({kRestingBaseSize, kRestingBaseSize});
     UpdateHandleSize(kRestingHandleSize);
 }

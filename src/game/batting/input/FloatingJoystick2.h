@@ -31,6 +31,8 @@ public:
     float pickLength = 0;
 
     void SimulateOnPointerUp() { LetGo(); }
+    /// The game's own let-go forgets the pick too: no stroke is played from it.
+    void LetGo() override;
 
     /// The first place that the finger of the last press was reported at further than `pickLength` from it: the shot
     /// is picked there, and the base placed from it. It is kept until the next press, for the finger may lift in the
@@ -41,7 +43,8 @@ public:
     std::optional<double> StrokeFrom() const override { return picked ? std::optional(picked->time) : std::nullopt; }
     /// `angle` is that of the drag that picked the shot, and `place` where the finger was as it did.
     void UpdateJoystickShape(ShotType shotType, float angle, Vector2 place);
-    void ResetJoystickShape();
+    /// Back to the resting shape; a base that a press has placed and a pick waits to be read against stays.
+    void ResetJoystickShape(bool keepsBase = false);
     void UpdateJoystickSprite(const Sprite& bg, const Sprite& handleImage);
     void UpdateHandleSize(float size);
     void PassSpriteReference(const StickSprites& backgrounds, const StickSprites& handles);

@@ -68,14 +68,17 @@ void FloatingJoystickInputHandler::OnUpdate() {
     // the finger left, before anyone heard of the pick, so it is told once more in the frame after the pick.
     if (std::exchange(isLiftUntold, false)) joystickDecider->ShotPointerUp();
     const auto pick = floatingJoystick->Pick();
-    if (!hasShotBeenSet && pick && pick->realTime != pickedAt) {
+    const bool isNewPick = pick && pick->realTime != pickedAt;
+    // The last stroke ends first: a lift, a new press and its pick may all come within one long frame.
+    if (hasShotBeenSet && !isUSerGivingInput) {
+        hasShotBeenSet = false;
+        floatingJoystick->ResetJoystickShape(isNewPick);
+    }
+    if (!hasShotBeenSet && isNewPick) {
         pickedAt = pick->realTime;
         isUSerGivingInput = hasShotBeenSet = true;
         InitialiseSecondJoystick(*floatingJoystick->PickPlace());
         isLiftUntold = !floatingJoystick->IsHeld();
-    } else if (hasShotBeenSet && !isUSerGivingInput) {
-        hasShotBeenSet = false;
-        floatingJoystick->ResetJoystickShape();
     }
 }
 

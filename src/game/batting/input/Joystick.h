@@ -60,7 +60,7 @@ public:
     void OnPointerUp(const PointerEvent& event) final;
     /// The game lets go of the stick, whichever finger holds it, at once. The next press, by any finger, takes it.
     /// Until then, the finger's lift is still heard, and still tells that the stick is released.
-    void LetGo();
+    virtual void LetGo();
     /// For a release that the game has told of itself: the finger's lift would tell of it a second time.
     void ForgetFinger() { finger.reset(); }
 
