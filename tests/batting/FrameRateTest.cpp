@@ -376,13 +376,16 @@ protected:
         }
     }
 
-    /// Whether the reference itself, timed one sample interval of the sparser device earlier or later, moves at least
-    /// as far as the way's cell does in every measure that breaks its line; an excused cell is noted with the reason.
+    /// Whether the reference itself, timed up to one sample interval of the sparser device earlier or later, moves at
+    /// least as far as the way's cell does in every measure that breaks its line; an excused cell is noted with the
+    /// reason. A cell need not turn steadily with its timing, so each quarter of the interval is tried, not its ends
+    /// alone: the sparser device's reports fall anywhere within it.
     bool IsExcused(const Input& reference, std::size_t s, std::size_t c, double interval, const Measures& measures,
                    std::string& notes, const std::string& way) {
         const Rows& base = Play(reference).rows;
         std::vector<Measures> moves;
-        for (const double shift : {-interval, interval}) {
+        for (const double quarters : {-4, -3, -2, -1, 1, 2, 3, 4}) {
+            const double shift = quarters * interval / 4;
             const Tally& moved = Shifted(reference, s, c, shift);
             moves.push_back(Alike(moved, base[s][c]));
             if (kPlayed[c].kind == Column::LetGo) moves.push_back(Alike(moved, base[s][kThrough], kLetGo));
@@ -402,7 +405,7 @@ protected:
         }
         char shift[32];
         std::snprintf(shift, sizeof shift, "%.4f", interval);
-        notes += "excused | " + way + " | " + CellName(s, c) + " | " + reason + " at ±" + shift + " s |\n";
+        notes += "excused | " + way + " | " + CellName(s, c) + " | " + reason + " within ±" + shift + " s |\n";
         return true;
     }
 
