@@ -197,7 +197,7 @@ protected:
             std::optional<double> metAt;
             const auto noteMet = [&] {
                 const auto met = ball.hit ? Crossing(flights[d], ball.hit->contactPoint.z) : std::nullopt;
-                if (met) metAt = Later(flights[d], met->first);
+                if (met) metAt = met->first;
             };
             for (std::size_t c = 0; c < columns.size(); ++c) {
                 if (columns[c].kind == Column::LetGo && !metAt) {
@@ -257,16 +257,18 @@ private:
         releasedAt = -1;
     }
 
-    /// The engine counts a longer frame as kLongestFrame of game time, which it lays over the frame's real span.
+    /// The engine counts a longer frame as kLongestFrame of game time, which it lays over the end of the frame's real
+    /// span: its clock stood still through the rest, at the frame's start.
     double DroppedGameTime() const { return std::min<double>(framing.dropped, Time::kLongestFrame); }
 
     /// When, after the call, the ball is where steady frames had it at that time: later, once the dropped frame has
-    /// slowed it by the real clock, which the touches follow.
+    /// held it still by the real clock. The thumb times its touches by where the ball is: a sweep 0.3 s early passes
+    /// the stick's centre when the ball is 0.3 s of its flight from the bat.
     double Later(const Flight& flight, double time) const {
         if (!flight.droppedFrom || time <= *flight.droppedFrom) return time;
         const double into = time - *flight.droppedFrom;
         const double game = DroppedGameTime();
-        return *flight.droppedFrom + (into < game ? into * framing.dropped / game : into - game + framing.dropped);
+        return *flight.droppedFrom + (into < game ? framing.dropped - game + into : into - game + framing.dropped);
     }
 
     /// The length of the next frame: the framing's next, cut where the dropped frame starts.
@@ -334,26 +336,28 @@ private:
         return {std::sin(angle), std::cos(angle)};
     }
 
-    /// Plays one ball the column's way and answers its outcome; a let-go column lifts after `metAt`, or after the ball
-    /// reaches the bat if no sweep met it.
+    /// Plays one ball the column's way and answers its outcome; a let-go column lifts after `metAt` of the ball's
+    /// flight, or after the ball reaches the bat if no sweep met it.
     int Bat(const Delivery& delivery, const Flight& flight, const bot::Batter::Stroke& stroke, const Column& column,
             float sweepSpeed, std::optional<double> metAt = std::nullopt) {
         const auto crossing = Crossing(flight, stroke.hittingZ);
         EXPECT_TRUE(crossing) << delivery.key;
         if (!crossing) return -1;
-        const double arrival = Later(flight, crossing->first);
+        // The moment when the ball is that much of its flight after reaching the bat.
+        const auto arrival = [&](double after) { return Later(flight, crossing->first + after); };
         const bool isHeld = column.kind == Column::Held;
         const Vector2 end = kOpenSpace + Way(stroke) * (isHeld ? kPick : kSwipeLength);
         const double travel = isHeld ? kDragTime : kSwipeLength / sweepSpeed;
         const double share = bot::ShareBeforeCentre(kOpenSpace, end, centres.at(stroke.button));
         const double through = column.kind == Column::LetGo ? 0 : column.offset;
         const double start = column.shift + (isHeld                         ? kPressAt
-                                             : column.kind == Column::Flick ? arrival + column.offset - travel
-                                                                            : arrival + through - share * travel);
-        const double hold = column.kind == Column::Sweep   ? kSweepHold
-                            : column.kind == Column::Flick ? 0
-                            : isHeld                       ? kHeldForGood
-                                     : metAt.value_or(arrival) + column.offset + column.shift - start - travel;
+                                             : column.kind == Column::Flick ? arrival(column.offset) - travel
+                                                                            : arrival(through) - share * travel);
+        const double hold =
+            column.kind == Column::Sweep   ? kSweepHold
+            : column.kind == Column::Flick ? 0
+            : isHeld                       ? kHeldForGood
+                     : Later(flight, metAt.value_or(crossing->first) + column.offset) + column.shift - start - travel;
         Bowl(delivery);
         // The ball sets off at the end of the frame that sees its release, so the screen's ticks are laid from there:
         // the same touches then meet the same ball at any framing.

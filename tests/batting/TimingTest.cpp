@@ -79,5 +79,33 @@ TEST_P(Timing, ASweepThroughTheBallScoresMostAtEveryFrameRate) {
 
 INSTANTIATE_TEST_SUITE_P(Levels, Timing, ::testing::Values(1, 2, 7, 20), ::testing::PrintToStringParamName());
 
+class DroppedFrame : public NetsTiming {
+protected:
+    static std::size_t Cuts() { return std::ranges::find(kStrokes, &bot::kCut) - kStrokes.begin(); }
+};
+
+TEST_F(DroppedFrame, AFastCutThroughTheBallInAFrameThatTheEngineCutsIsMetSwept) {
+    // Level 50's cuts swept at 1800 a second, reported by a 60 Hz panel, at steady 60 frames a second and with a frame
+    // of 0.25 s that ends just after the ball reaches the bat, of which the engine counts a tenth of a second. The
+    // sweep is picked a few milliseconds before the ball, within that frame; laid evenly over the frame, the pick came
+    // after the ball had passed the resting bat, which met it.
+    constexpr int kLevel = 49;
+    StartNets(kLevel);
+    const std::vector<Delivery> deliveries = Draw(4);
+    frame = 1.0 / 60;
+    LearnCentres();
+    screen = bot::Thumb::Panel(60, 0.37 / 60);
+    const auto cuts = [&](const Framing& frames) {
+        framing = frames;
+        return Tabulate(kLevel, deliveries, Watch(kLevel, deliveries), 1800, {&kThroughTheBall, 1})[Cuts()][0];
+    };
+    const Tally steady = cuts({{1.0 / 60}});
+    const Tally cut = cuts({{1.0 / 60}, 0.25});
+    ASSERT_GT(steady.clean.count, 0);
+    EXPECT_EQ(cut.clean.count, steady.clean.count);
+    EXPECT_GT(cut.clean.Rise(), 0) << "a block goes down at 55-70 degrees";
+    EXPECT_NEAR(cut.clean.Heading(), steady.clean.Heading(), 10);
+}
+
 }  // namespace
 }  // namespace brix

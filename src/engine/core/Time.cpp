@@ -29,13 +29,21 @@ std::int64_t FrameCount() {
 
 namespace {
 
-/// Between two frame ends, `Of` of the other clock at `at` of one: straight across the span, or from its end if the
-/// span is empty.
+/// Between two frame ends, `Of` of the other clock at `at` of one. The game's clock stood still through what a frame
+/// was cut by, at its start, and then ran as in any frame: straight across the rest of its real span. The uncut clock
+/// runs straight across all of it.
 template <double FrameEnd::*From, double FrameEnd::*To>
 double Across(const FrameEnd& start, const FrameEnd& end, double at) {
     const double span = end.*From - start.*From;
     if (span <= 0) return end.*To;
-    return start.*To + (at - start.*From) / span * (end.*To - start.*To);
+    const bool isCut = From == &FrameEnd::game || To == &FrameEnd::game;
+    const double stood = isCut ? std::max(end.real - start.real - kLongestFrame, 0.0) : 0;
+    if constexpr (From == &FrameEnd::real) {
+        const double ran = at - start.real - stood;
+        return ran <= 0 ? start.*To : start.*To + ran / (span - stood) * (end.*To - start.*To);
+    } else {
+        return start.real + stood + (at - start.*From) / span * (end.real - start.real - stood);
+    }
 }
 
 template <double FrameEnd::*From, double FrameEnd::*To>

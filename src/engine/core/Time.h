@@ -17,10 +17,11 @@ double Now();
 double RealNow();
 std::int64_t FrameCount();
 
-/// A moment of the real clock in game time. Each frame's real span is laid straight onto its game span, so that a
-/// frame cut to kLongestFrame keeps the order of what happened in it, and every moment of a frame while the clock
-/// stands has that frame's game time. A moment after the last frame runs on at the time scale; one older than the
-/// frames kept, at the oldest frame's pace.
+/// A moment of the real clock in game time. Each frame's real span is laid straight onto its game span; a frame cut to
+/// kLongestFrame stood still at its start for what it was cut by, and ran its last kLongestFrame at the time scale, so
+/// that it keeps the order of what happened in it and its last moments run as at steady frames. Every moment of a frame
+/// while the clock stands has that frame's game time. A moment after the last frame runs on at the time scale; one
+/// older than the frames kept, at the oldest frame's pace.
 double GameTimeOf(double realTime);
 /// A moment of the real clock on a clock that runs at the time scale and is never cut: across a frame that the engine
 /// cuts to kLongestFrame it runs on as the game's clock would have, at steady frames with it.

@@ -44,6 +44,15 @@ Vector2 ShotStick() {
     return BatControllerBase::Instance ? BatControllerBase::Instance->GetJoystickDirection() : Vector2{};
 }
 
+/// How far the game's clock had come at `at` from one moment of the real clock to another: the share of the way that
+/// the ball and the frames' places had come then. A frame that the engine cut stood still before it ran.
+float GameShare(double at, double from, double to) {
+    const double start = Time::GameTimeOf(from);
+    const double span = Time::GameTimeOf(to) - start;
+    if (span <= 0) return to > from ? math::Clamp01(static_cast<float>((at - from) / (to - from))) : 1.0F;
+    return math::Clamp01(static_cast<float>((Time::GameTimeOf(at) - start) / span));
+}
+
 ContactQuality QualityOf(FakeCollisionType volume) {
     switch (volume) {
         case FC_CUTS_FOLLOW: return ContactQuality::Contact_Quality_1;
@@ -245,8 +254,7 @@ bool BatCollisionController::Judge(const Places& before, const Places& after, bo
 
 std::pair<BatCollisionController::BatPlace, float> BatCollisionController::BatAt(double realTime, const Places& before,
                                                                                  const Places& after) const {
-    const double span = after.sweep.time - before.sweep.time;
-    const auto share = span > 0 ? math::Clamp01(static_cast<float>((realTime - before.sweep.time) / span)) : 1.0F;
+    const float share = GameShare(realTime, before.sweep.time, after.sweep.time);
     const Ref<BatControllerBase> rig = BatControllerBase::Instance;
     const Joystick* stick = LocalStick();
     if (stick && rig && IsInStroke(realTime)) {
@@ -260,8 +268,7 @@ std::pair<BatCollisionController::BatPlace, float> BatCollisionController::BatAt
 
 BatCollisionController::Places BatCollisionController::PlacesAt(double realTime, const Places& before,
                                                                 const Places& after) const {
-    const double span = after.sweep.time - before.sweep.time;
-    const auto share = span > 0 ? math::Clamp01(static_cast<float>((realTime - before.sweep.time) / span)) : 1.0F;
+    const float share = GameShare(realTime, before.sweep.time, after.sweep.time);
     const auto [bat, z] = BatAt(realTime, before, after);
     return {Lerp(before.ball, after.ball, share), z, bat, SweepAt(realTime)};
 }
@@ -289,9 +296,10 @@ std::optional<BatCollisionController::Meeting> BatCollisionController::Crossing(
     // elsewhere.
     const double span = after.sweep.time - before.sweep.time;
     const auto timeOf = [&](float share) { return std::lerp(before.sweep.time, after.sweep.time, double{share}); };
-    const auto ahead = [&](float share) {
-        return math::Lerp(before.ball.z, after.ball.z, share) - BatAt(timeOf(share), before, after).second;
+    const auto ballAt = [&](float share) {
+        return Lerp(before.ball, after.ball, GameShare(timeOf(share), before.sweep.time, after.sweep.time));
     };
+    const auto ahead = [&](float share) { return ballAt(share).z - BatAt(timeOf(share), before, after).second; };
     std::vector<float> shares{0, 1};
     for (int step = 1; step < std::ceil(span / kPlacingStep); ++step)
         shares.push_back(static_cast<float>(step * kPlacingStep / span));
@@ -321,7 +329,7 @@ std::optional<BatCollisionController::Meeting> BatCollisionController::Crossing(
         break;
     }
     const double time = timeOf(share);
-    const Vector3 point = Lerp(before.ball, after.ball, share);
+    const Vector3 point = ballAt(share);
     const BatPlace then = BatAt(time, before, after).first;
     return Meeting{point, FaceAt(time), SwipeTermAt(time), then.ways, then.IsNearHandle(point), time, IsInStroke(time)};
 }
