@@ -8,6 +8,7 @@
 #include <vector>
 
 #include <fmt/core.h>
+#include "engine/animation/Animator.h"
 #include "engine/async/Waits.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
@@ -135,9 +136,11 @@ void BatCollisionController::OnLateUpdate() {
     if (hasGameEnded) return;
     const Vector3 batPosition = bat->Position();
     cutShotFollowerObj->SetPosition(batPosition.WithZ(cutShotFollowerObj->Position().z));
-    if (ball2)
+    if (ball2) {
+        const Animator* flight = ball2->Get<Animator>();
         FollowBall2({ball2->Position(), batPosition.z, PlaceOfTheBat(), SweepAt(Time::RealNow()),
-                     FakeColliderController::instance->isFakeColliderTriggered});
+                     FakeColliderController::instance->isFakeColliderTriggered, flight ? flight->NormalizedTime() : 0});
+    }
     if (checkJoystickSwipeDistance) {
         const Vector2 stick = ShotStick();
         stickPath.distance += Distance(std::exchange(stickPath.lastPosition, stick), stick);
@@ -263,7 +266,21 @@ BatCollisionController::Places BatCollisionController::PlacesAt(double realTime,
     const double span = after.sweep.time - before.sweep.time;
     const auto share = span > 0 ? math::Clamp01(static_cast<float>((realTime - before.sweep.time) / span)) : 1.0F;
     const auto [bat, z] = BatAt(realTime, before, after);
-    return {Lerp(before.ball, after.ball, share), z, bat, SweepAt(realTime)};
+    return {
+        BallAt(share, before, after), z, bat, SweepAt(realTime), false, math::Lerp(before.flight, after.flight, share)};
+}
+
+Vector3 BatCollisionController::BallAt(float share, const Places& before, const Places& after) const {
+    // The clip flies the ball along a curve, at its own pace within a frame: straight on from one frame's place to the
+    // next it would pass the bat off its way, and elsewhere at other frames. It played on through both frames, unless
+    // it started between them.
+    const Animator* flight = ball2 ? ball2->Get<Animator>() : nullptr;
+    const std::optional<Vector3> place = flight && after.flight >= before.flight
+                                             ? flight->LocalPositionAt(math::Lerp(before.flight, after.flight, share))
+                                             : std::nullopt;
+    if (!place) return Lerp(before.ball, after.ball, share);
+    const GameObject* frame = ball2->Parent();
+    return frame ? frame->TransformPoint(*place) : *place;
 }
 
 std::optional<BatCollisionController::Meeting> BatCollisionController::CrossingBetween(const Places& before,
@@ -290,7 +307,7 @@ std::optional<BatCollisionController::Meeting> BatCollisionController::Crossing(
     const double span = after.sweep.time - before.sweep.time;
     const auto timeOf = [&](float share) { return std::lerp(before.sweep.time, after.sweep.time, double{share}); };
     const auto ahead = [&](float share) {
-        return math::Lerp(before.ball.z, after.ball.z, share) - BatAt(timeOf(share), before, after).second;
+        return BallAt(share, before, after).z - BatAt(timeOf(share), before, after).second;
     };
     std::vector<float> shares{0, 1};
     for (int step = 1; step < std::ceil(span / kPlacingStep); ++step)
@@ -321,7 +338,7 @@ std::optional<BatCollisionController::Meeting> BatCollisionController::Crossing(
         break;
     }
     const double time = timeOf(share);
-    const Vector3 point = Lerp(before.ball, after.ball, share);
+    const Vector3 point = BallAt(share, before, after);
     const BatPlace then = BatAt(time, before, after).first;
     return Meeting{point, FaceAt(time), SwipeTermAt(time), then.ways, then.IsNearHandle(point), time, IsInStroke(time)};
 }
