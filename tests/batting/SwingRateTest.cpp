@@ -247,6 +247,22 @@ TEST_F(SwingRate, TheFaceOpensAlikeAtEveryRate) {
     }
 }
 
+TEST_F(SwingRate, TheBallIsMetOnItsOwnFlightAtEveryRate) {
+    // A held drive and a pull swept through the ball, which passes the bat at four moments of a frame. The ball dips
+    // between two frames: a straight line from one frame's place to the next is up to 0.0009 below it at 30 frames a
+    // second, and would meet the bat there.
+    const std::pair<Stroke, Path> plays[] = {{kDrive, {}}, {kPull, {{0.81, 0}, {1.14, 300}}}};
+    for (const auto& [played, path] : plays) {
+        stroke = played;
+        for (const double framePhase : {0.0, 0.25, 0.5, 0.75}) {
+            phase = framePhase;
+            const Vector3 reference = Meet(240, path).contactPoint;
+            EXPECT_LT(Distance(Meet(30, path).contactPoint, reference), 2e-5F)
+                << stroke.ball << ", 30 against 240 frames a second, " << framePhase << " of a frame in";
+        }
+    }
+}
+
 TEST_F(SwingRate, APullAndAnOutsideEdgeLeaveAsTheBatWasTurnedWhenItMetTheBall) {
     // From the backlift along the stroke's way past the stick's centre as the ball arrives, and on to the far rim.
     const Path sweep{{0.81, 0}, {1.14, 300}};

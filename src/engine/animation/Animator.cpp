@@ -113,13 +113,13 @@ struct Animator::Playback {
         for (LayerPlayback& layer : layers) TryTransition(layer, {});
     }
 
-    void WeighClips(const AnimatorState& state) {
-        const auto add = [this](const ClipPtr& clip, float weight) {
+    void WeighClips(const AnimatorState& state, std::vector<WeightedClip>& weighed) const {
+        const auto add = [&](const ClipPtr& clip, float weight) {
             if (!clip || weight < kNegligibleWeight) return;
             const auto found = overrides.find(clip->name);
-            clips.push_back({found == overrides.end() ? &clip : &found->second, weight});
+            weighed.push_back({found == overrides.end() ? &clip : &found->second, weight});
         };
-        clips.clear();
+        weighed.clear();
         add(state.clip, 1);
         if (state.blend.empty()) return;
         const Vector2 at{Parameter(state.blendX), Parameter(state.blendY)};
@@ -138,7 +138,7 @@ struct Animator::Playback {
     }
 
     void Play(LayerPlayback& layer, float seconds, std::vector<std::string>& fired) {
-        WeighClips(*layer.state);
+        WeighClips(*layer.state, clips);
         layer.time += seconds * layer.state->speed / WeightedLength();
         layer.fadeElapsed += seconds;
 
@@ -152,6 +152,27 @@ struct Animator::Playback {
         layer.mixer.Write(layer.fadeLength > 0 ? math::SmoothStep(layer.fadeElapsed / layer.fadeLength) : 1);
         if (heaviest) layer.CollectEvents(**heaviest->clip, fired);
         layer.firedUntil = layer.time;
+    }
+
+    std::optional<Vector3> OwnPositionAt(const Animator& animator, const LayerPlayback& layer, float time) const {
+        const std::vector<std::string>& mask = layer.layer->mask;
+        if (layer.fadeElapsed < layer.fadeLength || (!mask.empty() && std::ranges::find(mask, "") == mask.end()))
+            return std::nullopt;
+        std::vector<WeightedClip> weighed;
+        WeighClips(*layer.state, weighed);
+        Vector3 sum;
+        float weight = 0;
+        for (const WeightedClip& part : weighed) {
+            const AnimationClip& clip = **part.clip;
+            const float share = clip.loop ? math::Repeat(time, 1) : math::Clamp01(time);
+            for (const AnimationTrack<Vector3>& track : clip.positions) {
+                if (!track.node.empty() || (!track.function && track.values.empty())) continue;
+                sum += PoseMixer::PositionAt(track, share * clip.length, animator) * part.weight;
+                weight += part.weight;
+            }
+        }
+        if (weight == 0) return std::nullopt;
+        return sum / weight;
     }
 
     const LayerPlayback* Layer(int index) const {
@@ -240,6 +261,11 @@ bool Animator::IsInState(std::string_view state, int layer) const {
 
 float Animator::NormalizedTime(int layer) const {
     return playback->Layer(layer) ? playback->Layer(layer)->time : 0;
+}
+
+std::optional<Vector3> Animator::LocalPositionAt(float normalizedTime, int layer) const {
+    const LayerPlayback* playing = playback->Layer(layer);
+    return playing ? playback->OwnPositionAt(*this, *playing, normalizedTime) : std::nullopt;
 }
 
 void Animator::OnEnable() {

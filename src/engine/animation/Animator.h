@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -46,6 +47,10 @@ public:
     bool IsInState(std::string_view state, int layer = 0) const;
     /// How many times the current state has played through.
     float NormalizedTime(int layer = 0) const;
+    /// Where the current state puts this object at `normalizedTime` of it, as its clips are weighed now: its place
+    /// between two frames, which a clip may move along a curve. None if the state's clips do not move this object, or
+    /// while it fades in.
+    std::optional<Vector3> LocalPositionAt(float normalizedTime, int layer = 0) const;
 
 private:
     friend class AnimationSystem;

@@ -31,6 +31,10 @@ T Sample(const AnimationTrack<T>& track, float time, const Animator& animator) {
 
 }  // namespace
 
+Vector3 PoseMixer::PositionAt(const AnimationTrack<Vector3>& track, float time, const Animator& animator) {
+    return Sample(track, time, animator);
+}
+
 int PoseMixer::NodeIndex(const std::string& name) {
     const auto [entry, isNew] = nodeIndexes.try_emplace(name, kNoNode);
     if (!isNew) return entry->second;

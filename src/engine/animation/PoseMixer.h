@@ -22,6 +22,8 @@ public:
     void Add(const ClipPtr& clip, float time, float weight);
     /// Writes what was added since the last write, `fade` of the way from the snapshot.
     void Write(float fade);
+    /// Where a position track puts its node at a clip time.
+    static Vector3 PositionAt(const AnimationTrack<Vector3>& track, float time, const Animator& animator);
 
 private:
     template <class T>

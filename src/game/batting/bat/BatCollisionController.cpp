@@ -8,6 +8,7 @@
 #include <vector>
 
 #include <fmt/core.h>
+#include "engine/animation/Animator.h"
 #include "engine/async/Waits.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
@@ -144,9 +145,11 @@ void BatCollisionController::OnLateUpdate() {
     if (hasGameEnded) return;
     const Vector3 batPosition = bat->Position();
     cutShotFollowerObj->SetPosition(batPosition.WithZ(cutShotFollowerObj->Position().z));
-    if (ball2)
+    if (ball2) {
+        const Animator* flight = ball2->Get<Animator>();
         FollowBall2({ball2->Position(), batPosition.z, PlaceOfTheBat(), SweepAt(Time::RealNow()),
-                     FakeColliderController::instance->isFakeColliderTriggered});
+                     FakeColliderController::instance->isFakeColliderTriggered, flight ? flight->NormalizedTime() : 0});
+    }
     if (checkJoystickSwipeDistance) {
         const Vector2 stick = ShotStick();
         stickPath.distance += Distance(std::exchange(stickPath.lastPosition, stick), stick);
@@ -270,7 +273,21 @@ BatCollisionController::Places BatCollisionController::PlacesAt(double realTime,
                                                                 const Places& after) const {
     const float share = GameShare(realTime, before.sweep.time, after.sweep.time);
     const auto [bat, z] = BatAt(realTime, before, after);
-    return {Lerp(before.ball, after.ball, share), z, bat, SweepAt(realTime)};
+    return {
+        BallAt(share, before, after), z, bat, SweepAt(realTime), false, math::Lerp(before.flight, after.flight, share)};
+}
+
+Vector3 BatCollisionController::BallAt(float share, const Places& before, const Places& after) const {
+    // The clip flies the ball along a curve, at its own pace within a frame: straight on from one frame's place to the
+    // next it would pass the bat off its way, and elsewhere at other frames. It played on through both frames, unless
+    // it started between them.
+    const Animator* flight = ball2 ? ball2->Get<Animator>() : nullptr;
+    const std::optional<Vector3> place = flight && after.flight >= before.flight
+                                             ? flight->LocalPositionAt(math::Lerp(before.flight, after.flight, share))
+                                             : std::nullopt;
+    if (!place) return Lerp(before.ball, after.ball, share);
+    const GameObject* frame = ball2->Parent();
+    return frame ? frame->TransformPoint(*place) : *place;
 }
 
 std::optional<BatCollisionController::Meeting> BatCollisionController::CrossingBetween(const Places& before,
@@ -296,8 +313,9 @@ std::optional<BatCollisionController::Meeting> BatCollisionController::Crossing(
     // elsewhere.
     const double span = after.sweep.time - before.sweep.time;
     const auto timeOf = [&](float share) { return std::lerp(before.sweep.time, after.sweep.time, double{share}); };
+    // The ball by the game's clock, which a frame that the engine cut ran only at its end.
     const auto ballAt = [&](float share) {
-        return Lerp(before.ball, after.ball, GameShare(timeOf(share), before.sweep.time, after.sweep.time));
+        return BallAt(GameShare(timeOf(share), before.sweep.time, after.sweep.time), before, after);
     };
     const auto ahead = [&](float share) { return ballAt(share).z - BatAt(timeOf(share), before, after).second; };
     std::vector<float> shares{0, 1};

@@ -128,6 +128,8 @@ private:
         SweepReading sweep;
         /// The volumes had learnt of the ball by then.
         bool isArmed = false;
+        /// How far the ball's clip had played then, in its lengths.
+        float flight = 0;
     };
     /// The local shot stick, whose finger's path places the bat; none for the other phone's.
     static const Joystick* LocalStick();
@@ -142,6 +144,8 @@ private:
     std::pair<BatPlace, float> BatAt(double realTime, const Places& before, const Places& after) const;
     /// Both at a moment between two frames.
     Places PlacesAt(double realTime, const Places& before, const Places& after) const;
+    /// The ball `share` of the game's time from one frame to the next, where its clip put it then.
+    Vector3 BallAt(float share, const Places& before, const Places& after) const;
     /// The face as the sweep had opened it at that moment, which is after the reports that it has been told of.
     BatFace FaceAt(double realTime) const;
     /// Tells the face of the reports of the finger up to that moment.
