@@ -104,8 +104,8 @@ struct Trial {
     const char* title;
     Input reference;
     std::vector<Input> ways;
-    /// A sparser device sees the finger less often, so that a cell may turn where the reference's own result turns
-    /// within one of its sample intervals of timing.
+    /// A sparser device, or a sparser reference, sees the finger less often, so that a cell may turn where the
+    /// reference's own result turns within one of the sparser's sample intervals of timing.
     bool excusesSparserDevices = false;
     /// Every figure of a cell, or only its runs and headings.
     bool isInFull = true;
@@ -138,6 +138,12 @@ std::vector<Trial> Trials() {
             {sixty, frames, {{1.0 / 60}, length}, length > Time::kLongestFrame ? Lines::Kind : Lines::Same});
     }
     return {same, others, dropped};
+}
+
+/// The longer of two devices' sample intervals: the sparser of the two sees the same finger less often, so that a cell
+/// may turn where the reference's own result turns within that interval of timing.
+double SampleInterval(const Input& reference, const Input& way) {
+    return 1 / std::min(reference.device.rate, way.device.rate);
 }
 
 /// How far one cell of a way is from a line, and how far it may be.
@@ -340,9 +346,9 @@ protected:
                         const Measures letGo = Alike(cell, (*rows[w])[s][kThrough], kLetGo);
                         measures.insert(measures.end(), letGo.begin(), letGo.end());
                     }
-                    const bool isExcused =
-                        w > 0 && trial.excusesSparserDevices && IsBroken(measures) &&
-                        IsExcused(trial.reference, s, c, 1 / way.device.rate, measures, excuses, Name(way));
+                    const bool isExcused = w > 0 && trial.excusesSparserDevices && IsBroken(measures) &&
+                                           IsExcused(trial.reference, s, c, SampleInterval(trial.reference, way),
+                                                     measures, excuses, Name(way));
                     if (isExcused) measures.clear();
                     Summary& summary = summaries[w];
                     ++summary.cells;
