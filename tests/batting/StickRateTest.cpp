@@ -88,7 +88,7 @@ TEST_F(StickRate, TheFaceTurnsAlikeAtEveryRate) {
     }
 }
 
-TEST_F(StickRate, AFastFlickPlacesTheBaseFromTheFirstReportPastThePick) {
+TEST_F(StickRate, AFastFlickPlacesTheBaseFromWhereItPassedThePick) {
     // A drive, a pull and a cut, each flicked straight on from the press.
     for (const float way : {180.0F, 68.0F, 296.0F}) {
         for (const float speed : {900.0F, 1800.0F}) {
@@ -111,13 +111,47 @@ TEST_F(StickRate, AFastFlickPlacesTheBaseFromTheFirstReportPastThePick) {
                 EXPECT_LT(Distance(bases[other].Center(), bases[1].Center()), 0.01F)
                     << name << ", " << kRates[other] << " against 60 frames a second";
             }
-            // The drive's base comes so that the finger, where it was first reported past the pick, is on the middle
-            // of its top rim.
+            // The drive's base comes so that the finger, where it passed the pick, is on the middle of its top rim.
             ASSERT_TRUE(picked) << name;
             if (way == 180) {
                 EXPECT_NEAR(bases[1].Max().y, picked->y, 0.01F) << name;
                 EXPECT_NEAR(bases[1].Center().x, picked->x, 0.01F) << name;
             }
+        }
+    }
+}
+
+TEST_F(StickRate, ADragSetsOffWhereItPassedThePickHoweverOftenItIsReported) {
+    // A drive dragged from a still finger, reported 240, 60 and 120 times a second, each first as it has just set off:
+    // the first report past the pick comes 4 to 30 units out, but the stroke sets off, and the base is placed, where
+    // the finger passed the pick.
+    constexpr double kReportRates[] = {240, 60, 120};
+    for (const float speed : {900.0F, 1800.0F}) {
+        std::vector<double> setOffs;
+        std::vector<Vector2> bases;
+        for (const double reports : kReportRates) {
+            StartAt(60);
+            ToCommonMoment();
+            const double setOff = Time::RealNow() + 0.2;
+            thumb = bot::Thumb(0, bot::Thumb::Panel(reports, setOff + 0.001));
+            thumb.Start({.from = kOpenSpace,
+                         .to = kOpenSpace + Way(180) * kSwipeLength,
+                         .rest = 0.1,
+                         .travel = kSwipeLength / speed,
+                         .hold = 1,
+                         .at = setOff - 0.1});
+            PlayFor(0.4);
+            const FloatingJoystick2& stick = *JoystickDecider::instance->GetSingleJoystick();
+            ASSERT_TRUE(stick.StrokeFrom()) << reports << " reports a second";
+            setOffs.push_back(*stick.StrokeFrom() - setOff);
+            bases.push_back(stick.BaseRect().Center() - kOpenSpace);
+            Lift();
+        }
+        for (const std::size_t other : {1, 2}) {
+            SCOPED_TRACE(testing::Message()
+                         << kReportRates[other] << " against 240 reports a second at " << speed << " units a second");
+            EXPECT_NEAR(setOffs[other], setOffs[0], 0.001);
+            EXPECT_LT(Distance(bases[other], bases[0]), 0.5F);
         }
     }
 }

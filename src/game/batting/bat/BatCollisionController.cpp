@@ -83,11 +83,10 @@ void BatCollisionController::OnEnable() {
     Listen(this, EventID::EVENT_BATTER_SWIPE_FORCE,
            [this](const Payload& speed) { currentForce = SwipeTerm(speed.Get<float>()); });
     Listen(this, EventID::EVENT_ON_SHOT_JOYSTICK_DOWN, [this] {
-        // At the pick or the press, within this frame; a shot held over from the last ball sets off with this frame.
-        const double now = Time::RealNow();
-        const double frameStart = now - Time::RealDelta();
+        // At the pick or the press that this frame told of; a shot held over from the last ball sets off with this
+        // frame.
         const Joystick* stick = LocalStick();
-        strokeFrom = std::clamp(stick ? stick->StrokeFrom().value_or(frameStart) : frameStart, frameStart, now);
+        strokeFrom = stick ? stick->StrokeSetsOff() : Time::RealNow() - Time::RealDelta();
         // The finger may have lifted in the frame that picked the shot.
         letGoAt = stick && !stick->IsHeld() ? stick->LetGoAt() : std::nullopt;
         face.Restart();

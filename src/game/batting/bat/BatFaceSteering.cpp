@@ -31,9 +31,7 @@ void BatFaceSteering::Steer(GameObject& batFace, ShotType shot, Vector2 stick, c
         // The face keeps its angle until the stick is swept from where the stroke set off: the base placed afresh
         // under the finger makes the stick jump, and a jump is no sweep. A stroke held over from the last ball sets off
         // with this frame.
-        const double frameStart = now - Time::RealDelta();
-        const double setOff =
-            local ? std::clamp(local->StrokeFrom().value_or(frameStart), frameStart, now) : frameStart;
+        const double setOff = local ? local->StrokeSetsOff() : now - Time::RealDelta();
         turns.assign(1, {setOff, current, current});
         motion.StartAt(local ? local->DirectionAt(setOff) : stick);
         isFirstMove = true;

@@ -50,16 +50,17 @@ void BatsmanSwipeSpeedCalculator::Callback_Shot_Joystick_Down(const Payload& sho
     published.clear();
     selectedShotType = shot.Get<ShotType>();
     isUserGivingInput = true;
-    // The stroke sets off at the pick or the press, within this frame; a shot held over from the last ball sets off
-    // with this frame. The steps since then, which ran before the shot was told of, are its first samples.
+    // The stroke sets off at the pick or the press that this frame told of; a shot held over from the last ball sets
+    // off with this frame. The steps since then, which ran before the shot was told of, are its first samples, from
+    // the first that comes a whole step or more after the set-off: one just after it would find the stick not yet
+    // moved, and a ball met before it is hit with the pace of the drag that picked the shot.
     const Joystick* stick = ShotStick();
-    const double frameStart = Time::RealNow() - Time::RealDelta();
-    const double setOff =
-        std::clamp(stick ? stick->StrokeFrom().value_or(frameStart) : frameStart, frameStart, Time::RealNow());
+    const double setOff = stick ? stick->StrokeSetsOff() : Time::RealNow() - Time::RealDelta();
     const Vector2 from = stick ? stick->DirectionAt(setOff) : Vector2{};
     swipeStartPosition = from;
     motion.StartAt(from);
-    nextStep = StepAtOrBefore(Time::GameTimeOf(setOff)) + 1;
+    nextStep = StepAtOrBefore(Time::GameTimeOf(setOff)) + 2;
+    setOffAt = setOff;
     lastStep = StepAtOrBefore(Time::Now());
     PublishPickPace();
     TakeSamples();
@@ -116,9 +117,9 @@ void BatsmanSwipeSpeedCalculator::TakeSamples() {
             break;
         }
         // A step of a frame that the engine cut stands for more of the finger's sweep: it lasts as long on the
-        // uncut clock.
-        const double span =
-            Time::UncutTimeOf(realTime) - Time::UncutTimeOf(Time::RealTimeOf(time - Time::kPhysicsStep));
+        // uncut clock. The stroke's first step counts from the set-off, which may fall anywhere within it.
+        const double from = std::max(Time::RealTimeOf(time - Time::kPhysicsStep), setOffAt);
+        const double span = Time::UncutTimeOf(realTime) - Time::UncutTimeOf(from);
         Sample(stick ? stick->DirectionAt(realTime) : Vector2{}, time, static_cast<float>(span));
     }
 }

@@ -22,8 +22,8 @@ class Payload;
 /// step's own moment, once the path is known there. A frame's steps run before its touches are handed out, so they are
 /// noted and taken as samples later, in order: the states, their thresholds and the pace are those of a stick looked
 /// at every 5 ms, however often the screen reports and frames come. A stroke starts at the moment it sets off, and its
-/// first sample is the step after that. Each pace is kept by its step's time, so that a ball met between two frames is
-/// hit with the swipe as it was then.
+/// first sample is the first step a whole step after that, over the time since the set-off. Each pace is kept by its
+/// step's time, so that a ball met between two frames is hit with the swipe as it was then.
 class BatsmanSwipeSpeedCalculator : public Component {
 public:
     enum SwipeState { Meaningful, NotMoving, Meaningless };
@@ -71,6 +71,8 @@ private:
     /// The index of the next physics step to take as a sample, and that of the last one that has run.
     std::int64_t nextStep = 0;
     std::int64_t lastStep = 0;
+    /// Where the stroke set off, on the real clock.
+    double setOffAt = 0;
     /// The paces published since the stroke was picked, over the last moment, by the game time of their steps.
     using TimedPace = std::pair<double, float>;
     std::deque<TimedPace> published;

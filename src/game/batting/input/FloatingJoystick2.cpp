@@ -75,15 +75,24 @@ void FloatingJoystick2::Press(const PointerEvent& event) {
 void FloatingJoystick2::Drag(const PointerEvent& event) {
     // Each report in turn, whenever it is handed out: the same reports pick the same place at any frame rate.
     const std::deque<FingerPath::Report>& reports = Path().Reports();
-    // Moves that share the pick's moment are one with it: the last of them tells where the finger was then.
-    const bool isPickedNow = picked && !reports.empty() && picked->time == reports.back().time;
+    // Moves that share the stamp of the pick's report are one with it: the last of them tells where the finger was.
+    const bool isPickedNow = picked && !reports.empty() && picked->reportedAt == reports.back().time;
     if (isHeld && (!picked || isPickedNow) && reports.size() > 1 && FromCentre(event.position).Length() > pickLength) {
         const FingerPath::Report& here = reports.back();
         // The pace is taken over several of a fast screen's reports, so that stamps of whole milliseconds and moves
         // taken in together count for little, but no further back than the finger has moved since its rest.
         constexpr double kPaceSpan = 1.0 / 60;
         const double from = std::max(here.time - kPaceSpan, Path().MovingSince(reports.size() - 1));
-        picked = Picked{here.time, here.place, here.place - Path().At(from), here.time - from};
+        const Vector2 way = here.place - Path().At(from);
+        if (picked) {
+            // Moves with the pick's stamp tell how the finger went on; it passed the pick length where it first did,
+            // and the base may already have been placed from there.
+            picked->way = way;
+            picked->took = here.time - from;
+        } else {
+            const double crossed = CrossedAt(reports[reports.size() - 2].time, here.time);
+            picked = Picked{crossed, Path().At(crossed), here.time, way, here.time - from};
+        }
     }
     Joystick::Drag(event);
 }
@@ -98,6 +107,17 @@ std::optional<StickPick> FloatingJoystick2::Pick() const {
     const float moved = Vector2{picked->way.x / radius.x, picked->way.y / radius.y}.Length();
     return StickPick{FromCentre(picked->place), picked->time,
                      picked->took > 0 ? moved / static_cast<float>(picked->took) : 0};
+}
+
+double FloatingJoystick2::CrossedAt(double inside, double past) const {
+    // The path's way from the last report inside to the first past the length is straight, so it crosses once; it is
+    // halved down to well under a microsecond, so that the moment hangs on the finger and not on its reports.
+    constexpr int kHalvings = 40;
+    for (int halving = 0; halving < kHalvings; ++halving) {
+        const double middle = (inside + past) / 2;
+        (FromCentre(Path().At(middle)).Length() > pickLength ? past : inside) = middle;
+    }
+    return past;
 }
 
 Vector2 FloatingJoystick2::FromCentre(Vector2 place) const {

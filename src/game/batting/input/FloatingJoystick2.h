@@ -34,13 +34,17 @@ public:
     /// The game's own let-go forgets the pick too: no stroke is played from it.
     void LetGo() override;
 
-    /// The first place that the finger of the last press was reported at further than `pickLength` from it: the shot
-    /// is picked there, and the base placed from it. It is kept until the next press, for the finger may lift in the
-    /// frame that hands out the report.
+    /// Where the finger of the last press first went further than `pickLength` from it, on its path between the last
+    /// report inside and the first past: the shot is picked there, and the base placed from it, so that the same drag
+    /// places it alike however often its screen reports it. It is kept until the next press, for the finger may lift
+    /// in the frame that hands out the report.
     std::optional<Vector2> PickPlace() const;
-    /// That place and the moment of that report, with the pace of the finger's way into it.
+    /// That place and the moment the finger passed it, with the pace of the finger's way into the first report past.
     std::optional<StickPick> Pick() const;
     std::optional<double> StrokeFrom() const override { return picked ? std::optional(picked->time) : std::nullopt; }
+    std::optional<double> StrokeToldAt() const override {
+        return picked ? std::optional(picked->reportedAt) : std::nullopt;
+    }
     /// `angle` is that of the drag that picked the shot, and `place` where the finger was as it did.
     void UpdateJoystickShape(ShotType shotType, float angle, Vector2 place);
     /// Back to the resting shape; a base that a press has placed and a pick waits to be read against stays.
@@ -57,13 +61,16 @@ private:
 
     /// A canvas point in radii of the base from its centre.
     Vector2 FromCentre(Vector2 place) const;
+    /// When the finger's path, inside the pick length at `inside` and past it at `past`, went past it.
+    double CrossedAt(double inside, double past) const;
 
     /// Follows the finger of the last press.
     std::shared_ptr<const PointerEvent> currentEventData = std::make_shared<PointerEvent>();
-    /// The report that picked the shot.
+    /// Where and when the finger passed the pick length, and the stamp of the report that told of it.
     struct Picked {
         double time;
         Vector2 place;
+        double reportedAt;
         /// The way there over its last moments, on the canvas, and how long it took.
         Vector2 way;
         double took;

@@ -1,5 +1,6 @@
 #include "game/batting/input/Joystick.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Diagnostics.h"
@@ -80,6 +81,14 @@ Vector2 Joystick::DirectionAt(double time) const {
     const std::optional<double> lifted = read.LiftedAt();
     if (!pressed || time < *pressed || (lifted && time > *lifted)) return {};
     return Snapped(InputAt(read.At(time), isBeforeThisPress ? lastBase : pathBase));
+}
+
+double Joystick::StrokeSetsOff() const {
+    const double now = Time::RealNow();
+    const double frameStart = now - Time::RealDelta();
+    const std::optional<double> from = StrokeFrom();
+    const std::optional<double> told = StrokeToldAt();
+    return from && told && *told >= frameStart ? std::min(*from, now) : frameStart;
 }
 
 void Joystick::Press(const PointerEvent& event) {

@@ -43,6 +43,13 @@ public:
     /// Where a stroke of the finger of the last press sets off, on the real clock: from the press, unless a drag picks
     /// the shot first.
     virtual std::optional<double> StrokeFrom() const { return path.PressedAt(); }
+    /// The stamp of the report that set the stroke off, which may come a little after `StrokeFrom`.
+    virtual std::optional<double> StrokeToldAt() const { return path.PressedAt(); }
+    /// Where a stroke told of in this frame sets off: at `StrokeFrom` if this frame brought the report that set it off,
+    /// even if the finger passed the pick shortly before the frame began, for the bat is judged only up to where the
+    /// finger's path is known, and no earlier frame knew of the stroke. A stroke held over from earlier sets off with
+    /// this frame.
+    double StrokeSetsOff() const;
     /// Where the base lies on the canvas. The direction is measured from it, so it jumps when the base is placed anew.
     Rect BaseRect() const;
     /// Whether the stick follows the finger of `event`: that of the last press that it took.
