@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <span>
+#include <utility>
 
 #include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
@@ -90,8 +91,8 @@ void FloatingJoystick2::Drag(const PointerEvent& event) {
             picked->way = way;
             picked->took = here.time - from;
         } else {
-            const double crossed = CrossedAt(reports[reports.size() - 2].time, here.time);
-            picked = Picked{crossed, Path().At(crossed), here.time, way, here.time - from};
+            const auto [crossed, place] = Crossing(reports[reports.size() - 2], here);
+            picked = Picked{crossed, place, here.time, way, here.time - from};
         }
     }
     Joystick::Drag(event);
@@ -109,15 +110,24 @@ std::optional<StickPick> FloatingJoystick2::Pick() const {
                      picked->took > 0 ? moved / static_cast<float>(picked->took) : 0};
 }
 
-double FloatingJoystick2::CrossedAt(double inside, double past) const {
-    // The path's way from the last report inside to the first past the length is straight, so it crosses once; it is
-    // halved down to well under a microsecond, so that the moment hangs on the finger and not on its reports.
+std::pair<double, Vector2> FloatingJoystick2::Crossing(const FingerPath::Report& inside,
+                                                       const FingerPath::Report& past) const {
+    // The path goes straight from one report to the next, so it crosses once. Both are halved down to well under a
+    // microsecond and a hundredth of a unit, so that they hang on the finger and not on its reports. The place is
+    // found on the way between the two: a move with the press's stamp jumps there at the press.
     constexpr int kHalvings = 40;
+    const auto isPast = [this](Vector2 place) { return FromCentre(place).Length() > pickLength; };
+    double from = inside.time;
+    double to = past.time;
+    float near = 0;
+    float far = 1;
     for (int halving = 0; halving < kHalvings; ++halving) {
-        const double middle = (inside + past) / 2;
-        (FromCentre(Path().At(middle)).Length() > pickLength ? past : inside) = middle;
+        const double middle = (from + to) / 2;
+        (isPast(Path().At(middle)) ? to : from) = middle;
+        const float share = (near + far) / 2;
+        (isPast(Lerp(inside.place, past.place, share)) ? far : near) = share;
     }
-    return past;
+    return {to, Lerp(inside.place, past.place, far)};
 }
 
 Vector2 FloatingJoystick2::FromCentre(Vector2 place) const {

@@ -3,6 +3,7 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include "engine/assets/AssetTypes.h"
 #include "game/batting/input/Joystick.h"
@@ -61,8 +62,8 @@ private:
 
     /// A canvas point in radii of the base from its centre.
     Vector2 FromCentre(Vector2 place) const;
-    /// When the finger's path, inside the pick length at `inside` and past it at `past`, went past it.
-    double CrossedAt(double inside, double past) const;
+    /// When and where the finger's path went past the pick length between a report inside it and the next, past it.
+    std::pair<double, Vector2> Crossing(const FingerPath::Report& inside, const FingerPath::Report& past) const;
 
     /// Follows the finger of the last press.
     std::shared_ptr<const PointerEvent> currentEventData = std::make_shared<PointerEvent>();
