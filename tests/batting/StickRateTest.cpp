@@ -157,12 +157,11 @@ TEST_F(StickRate, ADragSetsOffWhereItPassedThePickHoweverOftenItIsReported) {
 }
 
 TEST_F(StickRate, APicksPaceIsTheFingersHoweverItsMovesAreTakenIn) {
-    // A drive swept at 900 units a second from the press, at once or after a rest, by a mouse that reports every 4 ms.
-    // The window may take nothing in for the first part of each frame, as it draws: what came then is stamped as
-    // that ends, the press too.
-    constexpr double kReport = 0.004;
+    // A drive swept at 900 units a second from the press, at once or after a rest, by a mouse that reports every 4 ms
+    // or once a frame. The window may take nothing in for the first part of each frame, as it draws: what came then is
+    // stamped as that ends, the press too. The pace is read once the next report has come.
     constexpr float kSpeed = 900;
-    const auto pickPace = [this](double rest, double busy) {
+    const auto pickPace = [this](double rest, double busy, double report, double phase) {
         const double start = Time::RealNow();
         const auto stamp = [&](double time) {
             const double frameStart = start + std::floor((time - start) / frame) * frame;
@@ -170,7 +169,7 @@ TEST_F(StickRate, APicksPaceIsTheFingersHoweverItsMovesAreTakenIn) {
         };
         std::vector<InputEvent> events{{.kind = InputEvent::Kind::FingerDown, .position = kOpenSpace}};
         events.back().time = stamp(start + 0.002);
-        for (double moved = 0.001; moved < 0.1; moved += kReport) {
+        for (double moved = phase * report; moved < 0.1; moved += report) {
             const Vector2 place = kOpenSpace + Way(180) * kSpeed * static_cast<float>(moved);
             events.push_back(
                 {.kind = InputEvent::Kind::FingerMove, .position = place, .time = stamp(start + 0.002 + rest + moved)});
@@ -179,10 +178,13 @@ TEST_F(StickRate, APicksPaceIsTheFingersHoweverItsMovesAreTakenIn) {
         float pace = 0;
         std::size_t next = 0;
         const FloatingJoystick2& stick = *JoystickDecider::instance->GetSingleJoystick();
-        for (double end = start + frame; pace == 0 && end < start + 1; end += frame) {
+        for (double end = start + frame, after = 0; after < 2 && end < start + 1; end += frame) {
             for (; next < events.size() && *events[next].time <= end; ++next) Input::Post(events[next]);
             engine->Step(frame);
-            if (const std::optional<StickPick> pick = stick.Pick()) pace = pick->pace * stick.background->Size().y / 2;
+            if (const std::optional<StickPick> pick = stick.Pick()) {
+                pace = pick->pace * stick.background->Size().y / 2;
+                ++after;
+            }
         }
         Input::Post({.kind = InputEvent::Kind::FingerUp, .position = kOpenSpace, .time = Time::RealNow()});
         PlayFor(0.3);
@@ -190,10 +192,21 @@ TEST_F(StickRate, APicksPaceIsTheFingersHoweverItsMovesAreTakenIn) {
     };
     StartAt(60);
     // The stick learns how often the mouse reports from a finger on the move.
-    pickPace(0.1, 0);
+    pickPace(0.1, 0, 0.004, 0.25);
     for (const double rest : {0.0, 0.1}) {
         for (const double busy : {0.0, 0.01}) {
-            EXPECT_NEAR(pickPace(rest, busy), kSpeed, 0.3F * kSpeed) << rest << " s of rest, " << busy << " s busy";
+            EXPECT_NEAR(pickPace(rest, busy, 0.004, 0.25), kSpeed, 0.3F * kSpeed)
+                << rest << " s of rest, " << busy << " s busy";
+        }
+    }
+    // Once a frame after a rest, the first report past the pick may come at any moment after the finger set off: the
+    // way on to the next tells its pace.
+    for (const int framesASecond : {60, 30}) {
+        StartAt(framesASecond);
+        pickPace(0.1, 0, frame, 0.5);
+        for (const double phase : {0.1, 0.5, 0.9}) {
+            EXPECT_NEAR(pickPace(0.1, 0, frame, phase), kSpeed, 0.05F * kSpeed)
+                << framesASecond << " frames a second, first report " << phase << " of a frame after it set off";
         }
     }
 }

@@ -428,9 +428,9 @@ TEST_F(SwingRate, AFlickPickedOnAnyMoveOfAFrameHasThePaceOfOnePickedByOneMoveAFr
     const Path flick{{0, -kPick}, {0.953, -kPick}, {1.12, 300}};
     const auto pickPace = [this, &flick](int framesASecond) {
         std::optional<float> pace;
+        // As the reports have told it by the ball: the way on from a pick made just after a rest tells its pace.
         const BallHit hit = Meet(framesASecond, flick, [&pace](double) {
-            if (const auto pick = JoystickDecider::instance->GetSingleJoystick()->Pick(); pick && !pace)
-                pace = pick->pace;
+            if (const auto pick = JoystickDecider::instance->GetSingleJoystick()->Pick()) pace = pick->pace;
         });
         return std::pair{pace.value_or(0), hit.force};
     };

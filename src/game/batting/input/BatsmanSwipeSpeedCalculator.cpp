@@ -48,6 +48,7 @@ void BatsmanSwipeSpeedCalculator::Callback_Shot_Joystick_Down(const Payload& sho
     TakeSamples();
     RestartSwipe();
     published.clear();
+    pickPublishedAt.reset();
     selectedShotType = shot.Get<ShotType>();
     isUserGivingInput = true;
     // The stroke sets off at the pick or the press that this frame told of; a shot held over from the last ball sets
@@ -69,8 +70,20 @@ void BatsmanSwipeSpeedCalculator::Callback_Shot_Joystick_Down(const Payload& sho
 void BatsmanSwipeSpeedCalculator::PublishPickPace() {
     const auto* single = dynamic_cast<const FloatingJoystick2*>(ShotStick());
     // A ball met between the pick and the first step after it is hit with the pace of the drag that picked the shot.
-    if (const std::optional<StickPick> pick = single ? single->Pick() : std::nullopt)
-        Publish(Time::GameTimeOf(pick->realTime), pick->pace);
+    if (const std::optional<StickPick> pick = single ? single->Pick() : std::nullopt) {
+        pickPublishedAt = Time::GameTimeOf(pick->realTime);
+        Publish(*pickPublishedAt, pick->pace);
+    }
+}
+
+void BatsmanSwipeSpeedCalculator::RetellPickPace() {
+    // A pick made by the first report after a rest has its pace from the way on to the next one.
+    const auto* single = dynamic_cast<const FloatingJoystick2*>(ShotStick());
+    const std::optional<StickPick> pick = single ? single->Pick() : std::nullopt;
+    if (!pick || published.empty() || published.front().first != pickPublishedAt) return;
+    const float pace = std::min(pick->pace, kTopSpeed);
+    if (std::exchange(published.front().second, pace) == pace || published.size() > 1) return;
+    HalvEventHandler::TriggerEvent(EventID::EVENT_BATTER_SWIPE_FORCE, pace);
 }
 
 void BatsmanSwipeSpeedCalculator::Callback_Shot_Joystick_Up(const Payload& letGo) {
@@ -104,6 +117,7 @@ void BatsmanSwipeSpeedCalculator::TakeSamples() {
         nextStep = lastStep + 1;
         return;
     }
+    RetellPickPace();
     const Joystick* stick = ShotStick();
     const FingerPath* path = stick ? &stick->Path() : nullptr;
     const double known = path ? path->KnownUntil(Time::RealNow()) : Time::RealNow();

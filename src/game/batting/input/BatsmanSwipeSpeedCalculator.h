@@ -51,6 +51,8 @@ private:
     void TakeSamples();
     /// For a shot that a single stick's drag picked, publishes that drag's pace at the moment of the pick.
     void PublishPickPace();
+    /// The pick's pace once more, if its finger's way on from the pick has told it better since.
+    void RetellPickPace();
     /// The sample of the step at that game time, which lasted `span` on the uncut clock.
     void Sample(Vector2 stick, double time, float span);
     /// Tells of the pace at that game time.
@@ -76,6 +78,8 @@ private:
     /// The paces published since the stroke was picked, over the last moment, by the game time of their steps.
     using TimedPace = std::pair<double, float>;
     std::deque<TimedPace> published;
+    /// The game time at which the pick's pace was published.
+    std::optional<double> pickPublishedAt;
 };
 
 }  // namespace brix

@@ -103,11 +103,11 @@ std::size_t FingerPath::IndexAt(double time) const {
     return static_cast<std::size_t>(std::ranges::lower_bound(reports, time, {}, &Report::time) - reports.begin());
 }
 
-double FingerPath::MovingSince(std::size_t index) const {
+std::size_t FingerPath::FirstSinceRest(std::size_t index) const {
     while (index > 1 && reports[index].time > reports[index - 1].time &&
            reports[index].time - reports[index - 1].time <= kLongestTouchGap)
         --index;
-    return index > 0 ? reports[index].setOff : reports.front().time;
+    return index;
 }
 
 Vector2 FingerPath::At(double time) const {

@@ -52,8 +52,13 @@ public:
     double KnownUntil(double now) const;
     /// The index of the first report at or after that moment, or the count of reports if none is.
     std::size_t IndexAt(double time) const;
-    /// When the finger set off from its press or its last rest on its way to the report of that index.
-    double MovingSince(std::size_t index) const;
+    /// The first report since the press or the finger's last rest on the way to the report of that index.
+    std::size_t FirstSinceRest(std::size_t index) const;
+    /// Whether the finger set off on its way to that report at a moment that the path guessed: after a rest, or on the
+    /// move as it pressed.
+    bool IsSetOffGuessed(std::size_t index) const {
+        return index > 0 && reports[index].setOff != reports[index - 1].time;
+    }
 
 private:
     void Add(double time, Vector2 place, bool isMove);

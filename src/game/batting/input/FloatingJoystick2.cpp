@@ -81,9 +81,17 @@ void FloatingJoystick2::Drag(const PointerEvent& event) {
     if (isHeld && (!picked || isPickedNow) && reports.size() > 1 && FromCentre(event.position).Length() > pickLength) {
         const FingerPath::Report& here = reports.back();
         // The pace is taken over several of a fast screen's reports, so that stamps of whole milliseconds and moves
-        // taken in together count for little, but no further back than the finger has moved since its rest.
+        // taken in together count for little, but no further back than the finger has moved since its rest, and not
+        // over the way to a lone first report after the rest once there are others: when that set off is a guess.
         constexpr double kPaceSpan = 1.0 / 60;
-        const double from = std::max(here.time - kPaceSpan, Path().MovingSince(reports.size() - 1));
+        const std::size_t last = reports.size() - 1;
+        const std::size_t first = Path().FirstSinceRest(last);
+        const bool isGuessed = Path().IsSetOffGuessed(first) && reports[first].moves == 1;
+        const bool isAfterRest = isGuessed && first == last;
+        const double moving = isGuessed && !isAfterRest ? reports[first].time
+                              : first > 0               ? reports[first].setOff
+                                                        : reports.front().time;
+        const double from = std::max(here.time - kPaceSpan, moving);
         const Vector2 way = here.place - Path().At(from);
         if (picked) {
             // Moves with the pick's stamp tell how the finger went on; it passed the pick length where it first did,
@@ -92,8 +100,15 @@ void FloatingJoystick2::Drag(const PointerEvent& event) {
             picked->took = here.time - from;
         } else {
             const auto [crossed, place] = Crossing(reports[reports.size() - 2], here);
-            picked = Picked{crossed, place, here.time, way, here.time - from};
+            picked = Picked{crossed, place, here.time, way, here.time - from, isAfterRest};
         }
+        picked->isAfterRest = isAfterRest;
+    } else if (picked && picked->isAfterRest && reports.size() > 2 &&
+               reports[reports.size() - 2].time == picked->reportedAt &&
+               reports.back().time - picked->reportedAt <= kLongestTouchGap) {
+        // The finger went on from the pick's report at the pace that it came there with.
+        picked->way = reports.back().place - reports[reports.size() - 2].place;
+        picked->took = reports.back().time - picked->reportedAt;
     }
     Joystick::Drag(event);
 }

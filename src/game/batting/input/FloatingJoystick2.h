@@ -75,6 +75,9 @@ private:
         /// The way there over its last moments, on the canvas, and how long it took.
         Vector2 way;
         double took;
+        /// The way into the report set off from a rest at a moment that the path can only guess: its pace is taken
+        /// from the way on to the next report, once that comes.
+        bool isAfterRest = false;
     };
     std::optional<Picked> picked;
 };
