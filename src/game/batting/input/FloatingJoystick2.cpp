@@ -81,17 +81,12 @@ void FloatingJoystick2::Drag(const PointerEvent& event) {
     if (isHeld && (!picked || isPickedNow) && reports.size() > 1 && FromCentre(event.position).Length() > pickLength) {
         const FingerPath::Report& here = reports.back();
         // The pace is taken over several of a fast screen's reports, so that stamps of whole milliseconds and moves
-        // taken in together count for little, but no further back than the finger has moved since its rest, and not
-        // over the way to a lone first report after the rest once there are others: when that set off is a guess.
+        // taken in together count for little, but no further back than the finger has moved since its rest.
         constexpr double kPaceSpan = 1.0 / 60;
         const std::size_t last = reports.size() - 1;
         const std::size_t first = Path().FirstSinceRest(last);
-        const bool isGuessed = Path().IsSetOffGuessed(first) && reports[first].moves == 1;
-        const bool isAfterRest = isGuessed && first == last;
-        const double moving = isGuessed && !isAfterRest ? reports[first].time
-                              : first > 0               ? reports[first].setOff
-                                                        : reports.front().time;
-        const double from = std::max(here.time - kPaceSpan, moving);
+        const bool isAfterRest = first == last && Path().IsSetOffGuessed(last);
+        const double from = std::max(here.time - kPaceSpan, first > 0 ? reports[first].setOff : reports.front().time);
         const Vector2 way = here.place - Path().At(from);
         if (picked) {
             // Moves with the pick's stamp tell how the finger went on; it passed the pick length where it first did,
