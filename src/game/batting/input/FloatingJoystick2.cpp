@@ -95,7 +95,7 @@ void FloatingJoystick2::Drag(const PointerEvent& event) {
             picked->took = here.time - from;
         } else {
             const auto [crossed, place] = Crossing(reports[reports.size() - 2], here);
-            picked = Picked{crossed, place, here.time, way, here.time - from, isAfterRest};
+            picked = Picked{crossed, place, here.time, way, here.time - from};
         }
         picked->isAfterRest = isAfterRest;
     } else if (picked && picked->isAfterRest && reports.size() > 2 &&
