@@ -10,6 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/batting/input/FloatingJoystick2.h"
 #include "game/batting/input/JoystickDecider.h"
+#include "game/frame/events/HalvEventHandler.h"
 
 namespace brix {
 namespace {
@@ -159,9 +160,24 @@ TEST_F(StickRate, ADragSetsOffWhereItPassedThePickHoweverOftenItIsReported) {
 TEST_F(StickRate, APicksPaceIsTheFingersHoweverItsMovesAreTakenIn) {
     // A drive swept at 900 units a second from the press, at once or after a rest, by a mouse that reports every 4 ms
     // or once a frame. The window may take nothing in for the first part of each frame, as it draws: what came then is
-    // stamped as that ends, the press too. The pace is read once the next report has come.
+    // stamped as that ends, the press too. The pick's pace is the first that the bus tells of after the pick, and
+    // the sweep's paces after it keep to the finger's too, where the stamps are true.
     constexpr float kSpeed = 900;
-    const auto pickPace = [this](double rest, double busy, double report, double phase) {
+    std::optional<float> told;
+    float fastest = 0;
+    bool isPicked = false;
+    const Object listening;
+    HalvEventHandler::Observers().Add(&listening, [&](EventID event, const Payload& payload) {
+        if (event == EventID::EVENT_ON_SHOT_JOYSTICK_DOWN) isPicked = true;
+        if (event != EventID::EVENT_BATTER_SWIPE_FORCE || !isPicked) return;
+        if (!told) told = payload.Get<float>();
+        fastest = std::max(fastest, payload.Get<float>());
+    });
+    const auto inUnits = [](float pace) {
+        // The drive's base is as tall as two of its radii.
+        return pace * JoystickDecider::instance->GetSingleJoystick()->background->Size().y / 2;
+    };
+    const auto pickPace = [&](double rest, double busy, double report, double phase) {
         const double start = Time::RealNow();
         const auto stamp = [&](double time) {
             const double frameStart = start + std::floor((time - start) / frame) * frame;
@@ -174,29 +190,33 @@ TEST_F(StickRate, APicksPaceIsTheFingersHoweverItsMovesAreTakenIn) {
             events.push_back(
                 {.kind = InputEvent::Kind::FingerMove, .position = place, .time = stamp(start + 0.002 + rest + moved)});
         }
-        // In units a second: the drive's base is as tall as two of its radii.
-        float pace = 0;
+        told.reset();
+        fastest = 0;
+        isPicked = false;
         std::size_t next = 0;
-        const FloatingJoystick2& stick = *JoystickDecider::instance->GetSingleJoystick();
-        for (double end = start + frame, after = 0; after < 2 && end < start + 1; end += frame) {
+        for (double end = start + frame; end < start + 0.4; end += frame) {
             for (; next < events.size() && *events[next].time <= end; ++next) Input::Post(events[next]);
             engine->Step(frame);
-            if (const std::optional<StickPick> pick = stick.Pick()) {
-                pace = pick->pace * stick.background->Size().y / 2;
-                ++after;
-            }
         }
+        const std::pair paces{inUnits(told.value_or(0)), inUnits(fastest)};
         Input::Post({.kind = InputEvent::Kind::FingerUp, .position = kOpenSpace, .time = Time::RealNow()});
         PlayFor(0.3);
-        return pace;
+        return paces;
     };
     StartAt(60);
     // The stick learns how often the mouse reports from a finger on the move.
     pickPace(0.1, 0, 0.004, 0.25);
     for (const double rest : {0.0, 0.1}) {
         for (const double busy : {0.0, 0.01}) {
-            EXPECT_NEAR(pickPace(rest, busy, 0.004, 0.25), kSpeed, 0.3F * kSpeed)
-                << rest << " s of rest, " << busy << " s busy";
+            for (const double phase : {0.25, 0.75}) {
+                SCOPED_TRACE(testing::Message()
+                             << rest << " s of rest, " << busy << " s busy, first move " << phase << " of a report in");
+                const auto [pick, sweep] = pickPace(rest, busy, 0.004, phase);
+                EXPECT_NEAR(pick, kSpeed, 0.05F * kSpeed);
+                if (busy == 0) {
+                    EXPECT_NEAR(sweep, kSpeed, 0.05F * kSpeed);
+                }
+            }
         }
     }
     // Once a frame after a rest, the first report past the pick may come at any moment after the finger set off: the
@@ -205,8 +225,11 @@ TEST_F(StickRate, APicksPaceIsTheFingersHoweverItsMovesAreTakenIn) {
         StartAt(framesASecond);
         pickPace(0.1, 0, frame, 0.5);
         for (const double phase : {0.1, 0.5, 0.9}) {
-            EXPECT_NEAR(pickPace(0.1, 0, frame, phase), kSpeed, 0.05F * kSpeed)
-                << framesASecond << " frames a second, first report " << phase << " of a frame after it set off";
+            SCOPED_TRACE(testing::Message() << framesASecond << " frames a second, first report " << phase
+                                            << " of a frame after it set off");
+            const auto [pick, sweep] = pickPace(0.1, 0, frame, phase);
+            EXPECT_NEAR(pick, kSpeed, 0.05F * kSpeed);
+            EXPECT_NEAR(sweep, kSpeed, 0.05F * kSpeed);
         }
     }
 }

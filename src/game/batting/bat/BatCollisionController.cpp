@@ -402,7 +402,9 @@ void BatCollisionController::HitTheBall(Vector3 contactPoint) {
 
 BatCollisionController::Meeting BatCollisionController::MeetingAt(Vector3 point) const {
     const BatPlace place = PlaceOfTheBat();
-    return {point, FaceAt(Time::RealNow()), currentForce, place.ways, place.IsNearHandle(point), Time::RealNow()};
+    // The swipe as published up to now: the bus may not yet have heard of the last paces.
+    const double now = Time::RealNow();
+    return {point, FaceAt(now), SwipeTermAt(now), place.ways, place.IsNearHandle(point), now};
 }
 
 void BatCollisionController::Hit(Meeting meeting) {

@@ -31,6 +31,15 @@ std::int64_t StepAtOrBefore(double gameTime) {
     return static_cast<std::int64_t>(std::floor(gameTime / Time::kPhysicsStep + kRounding));
 }
 
+/// Where a stroke that sets off then is sampled from: on the way into the first report after a rest, the path only
+/// guesses when the finger set off, so from that report on; the pick's pace, which the reports after it tell, stands
+/// for the stroke until then.
+double SampledFrom(const FingerPath& path, double setOff) {
+    const std::size_t next = path.IndexAt(setOff);
+    const bool isGuessed = next < path.Reports().size() && path.IsSetOffGuessed(next);
+    return isGuessed ? std::max(setOff, path.Reports()[next].time) : setOff;
+}
+
 const Joystick* ShotStick() {
     return JoystickDecider::instance ? JoystickDecider::instance->GetShotJoystick().Get() : nullptr;
 }
@@ -46,6 +55,7 @@ void BatsmanSwipeSpeedCalculator::OnEnable() {
 
 void BatsmanSwipeSpeedCalculator::Callback_Shot_Joystick_Down(const Payload& shot) {
     TakeSamples();
+    TellPickPace(true);
     RestartSwipe();
     published.clear();
     pickPublishedAt.reset();
@@ -56,12 +66,13 @@ void BatsmanSwipeSpeedCalculator::Callback_Shot_Joystick_Down(const Payload& sho
     // the first that comes a whole step or more after the set-off: one just after it would find the stick not yet
     // moved, and a ball met before it is hit with the pace of the drag that picked the shot.
     const Joystick* stick = ShotStick();
-    const double setOff = stick ? stick->StrokeSetsOff() : Time::RealNow() - Time::RealDelta();
+    const double setOff =
+        stick ? SampledFrom(stick->Path(), stick->StrokeSetsOff()) : Time::RealNow() - Time::RealDelta();
     const Vector2 from = stick ? stick->DirectionAt(setOff) : Vector2{};
     swipeStartPosition = from;
     motion.StartAt(from);
     nextStep = StepAtOrBefore(Time::GameTimeOf(setOff)) + 2;
-    setOffAt = setOff;
+    sampledUntil = setOff;
     lastStep = StepAtOrBefore(Time::Now());
     PublishPickPace();
     TakeSamples();
@@ -71,23 +82,28 @@ void BatsmanSwipeSpeedCalculator::PublishPickPace() {
     const auto* single = dynamic_cast<const FloatingJoystick2*>(ShotStick());
     // A ball met between the pick and the first step after it is hit with the pace of the drag that picked the shot.
     if (const std::optional<StickPick> pick = single ? single->Pick() : std::nullopt) {
+        if (!pick->isPaceKnown) untoldPickAt = pick->realTime;
         pickPublishedAt = Time::GameTimeOf(pick->realTime);
         Publish(*pickPublishedAt, pick->pace);
     }
 }
 
-void BatsmanSwipeSpeedCalculator::RetellPickPace() {
-    // A pick made by the first report after a rest has its pace from the way on to the next one.
+void BatsmanSwipeSpeedCalculator::TellPickPace(bool isForGood) {
+    if (!untoldPickAt) return;
     const auto* single = dynamic_cast<const FloatingJoystick2*>(ShotStick());
-    const std::optional<StickPick> pick = single ? single->Pick() : std::nullopt;
-    if (!pick || published.empty() || published.front().first != pickPublishedAt) return;
-    const float pace = std::min(pick->pace, kTopSpeed);
-    if (std::exchange(published.front().second, pace) == pace || published.size() > 1) return;
-    HalvEventHandler::TriggerEvent(EventID::EVENT_BATTER_SWIPE_FORCE, pace);
+    std::optional<StickPick> pick = single ? single->Pick() : std::nullopt;
+    if (pick && pick->realTime != *untoldPickAt) pick.reset();
+    if (pick && !published.empty() && published.front().first == pickPublishedAt)
+        published.front().second = std::min(pick->pace, kTopSpeed);
+    if (pick && !pick->isPaceKnown && !isForGood) return;
+    untoldPickAt.reset();
+    for (const TimedPace& told : published)
+        HalvEventHandler::TriggerEvent(EventID::EVENT_BATTER_SWIPE_FORCE, told.second);
 }
 
 void BatsmanSwipeSpeedCalculator::Callback_Shot_Joystick_Up(const Payload& letGo) {
     TakeSamples();
+    TellPickPace(true);
     RestartSwipe();
     isUserGivingInput = false;
     // A ball met before the lift was hit with the sweep as it was then.
@@ -96,6 +112,7 @@ void BatsmanSwipeSpeedCalculator::Callback_Shot_Joystick_Up(const Payload& letGo
 
 void BatsmanSwipeSpeedCalculator::StopInput() {
     TakeSamples();
+    TellPickPace(true);
     isUserGivingInput = false;
 }
 
@@ -117,7 +134,7 @@ void BatsmanSwipeSpeedCalculator::TakeSamples() {
         nextStep = lastStep + 1;
         return;
     }
-    RetellPickPace();
+    TellPickPace();
     const Joystick* stick = ShotStick();
     const FingerPath* path = stick ? &stick->Path() : nullptr;
     const double known = path ? path->KnownUntil(Time::RealNow()) : Time::RealNow();
@@ -131,9 +148,8 @@ void BatsmanSwipeSpeedCalculator::TakeSamples() {
             break;
         }
         // A step of a frame that the engine cut stands for more of the finger's sweep: it lasts as long on the
-        // uncut clock. The stroke's first step counts from the set-off, which may fall anywhere within it.
-        const double from = std::max(Time::RealTimeOf(time - Time::kPhysicsStep), setOffAt);
-        const double span = Time::UncutTimeOf(realTime) - Time::UncutTimeOf(from);
+        // uncut clock. The stroke's first step counts from the set-off, a step or more before it.
+        const double span = Time::UncutTimeOf(realTime) - Time::UncutTimeOf(std::exchange(sampledUntil, realTime));
         Sample(stick ? stick->DirectionAt(realTime) : Vector2{}, time, static_cast<float>(span));
     }
 }
@@ -151,7 +167,7 @@ void BatsmanSwipeSpeedCalculator::Publish(double time, float pace) {
     while (!published.empty() && published.back().first > time) published.pop_back();
     published.emplace_back(time, pace);
     while (published.size() > 1 && published.front().first < time - kPaceKept) published.pop_front();
-    HalvEventHandler::TriggerEvent(EventID::EVENT_BATTER_SWIPE_FORCE, pace);
+    if (!untoldPickAt) HalvEventHandler::TriggerEvent(EventID::EVENT_BATTER_SWIPE_FORCE, pace);
 }
 
 std::optional<float> BatsmanSwipeSpeedCalculator::PaceAt(double realTime) const {

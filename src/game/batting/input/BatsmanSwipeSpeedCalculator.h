@@ -23,7 +23,8 @@ class Payload;
 /// noted and taken as samples later, in order: the states, their thresholds and the pace are those of a stick looked
 /// at every 5 ms, however often the screen reports and frames come. A stroke starts at the moment it sets off, and its
 /// first sample is the first step a whole step after that, over the time since the set-off. Each pace is kept by its
-/// step's time, so that a ball met between two frames is hit with the swipe as it was then.
+/// step's time, so that a ball met between two frames is hit with the swipe as it was then. The bus hears of the pick's
+/// pace once the finger's way has told it, and of the steps that followed it then, in order.
 class BatsmanSwipeSpeedCalculator : public Component {
 public:
     enum SwipeState { Meaningful, NotMoving, Meaningless };
@@ -51,8 +52,9 @@ private:
     void TakeSamples();
     /// For a shot that a single stick's drag picked, publishes that drag's pace at the moment of the pick.
     void PublishPickPace();
-    /// The pick's pace once more, if its finger's way on from the pick has told it better since.
-    void RetellPickPace();
+    /// The pick's pace as its finger's way has told it since; once that is for good, or `isForGood`, the bus hears of
+    /// it and of the paces published after it.
+    void TellPickPace(bool isForGood = false);
     /// The sample of the step at that game time, which lasted `span` on the uncut clock.
     void Sample(Vector2 stick, double time, float span);
     /// Tells of the pace at that game time.
@@ -73,13 +75,15 @@ private:
     /// The index of the next physics step to take as a sample, and that of the last one that has run.
     std::int64_t nextStep = 0;
     std::int64_t lastStep = 0;
-    /// Where the stroke set off, on the real clock.
-    double setOffAt = 0;
+    /// The moment of the last step taken as a sample, or where the stroke set off, on the real clock.
+    double sampledUntil = 0;
     /// The paces published since the stroke was picked, over the last moment, by the game time of their steps.
     using TimedPace = std::pair<double, float>;
     std::deque<TimedPace> published;
     /// The game time at which the pick's pace was published.
     std::optional<double> pickPublishedAt;
+    /// The moment of the pick whose pace the bus waits to hear of, on the real clock.
+    std::optional<double> untoldPickAt;
 };
 
 }  // namespace brix

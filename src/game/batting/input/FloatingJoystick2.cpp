@@ -80,32 +80,45 @@ void FloatingJoystick2::Drag(const PointerEvent& event) {
     const bool isPickedNow = picked && !reports.empty() && picked->reportedAt == reports.back().time;
     if (isHeld && (!picked || isPickedNow) && reports.size() > 1 && FromCentre(event.position).Length() > pickLength) {
         const FingerPath::Report& here = reports.back();
-        // The pace is taken over several of a fast screen's reports, so that stamps of whole milliseconds and moves
-        // taken in together count for little, but no further back than the finger has moved since its rest.
-        constexpr double kPaceSpan = 1.0 / 60;
-        const std::size_t last = reports.size() - 1;
-        const std::size_t first = Path().FirstSinceRest(last);
-        const bool isAfterRest = first == last && Path().IsSetOffGuessed(last);
-        const double from = std::max(here.time - kPaceSpan, first > 0 ? reports[first].setOff : reports.front().time);
-        const Vector2 way = here.place - Path().At(from);
-        if (picked) {
-            // Moves with the pick's stamp tell how the finger went on; it passed the pick length where it first did,
-            // and the base may already have been placed from there.
-            picked->way = way;
-            picked->took = here.time - from;
-        } else {
+        if (!picked) {
             const auto [crossed, place] = Crossing(reports[reports.size() - 2], here);
-            picked = Picked{crossed, place, here.time, way, here.time - from};
+            picked = Picked{.time = crossed, .place = place, .reportedAt = here.time};
         }
-        picked->isAfterRest = isAfterRest;
-    } else if (picked && picked->isAfterRest && reports.size() > 2 &&
-               reports[reports.size() - 2].time == picked->reportedAt &&
-               reports.back().time - picked->reportedAt <= kLongestTouchGap) {
-        // The finger went on from the pick's report at the pace that it came there with.
-        picked->way = reports.back().place - reports[reports.size() - 2].place;
-        picked->took = reports.back().time - picked->reportedAt;
+        // The pace is taken over several of a fast screen's reports, so that stamps of whole milliseconds and moves
+        // taken in together count for little, but only over the way that the path knows: not before the finger's
+        // last rest, nor on the way into the first report after it, whose set-off the path guesses.
+        const std::size_t first = Path().FirstSinceRest(reports.size() - 1);
+        const FingerPath::Report& rest = reports[first - 1];
+        const bool isGuessed = Path().IsSetOffGuessed(first);
+        const double known = isGuessed ? reports[first].time : reports[first].setOff;
+        if (here.time - kPaceSpan >= known) {
+            picked->paceFrom = {here.time - kPaceSpan, Path().At(here.time - kPaceSpan)};
+        } else {
+            // A move with the press's stamp is where the finger had come to as it pressed.
+            picked->paceFrom = {known, isGuessed ? reports[first].place : rest.place};
+        }
+        // A drag picked just after its rest has its pace from the reports that follow, as they come; meanwhile it
+        // has that of the way since the finger set off, or as the path guesses it.
+        TakePace(here.time > known ? picked->paceFrom : std::pair{reports[first].setOff, rest.place}, here);
+    } else if (picked && (!picked->isPaceKnown || picked->paceTo == reports.back().time) && reports.size() > 1) {
+        const FingerPath::Report& here = reports.back();
+        if (here.time - reports[reports.size() - 2].time > kLongestTouchGap) {
+            picked->isPaceKnown = true;  // It rested before its way told the whole span.
+        } else if (here.time > picked->paceFrom.first) {
+            TakePace(picked->paceFrom, here);
+        }
     }
     Joystick::Drag(event);
+}
+
+void FloatingJoystick2::TakePace(std::pair<double, Vector2> from, const FingerPath::Report& to) {
+    // Stamps of whole milliseconds: a screen's reports a span apart may be stamped a millisecond less.
+    constexpr double kStampSlack = 0.001;
+    picked->way = to.place - from.second;
+    picked->took = to.time - from.first;
+    picked->paceTo = to.time;
+    // Moves that share the stamp of the report that ends the span tell where the finger was at its end.
+    picked->isPaceKnown = to.time - picked->paceFrom.first >= kPaceSpan - kStampSlack;
 }
 
 std::optional<Vector2> FloatingJoystick2::PickPlace() const {
@@ -116,8 +129,10 @@ std::optional<StickPick> FloatingJoystick2::Pick() const {
     if (!picked) return std::nullopt;
     const Vector2 radius = background->Size() / 2;
     const float moved = Vector2{picked->way.x / radius.x, picked->way.y / radius.y}.Length();
+    // No report still to come can tell more once the finger has lifted or rested.
+    const bool isKnown = picked->isPaceKnown || Path().KnownUntil(Time::RealNow()) > Path().Reports().back().time;
     return StickPick{FromCentre(picked->place), picked->time,
-                     picked->took > 0 ? moved / static_cast<float>(picked->took) : 0};
+                     picked->took > 0 ? moved / static_cast<float>(picked->took) : 0, isKnown};
 }
 
 std::pair<double, Vector2> FloatingJoystick2::Crossing(const FingerPath::Report& inside,

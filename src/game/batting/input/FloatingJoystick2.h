@@ -40,7 +40,9 @@ public:
     /// places it alike however often its screen reports it. It is kept until the next press, for the finger may lift
     /// in the frame that hands out the report.
     std::optional<Vector2> PickPlace() const;
-    /// That place and the moment the finger passed it, with the pace of the finger's way into the first report past.
+    /// That place and the moment the finger passed it, with the pace of the finger's way there: over its last
+    /// `kPaceSpan` into the first report past, or, for a drag that set off from a rest or its press less than that
+    /// before, over the way from its set-off until it spans that long, as its reports come.
     std::optional<StickPick> Pick() const;
     std::optional<double> StrokeFrom() const override { return picked ? std::optional(picked->time) : std::nullopt; }
     std::optional<double> StrokeToldAt() const override {
@@ -67,18 +69,25 @@ private:
 
     /// Follows the finger of the last press.
     std::shared_ptr<const PointerEvent> currentEventData = std::make_shared<PointerEvent>();
+    /// The finger's way over the last `kPaceSpan` of its known path: its pace at the pick.
+    static constexpr double kPaceSpan = 1.0 / 60;
     /// Where and when the finger passed the pick length, and the stamp of the report that told of it.
     struct Picked {
         double time;
         Vector2 place;
         double reportedAt;
-        /// The way there over its last moments, on the canvas, and how long it took.
+        /// The way that its pace is taken over, on the canvas, how long it took, and the stamp of the report that it
+        /// ran to: the finger's last `kPaceSpan` up to the pick's report, or from its set-off on to the reports that
+        /// follow, until the way spans that long.
         Vector2 way;
-        double took;
-        /// The way into the report set off from a rest at a moment that the path can only guess: its pace is taken
-        /// from the way on to the next report, once that comes.
-        bool isAfterRest = false;
+        double took = 0;
+        double paceTo = 0;
+        /// When and where the way known to the path starts, within `kPaceSpan` of the pick's report.
+        std::pair<double, Vector2> paceFrom;
+        bool isPaceKnown = false;
     };
+    /// Takes the pick's pace over the finger's way from that moment and place to that report.
+    void TakePace(std::pair<double, Vector2> from, const FingerPath::Report& to);
     std::optional<Picked> picked;
 };
 

@@ -16,6 +16,8 @@ struct StickPick {
     double realTime = 0;
     /// How fast the drag that picked it went, in radii of the base a second.
     float pace = 0;
+    /// Whether that is told for good: a drag picked just after a rest has its pace from the reports that follow.
+    bool isPaceKnown = true;
 };
 
 /// Follows a stick and tells which way it is being swept, ignoring jitter.
