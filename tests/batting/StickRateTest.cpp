@@ -234,5 +234,42 @@ TEST_F(StickRate, APicksPaceIsTheFingersHoweverItsMovesAreTakenIn) {
     }
 }
 
+TEST_F(StickRate, APickJustAfterARestThatTheFingerLiftsFromSoonHasOnePaceAtEveryRate) {
+    // Three moves 4 ms apart at 900 units a second after a rest, and the lift 4 ms after the last, where it stopped:
+    // the pick's pace is that of the moves, whether the lift comes in the frame of the pick or later.
+    std::optional<float> told;
+    bool isPicked = false;
+    const Object listening;
+    HalvEventHandler::Observers().Add(&listening, [&](EventID event, const Payload& payload) {
+        if (event == EventID::EVENT_ON_SHOT_JOYSTICK_DOWN) isPicked = true;
+        if (event == EventID::EVENT_BATTER_SWIPE_FORCE && isPicked && !told) told = payload.Get<float>();
+    });
+    std::map<int, float> paces;
+    for (const int rate : kRates) {
+        StartAt(rate);
+        PlayFor(0.2);
+        const double start = Time::RealNow();
+        std::vector<InputEvent> events{{.kind = InputEvent::Kind::FingerDown, .position = kOpenSpace}};
+        events.back().time = start + 0.002;
+        Vector2 place;
+        for (int move = 0; move < 3; ++move) {
+            place = kOpenSpace + Way(180) * 900.0F * static_cast<float>(0.002 + move * 0.004);
+            events.push_back(
+                {.kind = InputEvent::Kind::FingerMove, .position = place, .time = start + 0.102 + move * 0.004});
+        }
+        events.push_back({.kind = InputEvent::Kind::FingerUp, .position = place, .time = start + 0.114});
+        told.reset();
+        isPicked = false;
+        std::size_t next = 0;
+        for (double end = start + frame; end < start + 0.4; end += frame) {
+            for (; next < events.size() && *events[next].time <= end; ++next) Input::Post(events[next]);
+            engine->Step(frame);
+        }
+        ASSERT_TRUE(told) << rate << " frames a second";
+        paces[rate] = *told;
+    }
+    for (const int rate : {30, 144}) EXPECT_FLOAT_EQ(paces[rate], paces[60]) << rate << " frames a second";
+}
+
 }  // namespace
 }  // namespace brix

@@ -94,13 +94,17 @@ void FloatingJoystick2::Drag(const PointerEvent& event) {
         if (here.time - kPaceSpan >= known) {
             picked->paceFrom = {here.time - kPaceSpan, Path().At(here.time - kPaceSpan)};
         } else {
-            // A move with the press's stamp is where the finger had come to as it pressed.
+            // From the first report after the rest (or the moves that share the press's stamp) where the set-off is
+            // guessed, else from the report that the finger set off from.
             picked->paceFrom = {known, isGuessed ? reports[first].place : rest.place};
         }
         // A drag picked just after its rest has its pace from the reports that follow, as they come; meanwhile it
         // has that of the way since the finger set off, or as the path guesses it.
         TakePace(here.time > known ? picked->paceFrom : std::pair{reports[first].setOff, rest.place}, here);
-    } else if (picked && (!picked->isPaceKnown || picked->paceTo == reports.back().time) && reports.size() > 1) {
+    } else if (isHeld && picked && (!picked->isPaceKnown || picked->paceTo == reports.back().time) &&
+               reports.size() > 1) {
+        // Only moves complete it: the shape's own call after a lift, which comes in the same frame at some rates and
+        // not at others, would take it on to where the finger lifted.
         const FingerPath::Report& here = reports.back();
         if (here.time - reports[reports.size() - 2].time > kLongestTouchGap) {
             picked->isPaceKnown = true;  // It rested before its way told the whole span.

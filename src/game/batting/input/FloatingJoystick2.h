@@ -42,7 +42,9 @@ public:
     std::optional<Vector2> PickPlace() const;
     /// That place and the moment the finger passed it, with the pace of the finger's way there: over its last
     /// `kPaceSpan` into the first report past, or, for a drag that set off from a rest or its press less than that
-    /// before, over the way from its set-off until it spans that long, as its reports come.
+    /// before, over its way from the first report whose moment the path knows (the first after a rest, whose set-off
+    /// is a guess) on to the first report at least that long after it, as its moves come; a lift or a rest ends it
+    /// sooner.
     std::optional<StickPick> Pick() const;
     std::optional<double> StrokeFrom() const override { return picked ? std::optional(picked->time) : std::nullopt; }
     std::optional<double> StrokeToldAt() const override {
@@ -77,8 +79,8 @@ private:
         Vector2 place;
         double reportedAt;
         /// The way that its pace is taken over, on the canvas, how long it took, and the stamp of the report that it
-        /// ran to: the finger's last `kPaceSpan` up to the pick's report, or from its set-off on to the reports that
-        /// follow, until the way spans that long.
+        /// ran to: the finger's last `kPaceSpan` up to the pick's report, or from where the path knows it on to the
+        /// moves that follow, until the way spans that long.
         Vector2 way;
         double took = 0;
         double paceTo = 0;
