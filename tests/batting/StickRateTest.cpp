@@ -27,6 +27,15 @@ Vector2 Way(float degrees) {
 /// second on its own clock, where it is then: the same reports at every rate.
 class StickRate : public MatchTest {
 protected:
+    StickRate() {
+        HalvEventHandler::Observers().Add(&listening, [this](EventID event, const Payload& payload) {
+            if (event == EventID::EVENT_ON_SHOT_JOYSTICK_DOWN) isPicked = true;
+            if (event != EventID::EVENT_BATTER_SWIPE_FORCE || !isPicked) return;
+            if (!told) told = payload.Get<float>();
+            fastest = std::max(fastest, payload.Get<float>());
+        });
+    }
+
     void StartAt(int framesASecond) {
         StartNets(1);
         frame = 1.0 / framesASecond;
@@ -47,6 +56,27 @@ protected:
         thumb.Lift();
         PlayFor(0.1);
     }
+
+    /// Hands out each of these timed touches in the first frame that ends after it, for that long from now, and
+    /// notes the paces that the bus tells of after the pick.
+    void PlayTouches(const std::vector<InputEvent>& events, double seconds) {
+        told.reset();
+        fastest = 0;
+        isPicked = false;
+        std::size_t next = 0;
+        for (double end = Time::RealNow() + frame, until = Time::RealNow() + seconds; end < until; end += frame) {
+            for (; next < events.size() && *events[next].time <= end; ++next) Input::Post(events[next]);
+            engine->Step(frame);
+        }
+    }
+
+    /// The first pace that the bus told of after the pick, and the fastest.
+    std::optional<float> told;
+    float fastest = 0;
+
+private:
+    const Object listening;
+    bool isPicked = false;
 };
 
 TEST_F(StickRate, TheFaceTurnsAlikeAtEveryRate) {
@@ -163,16 +193,6 @@ TEST_F(StickRate, APicksPaceIsTheFingersHoweverItsMovesAreTakenIn) {
     // stamped as that ends, the press too. The pick's pace is the first that the bus tells of after the pick, and
     // the sweep's paces after it keep to the finger's too, where the stamps are true.
     constexpr float kSpeed = 900;
-    std::optional<float> told;
-    float fastest = 0;
-    bool isPicked = false;
-    const Object listening;
-    HalvEventHandler::Observers().Add(&listening, [&](EventID event, const Payload& payload) {
-        if (event == EventID::EVENT_ON_SHOT_JOYSTICK_DOWN) isPicked = true;
-        if (event != EventID::EVENT_BATTER_SWIPE_FORCE || !isPicked) return;
-        if (!told) told = payload.Get<float>();
-        fastest = std::max(fastest, payload.Get<float>());
-    });
     const auto inUnits = [](float pace) {
         // The drive's base is as tall as two of its radii.
         return pace * JoystickDecider::instance->GetSingleJoystick()->background->Size().y / 2;
@@ -190,14 +210,7 @@ TEST_F(StickRate, APicksPaceIsTheFingersHoweverItsMovesAreTakenIn) {
             events.push_back(
                 {.kind = InputEvent::Kind::FingerMove, .position = place, .time = stamp(start + 0.002 + rest + moved)});
         }
-        told.reset();
-        fastest = 0;
-        isPicked = false;
-        std::size_t next = 0;
-        for (double end = start + frame; end < start + 0.4; end += frame) {
-            for (; next < events.size() && *events[next].time <= end; ++next) Input::Post(events[next]);
-            engine->Step(frame);
-        }
+        PlayTouches(events, 0.4);
         const std::pair paces{inUnits(told.value_or(0)), inUnits(fastest)};
         Input::Post({.kind = InputEvent::Kind::FingerUp, .position = kOpenSpace, .time = Time::RealNow()});
         PlayFor(0.3);
@@ -237,13 +250,6 @@ TEST_F(StickRate, APicksPaceIsTheFingersHoweverItsMovesAreTakenIn) {
 TEST_F(StickRate, APickJustAfterARestThatTheFingerLiftsFromSoonHasOnePaceAtEveryRate) {
     // Three moves 4 ms apart at 900 units a second after a rest, and the lift 4 ms after the last, where it stopped:
     // the pick's pace is that of the moves, whether the lift comes in the frame of the pick or later.
-    std::optional<float> told;
-    bool isPicked = false;
-    const Object listening;
-    HalvEventHandler::Observers().Add(&listening, [&](EventID event, const Payload& payload) {
-        if (event == EventID::EVENT_ON_SHOT_JOYSTICK_DOWN) isPicked = true;
-        if (event == EventID::EVENT_BATTER_SWIPE_FORCE && isPicked && !told) told = payload.Get<float>();
-    });
     std::map<int, float> paces;
     for (const int rate : kRates) {
         StartAt(rate);
@@ -258,13 +264,7 @@ TEST_F(StickRate, APickJustAfterARestThatTheFingerLiftsFromSoonHasOnePaceAtEvery
                 {.kind = InputEvent::Kind::FingerMove, .position = place, .time = start + 0.102 + move * 0.004});
         }
         events.push_back({.kind = InputEvent::Kind::FingerUp, .position = place, .time = start + 0.114});
-        told.reset();
-        isPicked = false;
-        std::size_t next = 0;
-        for (double end = start + frame; end < start + 0.4; end += frame) {
-            for (; next < events.size() && *events[next].time <= end; ++next) Input::Post(events[next]);
-            engine->Step(frame);
-        }
+        PlayTouches(events, 0.4);
         ASSERT_TRUE(told) << rate << " frames a second";
         paces[rate] = *told;
     }
