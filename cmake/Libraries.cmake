@@ -12,3 +12,5 @@ find_package(Threads REQUIRED)
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_mixer SDL2_ttf)
 pkg_check_modules(GLES REQUIRED IMPORTED_TARGET glesv2)
+# The display server's own stamps of the mouse.
+pkg_check_modules(X11 REQUIRED IMPORTED_TARGET x11 xi)

@@ -20,6 +20,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "platform/window/ServerStamps.h"
 
 namespace brix {
 namespace {
@@ -153,6 +154,35 @@ TEST(WindowStamps, TouchesTakenInAfterNobodyListenedCameOneAfterAnotherMeanwhile
           {4U, 0xFFFFFFF8U, 0, 2, 0.008}}) {
         EXPECT_NEAR(platform::UnheardFor(stamp, heard, index, count), before, 1e-12) << stamp << " " << index;
     }
+}
+
+TEST(WindowStamps, TheDisplayServersStampsKeepApartTheMovesThatSdlTookInTogether) {
+    using Act = platform::ServerStamps::Act;
+    platform::ServerStamps stamps;
+    // One move heard at once teaches the gap between the clocks; three that came as a frame was drawn share a stamp.
+    stamps.Note(Act::Move, 8, 5, 990);
+    ASSERT_EQ(stamps.Take(Act::Move, 8, 5, 4991), 990U);
+    for (const auto& [x, time] : {std::pair{10, 1000U}, {12, 1004U}, {14, 1008U}}) stamps.Note(Act::Move, x, 5, time);
+    stamps.Note(Act::Release, 14, 5, 1010);
+    EXPECT_EQ(stamps.Take(Act::Move, 20, 5, 5010), std::nullopt) << "a move that the server never told of";
+    for (const auto& [x, time] : {std::pair{10, 5001U}, {12, 5005U}, {14, 5009U}}) {
+        const std::optional<std::uint32_t> served = stamps.Take(Act::Move, x, 5, 5010);
+        ASSERT_TRUE(served) << x;
+        EXPECT_EQ(stamps.OnSdlClock(*served), time) << x;
+    }
+    EXPECT_EQ(stamps.Take(Act::Release, 15, 6, 5012), 1010U) << "a button by its kind alone";
+
+    // What SDL left out is forgotten with what came before the act it took.
+    stamps.Note(Act::Move, 1, 1, 1020);
+    stamps.Note(Act::Move, 2, 1, 1024);
+    EXPECT_EQ(stamps.Take(Act::Move, 2, 1, 5030), 1024U);
+    EXPECT_EQ(stamps.Take(Act::Move, 1, 1, 5030), std::nullopt);
+
+    // Both clocks wrap after 49 days.
+    platform::ServerStamps wrapping;
+    wrapping.Note(Act::Press, 0, 0, 0xFFFFFFFEU);
+    ASSERT_EQ(wrapping.Take(Act::Press, 0, 0, 3), 0xFFFFFFFEU);
+    EXPECT_EQ(wrapping.OnSdlClock(0xFFFFFFFFU), 4U);
 }
 
 TEST_F(WindowInput, AFingerComesAtTheMomentTheWindowHeardOfItBetweenTheFrames) {

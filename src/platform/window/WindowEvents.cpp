@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <algorithm>
 #include <deque>
+#include <optional>
 #include <vector>
 
 #include "engine/Engine.h"
@@ -10,6 +11,7 @@
 #include "engine/device/Device.h"
 #include "engine/device/Display.h"
 #include "engine/ui/InputField.h"
+#include "platform/window/ServerStamps.h"
 
 namespace brix::platform {
 namespace {
@@ -40,15 +42,16 @@ bool IsTouch(const SDL_Event& event) {
 }
 
 /// How long before its stamp each of these events came: touches taken in together after nobody listened for a while
-/// came one after another in that while.
-std::vector<double> UnheardTimes(const std::vector<SDL_Event>& events) {
+/// came one after another in that while. Those that the display server stamped are left to its stamps.
+std::vector<double> UnheardTimes(const std::vector<SDL_Event>& events,
+                                 const std::vector<std::optional<std::uint32_t>>& served) {
     std::vector<double> unheard(events.size());
     for (std::size_t first = 0; first < events.size();) {
         const std::uint32_t stamp = events[first].common.timestamp;
         std::size_t end = first;
         std::vector<std::size_t> touches;
         for (; end < events.size() && events[end].common.timestamp == stamp; ++end)
-            if (IsTouch(events[end])) touches.push_back(end);
+            if (IsTouch(events[end]) && !served[end]) touches.push_back(end);
         const auto heard = std::ranges::find_if(listens.rbegin(), listens.rend(), [stamp](std::uint32_t listen) {
             return static_cast<std::int32_t>(stamp - listen) > 0;
         });
@@ -62,6 +65,23 @@ std::vector<double> UnheardTimes(const std::vector<SDL_Event>& events) {
 /// `share` runs from 0 to 1 across the window, from its top left corner.
 Vector2 ToCanvas(Vector2 share) {
     return Vector2{share.x, 1 - share.y} * Display::CanvasSize();
+}
+
+/// The display server's stamp of that mouse event, where it told of it.
+std::optional<std::uint32_t> ServedStamp(ServerStamps& stamps, const SDL_Event& event) {
+    using Act = ServerStamps::Act;
+    const std::uint32_t stamp = event.common.timestamp;
+    switch (event.type) {
+        case SDL_MOUSEMOTION:
+            if (event.motion.which == SDL_TOUCH_MOUSEID) return std::nullopt;
+            return stamps.Take(Act::Move, event.motion.x, event.motion.y, stamp);
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) return std::nullopt;
+            return stamps.Take(event.type == SDL_MOUSEBUTTONDOWN ? Act::Press : Act::Release, event.button.x,
+                               event.button.y, stamp);
+        default: return std::nullopt;
+    }
 }
 
 void Paste(double time) {
@@ -96,6 +116,14 @@ double UnheardFor(std::uint32_t stamp, std::uint32_t heard, int index, int count
     return unheard * static_cast<double>(count - index) / (count + 1) / 1000;
 }
 
+WindowEvents::WindowEvents(Engine& engine) : engine(engine) {
+    ListenForServerStamps(&serverStamps);
+}
+
+WindowEvents::~WindowEvents() {
+    ListenForServerStamps(nullptr);
+}
+
 void WindowEvents::Listen() {
     SDL_PumpEvents();
     NoteListen();
@@ -107,14 +135,22 @@ void WindowEvents::Pump(double frameTime) {
     const double lastFrameTime = Time::RealNow();
     const Uint32 ticks = SDL_GetTicks();
     std::vector<SDL_Event> events;
-    for (SDL_Event event; SDL_PollEvent(&event);) events.push_back(event);
-    const std::vector<double> unheard = UnheardTimes(events);
+    std::vector<std::optional<std::uint32_t>> served;
+    for (SDL_Event event; SDL_PollEvent(&event);) {
+        events.push_back(event);
+        served.push_back(ServedStamp(serverStamps, event));
+    }
+    for (std::optional<std::uint32_t>& stamp : served)
+        if (stamp) stamp = serverStamps.OnSdlClock(*stamp);
+    const std::vector<double> unheard = UnheardTimes(events, served);
     listens.assign(1, SDL_GetTicks());
     for (std::size_t i = 0; i < events.size(); ++i) {
         // SDL stamps an event as it takes it in, by the millisecond. Moves taken in together share a stamp, as a
         // mouse's several moves within a millisecond do: each is posted as it is, in order, and the last of a stamp
-        // is where the finger was at that moment, unless nobody had listened for longer.
-        const double stamped = RealTimeOfStamp(events[i].common.timestamp, ticks, lastFrameTime, frameTime);
+        // is where the finger was at that moment, unless nobody had listened for longer. The display server's own
+        // stamp, where it gave one, says when the mouse moved however long nobody listened.
+        const double stamped =
+            RealTimeOfStamp(served[i].value_or(events[i].common.timestamp), ticks, lastFrameTime, frameTime);
         eventTime = std::max(stamped - unheard[i], lastFrameTime);
         Handle(events[i]);
     }

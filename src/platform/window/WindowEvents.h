@@ -4,6 +4,7 @@
 #include <map>
 
 #include "engine/device/Input.h"
+#include "platform/window/ServerStamps.h"
 
 union SDL_Event;
 
@@ -26,14 +27,18 @@ double UnheardFor(std::uint32_t stamp, std::uint32_t heard, int index, int count
 /// Passes on what happens to the window: mouse, touches and keys as input; minimising; closing as a request to quit.
 class WindowEvents {
 public:
-    explicit WindowEvents(Engine& engine) : engine(engine) {}
+    explicit WindowEvents(Engine& engine);
+    ~WindowEvents();
+    WindowEvents(const WindowEvents&) = delete;
+    WindowEvents& operator=(const WindowEvents&) = delete;
 
     /// Lets SDL take in what has come to the window, which stamps each event then. Call it about every millisecond
     /// while waiting for a frame: what came while nobody listened is stamped as it is taken in.
     static void Listen();
 
     /// Posts what has come since the last call, for the frame that runs next at `frameTime` on the engine's real clock:
-    /// that is taken to be now, and each event comes as long before it as SDL's stamp says.
+    /// that is taken to be now, and each event comes as long before it as its stamp says: the display server's, where
+    /// it gave one, else SDL's.
     void Pump(double frameTime);
 
 private:
@@ -49,6 +54,7 @@ private:
     bool isMouseDown = false;
     /// The engine's finger for each of the touch screen's.
     std::map<std::int64_t, int> fingers;
+    ServerStamps serverStamps;
 };
 
 }  // namespace brix::platform

@@ -1,0 +1,71 @@
+// X11's headers name many plain words as macros, so they stay in this file alone.
+#include <SDL.h>
+#include <SDL_syswm.h>
+#include <X11/extensions/XInput2.h>
+
+#include <map>
+
+#include "platform/window/ServerStamps.h"
+
+namespace brix::platform {
+namespace {
+
+using Act = ServerStamps::Act;
+
+/// The input extension's code on that display, which its events carry; 0 where it has none.
+int InputExtension(Display* display) {
+    static std::map<Display*, int> codes;
+    const auto [code, isNew] = codes.try_emplace(display, 0);
+    if (isNew) {
+        int event = 0;
+        int error = 0;
+        if (!XQueryExtension(display, "XInputExtension", &code->second, &event, &error)) code->second = 0;
+    }
+    return code->second;
+}
+
+void NoteButton(ServerStamps& stamps, bool isPress, unsigned int button, int x, int y, Time time) {
+    if (button == Button1) stamps.Note(isPress ? Act::Press : Act::Release, x, y, static_cast<std::uint32_t>(time));
+}
+
+/// SDL tells the window system's events only to a filter, while their data lasts; it need not keep them after.
+int NoteStamp(void* stamps, SDL_Event* event) {
+    if (event->type != SDL_SYSWMEVENT) return 1;
+    if (event->syswm.msg->subsystem != SDL_SYSWM_X11) return 0;
+    auto& into = *static_cast<ServerStamps*>(stamps);
+    const XEvent& x = event->syswm.msg->msg.x11.event;
+    switch (x.type) {
+        // Core events come while a button is held; otherwise the input extension's do.
+        case MotionNotify:
+            into.Note(Act::Move, x.xmotion.x, x.xmotion.y, static_cast<std::uint32_t>(x.xmotion.time));
+            break;
+        case ButtonPress:
+        case ButtonRelease:
+            NoteButton(into, x.type == ButtonPress, x.xbutton.button, x.xbutton.x, x.xbutton.y, x.xbutton.time);
+            break;
+        case GenericEvent: {
+            const XGenericEventCookie& cookie = x.xcookie;
+            if (!cookie.data || cookie.extension != InputExtension(x.xany.display)) break;
+            const auto& device = *static_cast<const XIDeviceEvent*>(cookie.data);
+            // SDL takes a place in whole pixels, dropping the fraction.
+            const int px = static_cast<int>(device.event_x);
+            const int py = static_cast<int>(device.event_y);
+            if (cookie.evtype == XI_Motion) into.Note(Act::Move, px, py, static_cast<std::uint32_t>(device.time));
+            if (cookie.evtype == XI_ButtonPress || cookie.evtype == XI_ButtonRelease)
+                NoteButton(into, cookie.evtype == XI_ButtonPress, static_cast<unsigned int>(device.detail), px, py,
+                           device.time);
+            break;
+        }
+        default: break;
+    }
+    return 0;
+}
+
+}  // namespace
+
+void ListenForServerStamps(ServerStamps* stamps) {
+    SDL_SetEventFilter(stamps ? &NoteStamp : nullptr, stamps);
+    SDL_EventState(SDL_SYSWMEVENT, stamps ? SDL_ENABLE : SDL_DISABLE);
+}
+
+}  // namespace brix::platform
