@@ -44,14 +44,18 @@ int NoteStamp(void* stamps, SDL_Event* event) {
             NoteButton(into, x.type == ButtonPress, x.xbutton.button, x.xbutton.x, x.xbutton.y, x.xbutton.time);
             break;
         case GenericEvent: {
+            // Only a device's own events carry a place; the raw ones that come with them are smaller.
             const XGenericEventCookie& cookie = x.xcookie;
-            if (!cookie.data || cookie.extension != InputExtension(x.xany.display)) break;
+            const bool isDevice =
+                cookie.evtype == XI_Motion || cookie.evtype == XI_ButtonPress || cookie.evtype == XI_ButtonRelease;
+            if (!isDevice || !cookie.data || cookie.extension != InputExtension(x.xany.display)) break;
             const auto& device = *static_cast<const XIDeviceEvent*>(cookie.data);
             // SDL takes a place in whole pixels, dropping the fraction.
             const int px = static_cast<int>(device.event_x);
             const int py = static_cast<int>(device.event_y);
-            if (cookie.evtype == XI_Motion) into.Note(Act::Move, px, py, static_cast<std::uint32_t>(device.time));
-            if (cookie.evtype == XI_ButtonPress || cookie.evtype == XI_ButtonRelease)
+            if (cookie.evtype == XI_Motion)
+                into.Note(Act::Move, px, py, static_cast<std::uint32_t>(device.time));
+            else
                 NoteButton(into, cookie.evtype == XI_ButtonPress, static_cast<unsigned int>(device.detail), px, py,
                            device.time);
             break;
