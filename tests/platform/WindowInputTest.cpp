@@ -178,6 +178,11 @@ TEST(WindowStamps, TheDisplayServersStampsKeepApartTheMovesThatSdlTookInTogether
     EXPECT_EQ(stamps.Take(Act::Move, 2, 1, 5030), 1024U);
     EXPECT_EQ(stamps.Take(Act::Move, 1, 1, 5030), std::nullopt);
 
+    // The clocks are steered apart a little: a gap learnt seconds ago no longer counts.
+    stamps.Note(Act::Move, 3, 1, 4000);
+    ASSERT_EQ(stamps.Take(Act::Move, 3, 1, 8003), 4000U);
+    EXPECT_EQ(stamps.OnSdlClock(4000), 8003U);
+
     // Both clocks wrap after 49 days.
     platform::ServerStamps wrapping;
     wrapping.Note(Act::Press, 0, 0, 0xFFFFFFFEU);

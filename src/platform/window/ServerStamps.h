@@ -8,8 +8,9 @@ namespace brix::platform {
 
 /// The moments at which the display server saw the mouse's acts, which it stamps as the device tells of them. SDL
 /// stamps an event only as it takes it in, so the moves that came while nobody listened, as a frame was drawn, share a
-/// stamp; the server's own stamps keep them apart. The server's clock runs at the rate of SDL's from a start of its
-/// own, so the gap between the two is learnt: it is the least by which SDL's stamp of an act came after the server's.
+/// stamp; the server's own stamps keep them apart. The server's clock runs from a start of its own, and the two are
+/// steered a little apart, so the gap between them is learnt: it is the least by which SDL's stamp of an act of the
+/// last two seconds came after the server's.
 class ServerStamps {
 public:
     enum class Act { Move, Press, Release };
@@ -32,8 +33,12 @@ private:
         std::uint32_t time;
     };
     std::deque<Noted> noted;
-    /// By how much SDL's stamp of each of the last few acts came after the server's, oldest first.
-    std::deque<std::int32_t> gaps;
+    /// By how much SDL's stamp of each act of the last two seconds came after the server's, oldest first.
+    struct Gap {
+        std::uint32_t stamp;
+        std::int32_t gap;
+    };
+    std::deque<Gap> gaps;
 };
 
 }  // namespace brix::platform

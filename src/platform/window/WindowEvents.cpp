@@ -29,6 +29,10 @@ void NoteListen() {
     if (listens.size() > kListensKept) listens.pop_front();
 }
 
+bool IsMouse(const SDL_Event& event) {
+    return event.type == SDL_MOUSEMOTION || event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_MOUSEBUTTONUP;
+}
+
 bool IsTouch(const SDL_Event& event) {
     switch (event.type) {
         case SDL_MOUSEMOTION:
@@ -152,6 +156,8 @@ void WindowEvents::Pump(double frameTime) {
         const double stamped =
             RealTimeOfStamp(served[i].value_or(events[i].common.timestamp), ticks, lastFrameTime, frameTime);
         eventTime = std::max(stamped - unheard[i], lastFrameTime);
+        // The mouse's acts keep their order even where only some of a long frame's had the server's stamps.
+        if (IsMouse(events[i])) mouseTime = eventTime = std::max(eventTime, mouseTime);
         Handle(events[i]);
     }
 }

@@ -48,8 +48,9 @@ private:
     void HandleTouch(InputEvent::Kind kind, const SDL_Event& event);
 
     Engine& engine;
-    /// When the event in hand came, on the engine's real clock.
+    /// When the event in hand came, on the engine's real clock, and the last of the mouse's.
     double eventTime = 0;
+    double mouseTime = 0;
     Vector2 mousePosition;
     bool isMouseDown = false;
     /// The engine's finger for each of the touch screen's.

@@ -4,6 +4,7 @@
 #include <X11/extensions/XInput2.h>
 
 #include <map>
+#include <utility>
 
 #include "platform/window/ServerStamps.h"
 
@@ -28,10 +29,9 @@ void NoteButton(ServerStamps& stamps, bool isPress, unsigned int button, int x, 
     if (button == Button1) stamps.Note(isPress ? Act::Press : Act::Release, x, y, static_cast<std::uint32_t>(time));
 }
 
-/// SDL tells the window system's events only to a filter, while their data lasts; it need not keep them after.
+/// SDL tells the window system's events to a watcher as it posts them, while their data lasts.
 int NoteStamp(void* stamps, SDL_Event* event) {
-    if (event->type != SDL_SYSWMEVENT) return 1;
-    if (event->syswm.msg->subsystem != SDL_SYSWM_X11) return 0;
+    if (event->type != SDL_SYSWMEVENT || event->syswm.msg->subsystem != SDL_SYSWM_X11) return 0;
     auto& into = *static_cast<ServerStamps*>(stamps);
     const XEvent& x = event->syswm.msg->msg.x11.event;
     switch (x.type) {
@@ -67,8 +67,11 @@ int NoteStamp(void* stamps, SDL_Event* event) {
 
 }  // namespace
 
+// A watcher, not a filter: setting SDL's filter empties its queue, and what came as the window opened would be lost.
 void ListenForServerStamps(ServerStamps* stamps) {
-    SDL_SetEventFilter(stamps ? &NoteStamp : nullptr, stamps);
+    static ServerStamps* listening = nullptr;
+    if (listening) SDL_DelEventWatch(&NoteStamp, std::exchange(listening, nullptr));
+    if (stamps) SDL_AddEventWatch(&NoteStamp, listening = stamps);
     SDL_EventState(SDL_SYSWMEVENT, stamps ? SDL_ENABLE : SDL_DISABLE);
 }
 
