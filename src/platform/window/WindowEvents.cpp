@@ -34,15 +34,8 @@ bool IsMouse(const SDL_Event& event) {
 }
 
 bool IsTouch(const SDL_Event& event) {
-    switch (event.type) {
-        case SDL_MOUSEMOTION:
-        case SDL_MOUSEBUTTONDOWN:
-        case SDL_MOUSEBUTTONUP:
-        case SDL_FINGERDOWN:
-        case SDL_FINGERMOTION:
-        case SDL_FINGERUP: return true;
-        default: return false;
-    }
+    return IsMouse(event) || event.type == SDL_FINGERDOWN || event.type == SDL_FINGERMOTION ||
+           event.type == SDL_FINGERUP;
 }
 
 /// How long before its stamp each of these events came: touches taken in together after nobody listened for a while
